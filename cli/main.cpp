@@ -1,0 +1,2 @@
+#include "quorin/quorin.h"
+int main() { return 0; }

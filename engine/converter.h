@@ -1,0 +1,214 @@
+// The converter: the working state of one conversion and the pipeline steps
+// that read and rewrite it. One Converter converts one file at a time; use
+// one per thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fixed_text.h"
+#include "quorin/quorin.h"
+
+namespace quorin::detail {
+
+inline constexpr int kLineColumns = 72;          // columns read per source line
+inline constexpr int kTextColumns = 66;          // text columns 7-72
+inline constexpr int kStatementCapacity = 2640;  // 40 lines of 66
+inline constexpr int kMaxContinuations = 39;
+inline constexpr int kHeldCommentCapacity = 200;
+inline constexpr int kDoStackCapacity = 32;
+inline constexpr int kUnitHeaderLength = 42;
+inline constexpr int kInterfaceNameCapacity = 445;
+inline constexpr int kInterfaceNameLength = 6;
+inline constexpr int kNoKeyword = 43;
+
+// Statuses inside the engine.
+inline constexpr int kInputStatusNotOpened = 888;
+inline constexpr int kOutputStatusNotOpened = 999;
+inline constexpr int kIllegalLineStatus = 9999;
+
+/// Where lines come from: one line per call, without its terminator.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  /// False at the end of the input (or on a read failure).
+  virtual bool readLine(std::string_view& line) = 0;
+};
+
+/// Where lines go: the terminator is added by the sink.
+class LineSink {
+ public:
+  virtual ~LineSink() = default;
+  virtual void writeLine(std::string_view line) = 0;
+};
+
+/// The control role of one statement.
+enum class ControlClass : int {
+  Plain = 0,
+  DoStart = 1,
+  DoEnd = 2,
+  IfThen = 3,
+  EndIf = 4,
+  Format = 5,
+  Else = 6,
+  BadDoLabel = -9999,
+};
+
+/// Values handed from one pipeline step to the next; cleared per statement.
+struct StatementValues {
+  bool isAssignment = false;
+  bool dropStatement = false;
+  bool doOpened = false;
+  bool ifOpened = false;
+  bool elseMark = false;
+  bool formatMark = false;
+  int keywordNumber = kNoKeyword;
+  int keywordEnd = 0;
+};
+
+using StatementText = FixedText<kStatementCapacity>;
+
+class Converter {
+ public:
+  /// Puts the options into effect (indent limited, interface-only forces
+  /// blank separation).
+  void applyOptions(const ConversionOptions& options);
+
+  /// Converts the whole input; returns 0 or kIllegalLineStatus.
+  int convertSource(LineSource& input, LineSink& output, LineSink& log);
+
+  /// The run report lines (five, plus the notes that apply).
+  void writeRunReport(LineSink& log) const;
+
+  // ---- Options in effect -------------------------------------------------
+  bool blankSeparation = true;
+  bool interfaceOnly = false;
+  int indentDepth = 3;
+  int maxIndentLevel = 10;
+
+  // ---- Current line (source reading) -------------------------------------
+  FixedText<kLineColumns> sourceLine;
+  int lineLabel = 0;
+  char lineContinuation = ' ';
+  FixedText<kTextColumns> lineText;
+  std::string_view rawLine;  // the line as read, for comment lines past column 72
+
+  // ---- Pending statement --------------------------------------------------
+  StatementText statementText;
+  int statementLength = 0;
+  int statementLabel = 0;
+  int continuationCount = 0;
+  bool blanksNormalised = false;
+  // The statement as assembled, before operator spacing; a statement that
+  // begins with no keyword goes on in this form.
+  StatementText unspacedText;
+  int unspacedLength = 0;
+
+  // ---- Held comments ------------------------------------------------------
+  // Each held line is a slice of heldCommentText; lines of up to 72 columns
+  // are stored blank-padded to 72, longer ones whole.
+  std::string heldCommentText;
+  OneBased<int, kHeldCommentCapacity + 1> heldCommentEnds;  // end offsets
+  int heldCommentCount = 0;
+  bool statementSeen = false;
+
+  // ---- Program unit -------------------------------------------------------
+  FixedText<kUnitHeaderLength> unitHeader;
+  bool unitSyntaxError = false;
+  OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> interfaceNames;
+  OneBased<int, kInterfaceNameCapacity> interfaceNameLengths;
+  int interfaceNameCount = 0;
+
+  // ---- Nesting ------------------------------------------------------------
+  OneBased<int, kDoStackCapacity> doLabelStack;
+  int doDepth = 0;
+  int doLabel = 0;
+  FixedText<5> doLabelDigits;
+  int ifDepth = 0;
+  ControlClass controlClass = ControlClass::Plain;
+
+  // ---- Run report ---------------------------------------------------------
+  int linesRead = 0;
+  int unitsRead = 0;
+  int maxDoDepth = 0;
+  int maxIfDepth = 0;
+  bool globalSyntaxError = false;
+  bool statementTooLong = false;
+  bool nonStandardKeyword = false;
+
+  // ---- Scratch buffers ----------------------------------------------------
+  StatementText workText;
+  StatementText shiftBuffer;
+  FixedText<5> lengthDigits;
+  StatementText layoutBuffer;
+  int layoutLength = 0;
+
+  // ---- Per-statement values -----------------------------------------------
+  StatementValues values;
+
+  // ---- Files of the current conversion ------------------------------------
+  LineSource* inputFile = nullptr;
+  LineSink* outputFile = nullptr;
+  LineSink* errorLog = nullptr;
+
+  // ==== Source reading and statement assembly (source_reader.cpp) =========
+  bool readSourceLine();
+  void holdComment();
+  void splitInlineComment();
+  void flushHeldComments();
+  /// Reads columns 1-5 into lineLabel; false when they hold no number.
+  bool readLabelField();
+  /// Step D: dispatches the current statement line; returns false when the
+  /// conversion must stop (status set in `status`).
+  bool dispatchLine(int& status);
+  void writeFixedLayout();
+  void writeIntersectionLayout();
+  void writeIllegalLine();
+  /// Writes one 72-column comment line (or a longer one whole).
+  void writeCommentLine(std::string_view line);
+
+  // ==== Statement dispatch and program units (statement_dispatch.cpp) =====
+  void startSource();
+  bool isEndStatement() const;
+  void endProgramUnit();
+  /// Runs the pipeline on the pending statement; false on an illegal line.
+  bool processStatement();
+  /// The end-of-input step; returns 0 or kIllegalLineStatus.
+  int finishInput();
+  void writeEndLine(int label);
+
+  // ==== Operator spacing (operator_spacing.cpp) ===========================
+  void spaceOperators();
+
+  // ==== Keyword recognition (keyword_recognition.cpp) =====================
+  void recogniseKeyword();
+  /// The 32-character name field for the text after a unit keyword.
+  static FixedText<32> extractUnitName(std::string_view text);
+
+  // ==== Declaration rewriting (declaration_rewriting.cpp) =================
+  void rewriteByKeyword();
+
+  // ==== Interface-block selection (interface_selection.cpp) ===============
+  void selectInterfaceStatement();
+  void collectInterfaceNames();
+
+  // ==== Control-structure analysis (control_structure.cpp) ================
+  ControlClass classifyControl();
+  void controlBeforeWrite(ControlClass controlClass);
+  void controlAfterWrite();
+
+  // ==== Output formatting (output_layout.cpp) =============================
+  void writeStatement();
+  void writeUnindentedLayout();
+
+  // ==== Editing the statement text (statement_text.cpp) ===================
+  /// Inserts `text` at `position`, shifting the tail right through
+  /// shiftBuffer. False (nothing changed) when it would pass the capacity.
+  bool insertCharacters(int position, std::string_view text);
+};
+
+/// Formats `value` right-aligned in `width` columns; asterisks when too wide.
+std::string rightAligned(long long value, int width);
+
+}  // namespace quorin::detail

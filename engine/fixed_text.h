@@ -1,0 +1,65 @@
+// Fixed-capacity buffers addressed by 1-based positions, as FORTRAN counts
+// columns. The conversion from a position to an array index happens here and
+// nowhere else.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace quorin::detail {
+
+/// N items addressed as 1..N.
+template <typename T, int N>
+struct OneBased {
+  std::array<T, N> items{};
+
+  static constexpr int capacity = N;
+  T& operator[](int position) { return items[static_cast<std::size_t>(position - 1)]; }
+  const T& operator[](int position) const {
+    return items[static_cast<std::size_t>(position - 1)];
+  }
+};
+
+/// A blank-padded character buffer of N columns.
+template <int N>
+struct FixedText : OneBased<char, N> {
+  using OneBased<char, N>::operator[];
+
+  FixedText() { fill(); }
+
+  void fill(char c = ' ') { this->items.fill(c); }
+  /// Blanks positions from..to (inclusive); an empty range does nothing.
+  void blank(int from, int to) {
+    from = std::max(from, 1);
+    to = std::min(to, N);
+    if (from <= to) std::fill(&(*this)[from], &(*this)[to] + 1, ' ');
+  }
+  /// The `length` characters from position `from` on (cut at the capacity).
+  std::string_view view(int from, int length) const {
+    if (from < 1 || from > N || length <= 0) return {};
+    return {&(*this)[from], static_cast<std::size_t>(std::min(length, N - from + 1))};
+  }
+  /// Writes `text` from position `from` on, as far as the capacity allows.
+  void put(int from, std::string_view text) {
+    for (std::size_t i = 0; i < text.size() && from + static_cast<int>(i) <= N; ++i)
+      (*this)[from + static_cast<int>(i)] = text[i];
+  }
+  /// Copies `length` characters starting at `from` of another buffer to `to`.
+  template <int M>
+  void copyFrom(int to, const FixedText<M>& source, int from, int length) {
+    if (length > 0) std::copy_n(&source[from], length, &(*this)[to]);
+  }
+  /// Length of positions 1..length without trailing blanks.
+  int trimmedLength(int length) const {
+    while (length > 0 && (*this)[length] == ' ') --length;
+    return length;
+  }
+  /// True when positions from..to hold exactly `text`.
+  bool holds(int from, std::string_view text) const {
+    if (from < 1 || from + static_cast<int>(text.size()) - 1 > N) return false;
+    return view(from, static_cast<int>(text.size())) == text;
+  }
+};
+
+}  // namespace quorin::detail

@@ -1,0 +1,106 @@
+// Quorin: converts fixed-form FORTRAN 77 source into free-form Fortran 90.
+//
+// The engine's whole public contract. Everything else under engine/ is
+// private to the library.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quorin {
+
+/// The four values handed in with every file.
+struct ConversionOptions {
+  std::int32_t indentDepth = 3;    ///< columns per nesting level (limited to 0..10)
+  std::int32_t maxNestLevel = 10;  ///< deepest level still indented further
+  bool blankSeparation = true;     ///< separate keywords and operators by blanks
+  bool interfaceOnly = false;      ///< write interface blocks only (forces blankSeparation)
+};
+
+/// Result of one conversion.
+using ConversionStatus = std::int32_t;
+inline constexpr ConversionStatus kConverted = 0;        ///< syntax errors only in the log
+inline constexpr ConversionStatus kInputNotOpened = -1;  ///< the input cannot be opened
+inline constexpr ConversionStatus kOutputNotOpened = -2; ///< output or log cannot be written
+inline constexpr ConversionStatus kIllegalLine = -3;     ///< an illegal line stopped the file
+
+/// The in-memory conversion of one source text.
+struct TextConversion {
+  std::string output;   ///< the converted lines, each ending in LF
+  std::string report;   ///< the log entry after its heading (run report or error lines)
+  ConversionStatus status = kConverted;
+};
+
+/// Converts source text to text; touches no file. `source` may use LF or
+/// CRLF line ends, and its last line may lack one.
+TextConversion convertText(std::string_view source, const ConversionOptions& options);
+
+/// The ErrorLog heading of one file: an empty line and the dashed path line.
+std::string logHeading(std::string_view inputPath);
+
+/// What converting one file produced, before anything reaches an ErrorLog.
+struct FileConversion {
+  ConversionStatus status = kConverted;
+  std::string outputPath;  ///< where the output was (or would have been) written
+  std::string logEntry;    ///< heading plus report or error lines, ready to append
+  std::string problem;     ///< plain-words reason when status is not kConverted
+};
+
+/// The output path for an input: the input's name with ".f90" (".fi" in
+/// interface-only mode), in `folder` or, when it is empty or blank, beside
+/// the input.
+std::string outputPathFor(std::string_view inputPath, std::string_view folder,
+                          bool interfaceOnly);
+
+/// The ErrorLog path for a destination folder ("$_ERROR_$.log" in the folder,
+/// or in the current directory when there is none).
+std::string logPathFor(std::string_view folder);
+
+/// Converts one file and writes its output, without touching any ErrorLog.
+/// The output is replaced only once it has been written whole.
+FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
+                                  const ConversionOptions& options);
+
+/// The ErrorLog: kept open while entries go to the same path, started afresh
+/// when the path changes. Flushed after every entry.
+class ErrorLog {
+ public:
+  ErrorLog();
+  ~ErrorLog();
+  ErrorLog(const ErrorLog&) = delete;
+  ErrorLog& operator=(const ErrorLog&) = delete;
+
+  /// Makes `path` the open log (keeping it when already open). False, with
+  /// `problem` set, when it cannot be opened.
+  bool use(std::string_view path, std::string* problem);
+  /// Appends text to the open log and flushes it. False when that fails.
+  bool append(std::string_view text, std::string* problem);
+  const std::string& path() const;
+  void close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+/// One converter per thread: converts files one after another into the
+/// ErrorLog of their destination folder, as `convertFile` does.
+class FileConverter {
+ public:
+  ConversionStatus convert(std::string_view inputPath, std::string_view folder,
+                           const ConversionOptions& options, std::string* problem = nullptr);
+  ErrorLog& log() { return log_; }
+
+ private:
+  ErrorLog log_;
+};
+
+/// The engine's entry: path and folder as texts with explicit lengths. Runs on
+/// the calling thread's own FileConverter, so the ErrorLog stays open from
+/// one call to the next on that thread.
+ConversionStatus convertFile(const char* path, std::int32_t pathLength, const char* folder,
+                             std::int32_t folderLength, ConversionOptions options);
+
+}  // namespace quorin

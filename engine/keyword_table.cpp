@@ -1,0 +1,2 @@
+// The KeywordTable: the 42 FORTRAN 77 statement keywords.
+#include "converter.h"

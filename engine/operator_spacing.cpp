@@ -1,0 +1,4 @@
+#include "converter.h"
+namespace quorin::detail {
+void Converter::spaceOperators() {}
+}

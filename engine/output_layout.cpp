@@ -1,0 +1,5 @@
+#include "converter.h"
+namespace quorin::detail {
+void Converter::writeStatement() {}
+void Converter::writeUnindentedLayout() {}
+}

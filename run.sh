@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and converts the bundled examples into
+# out/. With arguments, runs quorin with them instead.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh >&2
+scripts/build.sh build >&2
+if [ $# -gt 0 ]; then
+  exec build/quorin "$@"
+fi
+mkdir -p out
+build/quorin -d out examples/*.f
+echo "Converted into out/:"
+for f in examples/*.f; do
+  b=$(basename "$f" .f)
+  echo "  $f -> out/$b.f90"
+done
+echo "Log: out/\$_ERROR_\$.log"
