@@ -1,0 +1,25 @@
+// The gfortran oracle: a converted file must compile as free form and give
+// the same parse tree as its fixed-form original.
+#pragma once
+
+#include <string>
+
+namespace quorin::cli {
+
+enum class Verdict { Verified, Differs, DoesNotCompile, OriginalDoesNotCompile, CompilerMissing };
+
+struct Verification {
+  Verdict verdict = Verdict::Verified;
+  std::string detail;  // the compiler's first error, or what differs
+};
+
+/// Compiles `originalPath` as fixed form and `convertedPath` as free form with
+/// `gfortran` and compares their normalised -fdump-tree-original dumps. In
+/// interface-only mode the converted file is only checked to compile.
+Verification verifyConversion(const std::string& originalPath, const std::string& convertedPath,
+                              const std::string& gfortran, bool interfaceOnly);
+
+/// The word printed for a verdict: "verified", "differs", "does not compile", ...
+const char* verdictText(Verdict verdict);
+
+}  // namespace quorin::cli
