@@ -1,6 +1,7 @@
 // Source reading and statement assembly: reads fixed-form lines, turns
 // comment lines into "!" comments, splits off inline comments, reads the label
 // and continuation columns and joins continuation lines into one statement.
+#include <algorithm>
 #include <string>
 
 #include "converter.h"
@@ -15,16 +16,25 @@ static_assert(kBlankLine.size() == kLineColumns);
 bool isCommentMark(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Columns 1-72 of a line, blank-padded: a line never leaves anything of the
+// one before it.
+void placeLine(FixedText<kLineColumns>& columns, std::string_view line) {
+  const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(kLineColumns)));
+  columns.put(1, line.substr(0, static_cast<std::size_t>(length)));
+  columns.blank(length + 1, kLineColumns);
+}
+
 // Columns of a statement line as the tab-format convention reads them: a tab
 // among the first six characters ends the label field; what follows it
 // stands in column 7, or in column 6 as the continuation mark when it is a
 // digit 1-9.
 void placeColumns(FixedText<kLineColumns>& columns, std::string_view line) {
-  const std::size_t tab = line.find('\t');
-  if (tab == std::string_view::npos || tab >= 6) {
-    columns.put(1, line.substr(0, kLineColumns));
+  const std::size_t tab = line.substr(0, 6).find('\t');
+  if (tab == std::string_view::npos) {
+    placeLine(columns, line);
     return;
   }
+  columns.fill();
   columns.put(1, line.substr(0, tab));
   std::string_view rest = line.substr(tab + 1);
   if (!rest.empty() && rest.front() >= '1' && rest.front() <= '9') {
@@ -32,6 +42,15 @@ void placeColumns(FixedText<kLineColumns>& columns, std::string_view line) {
     rest.remove_prefix(1);
   }
   columns.put(7, rest.substr(0, kTextColumns));
+}
+
+// Appends one held line: `mark` and `rest`, blank-padded to 72 columns when
+// shorter.
+void appendHeldLine(std::string& held, std::string_view mark, std::string_view rest) {
+  held.append(mark);
+  held.append(rest);
+  const std::size_t size = mark.size() + rest.size();
+  if (size < static_cast<std::size_t>(kLineColumns)) held.append(kLineColumns - size, ' ');
 }
 
 std::string_view trimmedRight(std::string_view text) {
@@ -46,9 +65,8 @@ bool Converter::readSourceLine() {
   if (!inputFile->readLine(line)) return false;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   rawLine = line;
-  sourceLine.fill();
   if (!line.empty() && isCommentMark(line.front()))
-    sourceLine.put(1, line.substr(0, kLineColumns));
+    placeLine(sourceLine, line);
   else
     placeColumns(sourceLine, line);
   return true;
@@ -69,26 +87,30 @@ void Converter::holdComment() {
   if (interfaceOnly) return;
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank.
-  std::string_view comment = kBlankLine;
-  if (!rawLine.empty() && isCommentMark(rawLine.front())) {
-    commentScratch.assign(1, '!');
-    commentScratch.append(trimmedRight(rawLine).substr(1));
-    comment = commentScratch;
-  }
-  if (heldCommentCount == kHeldCommentCapacity) {
-    flushHeldComments();
+  const bool marked = !rawLine.empty() && isCommentMark(rawLine.front());
+  const std::string_view rest = marked ? trimmedRight(rawLine).substr(1) : std::string_view{};
+  const bool full = heldCommentCount == kHeldCommentCapacity;
+  if (full || unitSyntaxError || !statementSeen) {
+    if (full) flushHeldComments();
+    std::string_view comment = kBlankLine;
+    if (marked) {
+      commentScratch.assign(1, '!');
+      commentScratch.append(rest);
+      comment = commentScratch;
+    }
     writeCommentLine(comment);
-  } else if (unitSyntaxError || !statementSeen) {
-    writeCommentLine(comment);
-  } else {
-    holdCommentLine(comment);
+    return;
   }
+  if (marked)
+    appendHeldLine(heldCommentText, "!", rest);
+  else
+    heldCommentText.append(kBlankLine);
+  ++heldCommentCount;
+  heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
 }
 
 void Converter::holdCommentLine(std::string_view line) {
-  heldCommentText.append(line);
-  if (line.size() < static_cast<std::size_t>(kLineColumns))
-    heldCommentText.append(kLineColumns - line.size(), ' ');
+  appendHeldLine(heldCommentText, {}, line);
   ++heldCommentCount;
   heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
 }
@@ -108,6 +130,8 @@ void Converter::flushHeldComments() {
 }
 
 void Converter::splitInlineComment() {
+  // Most statement lines hold no "!" at all.
+  if (sourceLine.view(2, kLineColumns - 1).find('!') == std::string_view::npos) return;
   bool inQuote = false;
   int commentColumn = 0;
   for (int column = 2; column <= kLineColumns; ++column) {

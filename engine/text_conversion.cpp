@@ -1,5 +1,7 @@
 // The in-memory entry: converts a source text to the output text and the
 // log entry, touching no file.
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "converter.h"
@@ -7,6 +9,37 @@
 
 namespace quorin {
 namespace detail {
+namespace {
+
+/// Collects the output lines in one block that grows by doubling: a line
+/// costs one copy and no call into the string library.
+class OutputBlock : public LineSink {
+ public:
+  explicit OutputBlock(std::size_t expected) { grow(expected); }
+  void writeLine(std::string_view line) override {
+    const std::size_t needed = used_ + line.size() + 1;
+    if (needed > capacity_) grow(needed);
+    if (!line.empty()) std::memcpy(data_.get() + used_, line.data(), line.size());
+    data_[used_ + line.size()] = '\n';
+    used_ = needed;
+  }
+  std::string_view text() const { return {data_.get(), used_}; }
+
+ private:
+  void grow(std::size_t needed) {
+    const std::size_t capacity = std::max(needed, 2 * capacity_);
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (used_ > 0) std::memcpy(data.get(), data_.get(), used_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
+};
+
+}  // namespace
 
 ConversionStatus Converter::convert(const ConversionOptions& options, LineSource& input,
                                     LineSink& output, LineSink& log) {
@@ -32,10 +65,13 @@ std::string logHeading(std::string_view inputPath) {
 TextConversion convertText(std::string_view source, const ConversionOptions& options) {
   TextConversion result;
   detail::TextLineSource input(source);
-  detail::TextLineSink output(result.output);
+  // Comment lines come out padded to 72 columns, so the output tends to be
+  // larger than the source.
+  detail::OutputBlock output(source.size() + source.size() / 2 + 4096);
   detail::TextLineSink log(result.report);
   auto converter = std::make_unique<detail::Converter>();
   result.status = converter->convert(options, input, output, log);
+  result.output.assign(output.text());
   return result;
 }
 
