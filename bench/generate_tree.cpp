@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     // Each file aims at its share of what is left; the generator writes whole
     // units, so a file comes out somewhat longer than asked.
     const long long share = (lines - linesWritten) / (files - i);
-    const long long target = std::max(1LL, share * static_cast<long long>((seed + 7 * i) % 9 + 4) / 12 - 120);
+    const long long target = std::max(1LL, share * static_cast<long long>((seed + 7 * i) % 11 + 5) / 10 - 150);
     const std::string text = quorin::bench::generateLibraryText(seed * 1000003 + static_cast<std::uint64_t>(i), target);
     char name[32];
     std::snprintf(name, sizeof name, "/qlib%05lld.f", i + 1);

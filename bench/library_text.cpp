@@ -665,17 +665,31 @@ std::string generateLibraryText(std::uint64_t seed, long long targetLines) {
   std::string out;
   long long lines = 0;
   std::uint64_t serial = random.below(1000);
+  const auto written = [&](std::size_t before) {
+    lines += std::count(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), '\n');
+    return lines >= targetLines;
+  };
   while (lines < targetLines) {
-    // One group of units, as one file of a library would hold them.
+    // One group of units, as one file of a library would hold them; the text
+    // may end after any unit of it (calls then name external units).
     FileUnits units;
     units.errorRoutine = unitName('E', serial++);
     for (int i = random.between(0, 2); i > 0; --i) units.functions.push_back(unitName('F', serial++));
     for (int i = random.between(1, 3); i > 0; --i) units.subroutines.push_back(unitName('S', serial++));
-    const std::size_t before = out.size();
-    for (const auto& name : units.functions) writeFunction(random, units, name, out);
-    for (const auto& name : units.subroutines) writeSubroutine(random, units, name, out);
+    std::size_t before = out.size();
     writeErrorRoutine(random, units.errorRoutine, out);
-    lines += std::count(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), '\n');
+    if (written(before)) break;
+    bool done = false;
+    for (const auto& name : units.functions) {
+      before = out.size();
+      writeFunction(random, units, name, out);
+      if ((done = written(before))) break;
+    }
+    for (std::size_t i = 0; !done && i < units.subroutines.size(); ++i) {
+      before = out.size();
+      writeSubroutine(random, units, units.subroutines[i], out);
+      done = written(before);
+    }
   }
   return out;
 }

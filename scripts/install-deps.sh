@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev xvfb xauth fonts-ipafont-gothic qt6-translations-l10n
   libchm-dev fp-utils
   clang
+  time valgrind
 )
 
 missing=()
