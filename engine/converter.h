@@ -65,6 +65,8 @@ struct StatementValues {
   bool formatMark = false;
   int keywordNumber = kNoKeyword;
   int keywordEnd = 0;
+  // The statement began with IF( and has an = outside parentheses.
+  bool ifAssignmentMark = false;
 };
 
 using StatementText = FixedText<kStatementCapacity>;
@@ -125,6 +127,9 @@ class Converter {
   OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> interfaceNames;
   OneBased<int, kInterfaceNameCapacity> interfaceNameLengths;
   int interfaceNameCount = 0;
+  // A statement had more names than the list holds; counts only while the
+  // list is full, so it needs no reset of its own.
+  bool interfaceNamesOverflowed = false;
 
   // ---- Nesting ------------------------------------------------------------
   OneBased<int, kDoStackCapacity> doLabelStack;
