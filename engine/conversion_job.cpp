@@ -65,7 +65,8 @@ struct FileCloser {
 
 }  // namespace
 
-std::string outputPathFor(std::string_view inputPath, std::string_view folder, bool interfaceOnly) {
+std::string outputPathFor(std::string_view inputPath, std::string_view folder, bool interfaceOnly,
+                          std::string_view extension) {
   const std::size_t slash = inputPath.rfind('/');
   const std::string_view directory =
       slash == std::string_view::npos ? std::string_view{} : inputPath.substr(0, slash + 1);
@@ -82,7 +83,10 @@ std::string outputPathFor(std::string_view inputPath, std::string_view folder, b
   }
   base += trimmedRight(name);
   base.erase(trimmedRight(base).size());
-  base += interfaceOnly ? ".fi" : ".f90";
+  if (!extension.empty())
+    base += extension;
+  else
+    base += interfaceOnly ? ".fi" : ".f90";
   return base;
 }
 
@@ -92,11 +96,11 @@ std::string logPathFor(std::string_view folder) {
 }
 
 FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
-                                  const ConversionOptions& options) {
+                                  const ConversionOptions& options, std::string_view extension) {
   FileConversion result;
   result.logEntry = logHeading(inputPath);
   const std::string input(inputPath);
-  result.outputPath = outputPathFor(inputPath, folder, options.interfaceOnly);
+  result.outputPath = outputPathFor(inputPath, folder, options.interfaceOnly, extension);
 
   const auto fail = [&](ConversionStatus status, std::string line) {
     result.status = status;
