@@ -200,6 +200,23 @@ TEST(WriteStatement, StatementWithoutTextIsASyntaxError) {
   }
 }
 
+TEST(WriteStatement, HeldCommentsFollowTheStatement) {
+  for (const bool formatMark : {false, true}) {
+    Converter converter;
+    CollectingSink sink;
+    Setting s;
+    s.label = 100;
+    s.formatMark = formatMark;
+    prepare(converter, sink, "FORMAT (I5)  ", s);
+    converter.holdCommentLine("!     FIRST");
+    converter.holdCommentLine("");
+    converter.writeStatement();
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{"  100 FORMAT (I5) ", "!     FIRST" + blanks(61),
+                                                    blanks(72)}));
+    EXPECT_EQ(converter.heldCommentCount, 0);
+  }
+}
+
 /// Lines of 65 letters and a blank, then a last line of `lastLetters`.
 std::string fullLines(int lines, int lastLetters) {
   return repeat(chars('A', 65) + "  ", lines) + chars('B', lastLetters) + "  ";
