@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "character_constants.h"
 #include "fixed_text.h"
 #include "quorin/quorin.h"
 
@@ -120,6 +121,7 @@ class Converter {
   int heldCommentCount = 0;
   bool statementSeen = false;
   std::string commentScratch;  // a comment line being converted
+  ConstantScanner openConstant;  // a constant left open at the end of the last line
 
   // ---- Program unit -------------------------------------------------------
   FixedText<kUnitHeaderLength> unitHeader;

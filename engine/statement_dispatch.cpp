@@ -28,6 +28,7 @@ void Converter::startSource() {
   statementLength = statementLabel = continuationCount = 0;
   globalSyntaxError = unitSyntaxError = statementTooLong = nonStandardKeyword = false;
   statementSeen = false;
+  openConstant = ConstantScanner{};
   values = StatementValues{};
   unitHeader.fill();
   interfaceNameCount = 0;
