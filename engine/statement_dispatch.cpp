@@ -1,12 +1,237 @@
+// Statement dispatch and program units: the conversion loop of one file,
+// END statements, the pipeline for every other statement, error mode and the
+// end of the input.
+#include <algorithm>
+
 #include "converter.h"
+
 namespace quorin::detail {
-void Converter::startSource() {}
-bool Converter::isEndStatement() const { return false; }
-void Converter::endProgramUnit() {}
-bool Converter::processStatement() { return true; }
-int Converter::finishInput() { return 0; }
-void Converter::writeEndLine(int) {}
-int Converter::convertSource(LineSource&, LineSink&, LineSink&) { return 0; }
-void Converter::applyOptions(const ConversionOptions&) {}
-void Converter::writeRunReport(LineSink&) const {}
+namespace {
+
+bool isName(std::string_view text) {
+  if (text.empty() || text.front() < 'A' || text.front() > 'Z') return false;
+  for (const char c : text)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
 }
+
+}  // namespace
+
+void Converter::applyOptions(const ConversionOptions& options) {
+  // Interface blocks need the keywords, so that mode always separates blanks.
+  blankSeparation = options.blankSeparation || options.interfaceOnly;
+  interfaceOnly = options.interfaceOnly;
+  indentDepth = std::clamp(options.indentDepth, 0, 10);
+  maxIndentLevel = std::min(std::max(0, options.maxNestLevel), 36 / std::max(indentDepth, 1));
+}
+
+void Converter::startSource() {
+  maxDoDepth = maxIfDepth = doDepth = ifDepth = 0;
+  linesRead = unitsRead = 0;
+  heldCommentCount = 0;
+  heldCommentText.clear();
+  statementLength = statementLabel = continuationCount = 0;
+  globalSyntaxError = unitSyntaxError = statementTooLong = nonStandardKeyword = false;
+  statementSeen = false;
+  openConstant = ConstantScanner{};
+  values = StatementValues{};
+  unitHeader.fill();
+  interfaceNameCount = 0;
+  interfaceBlockDepth = 0;
+}
+
+int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
+  inputFile = &input;
+  outputFile = &output;
+  errorLog = &log;
+  startSource();
+  if (interfaceOnly) outputFile->writeLine("      INTERFACE");
+
+  while (readSourceLine()) {
+    ++linesRead;
+    if (isCommentLine()) {
+      holdComment();
+      continue;
+    }
+    splitInlineComment();
+    if (isBlankLine()) continue;
+    if (!readLabelField()) {
+      writeIllegalLine();
+      return kIllegalLineStatus;
+    }
+    statementSeen = true;
+    int status = 0;
+    if (!dispatchLine(status)) return status;
+  }
+  return finishInput();
+}
+
+bool Converter::isEndStatement() const {
+  // END, also in the Fortran 90 forms that name the unit's kind and name.
+  const std::string_view words = significantCharacters();
+  if (!words.starts_with("END")) return false;
+  std::string_view rest = words.substr(3);
+  for (const std::string_view kind : {"SUBROUTINE", "FUNCTION", "PROGRAM", "BLOCKDATA"}) {
+    if (rest.starts_with(kind)) {
+      rest.remove_prefix(kind.size());
+      return rest.empty() || isName(rest);
+    }
+  }
+  return rest.empty();
+}
+
+InterfaceMark Converter::interfaceMark() const {
+  const std::string_view words = significantCharacters();
+  const auto marked = [](std::string_view rest) {
+    return rest.empty() || isName(rest) || rest.starts_with("OPERATOR(") ||
+           rest.starts_with("ASSIGNMENT(");
+  };
+  if (words.starts_with("INTERFACE") && marked(words.substr(9))) return InterfaceMark::Opens;
+  if (words.starts_with("ABSTRACTINTERFACE") && words.size() == 17) return InterfaceMark::Opens;
+  if (words.starts_with("ENDINTERFACE") && marked(words.substr(12))) return InterfaceMark::Closes;
+  return InterfaceMark::None;
+}
+
+std::string_view Converter::significantCharacters() const {
+  // Blanks and letter case are insignificant in statement keywords.
+  int count = 0;
+  for (int position = 1; position <= statementLength; ++position) {
+    char c = statementText[position];
+    if (c == ' ') continue;
+    if (count == static_cast<int>(keywordScratch.size())) return {};
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    keywordScratch[static_cast<std::size_t>(count++)] = c;
+  }
+  return {keywordScratch.data(), static_cast<std::size_t>(count)};
+}
+
+void Converter::writeEndLine(int label) {
+  std::array<char, 10 + kUnitHeaderLength> line;
+  line.fill(' ');
+  if (label != 0) rightAligned(label, 5).copy(line.data(), 5);
+  std::string_view("END").copy(line.data() + 6, 3);
+  std::copy_n(&unitHeader[1], kUnitHeaderLength, line.data() + 10);
+  outputFile->writeLine({line.data(), line.size()});
+}
+
+void Converter::endProgramUnit() {
+  if (!unitSyntaxError) {
+    ++unitsRead;
+    if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(statementLabel);
+  }
+  continuationCount = 0;
+  globalSyntaxError = globalSyntaxError || unitSyntaxError;
+  doDepth = ifDepth = 0;
+  interfaceBlockDepth = 0;
+  unitSyntaxError = false;
+  statementLength = 0;
+  flushHeldComments();
+  unitHeader.fill();
+  interfaceNameCount = 0;
+}
+
+bool Converter::unitHasInterfaceBody() const {
+  return unitHeader.holds(1, "SUBROUTINE") || unitHeader.holds(1, "FUNCTION");
+}
+
+bool Converter::followInterfaceBlock() {
+  switch (interfaceMark()) {
+    case InterfaceMark::Opens:
+      ++interfaceBlockDepth;
+      return true;
+    case InterfaceMark::Closes:
+      interfaceBlockDepth = std::max(0, interfaceBlockDepth - 1);
+      return true;
+    case InterfaceMark::None:
+      break;
+  }
+  return interfaceBlockDepth > 0;
+}
+
+bool Converter::processStatement() {
+  // The bodies of an INTERFACE block are converted like other statements,
+  // but their headers and ENDs belong to the block, not to the unit.
+  const bool inInterfaceBlock = followInterfaceBlock();
+  if (blankSeparation) {
+    unspacedText.copyFrom(1, statementText, 1, statementLength);
+    unspacedLength = statementLength;
+  }
+  spaceOperators();
+  values = StatementValues{};
+  if (inInterfaceBlock && interfaceOnly) {
+    values.dropStatement = true;
+  } else if (inInterfaceBlock && blankSeparation) {
+    const FixedText<kUnitHeaderLength> header = unitHeader;
+    recogniseKeyword();
+    unitHeader = header;
+  } else if (blankSeparation) {
+    recogniseKeyword();
+    // Only subprograms have interface bodies: a main program or BLOCK DATA
+    // cannot stand in an INTERFACE block.
+    if (interfaceOnly && !unitHasInterfaceBody()) values.dropStatement = true;
+  }
+
+  const auto finish = [this] {
+    statementLength = 0;
+    continuationCount = 0;
+    return true;
+  };
+  if (values.dropStatement) return finish();
+  if (unitSyntaxError) {
+    writeIntersectionLayout();
+    return finish();
+  }
+
+  // An unlabelled assignment can neither open nor end a block.
+  if (!(blankSeparation && values.isAssignment && statementLabel == 0)) {
+    controlClass = classifyControl();
+    if (controlClass == ControlClass::BadDoLabel) {
+      writeIllegalLine();
+      return false;
+    }
+    controlBeforeWrite(controlClass);
+  }
+  writeStatement();
+  controlAfterWrite();
+  return finish();
+}
+
+int Converter::finishInput() {
+  // A pending END closes the last unit with its label. Anything else still
+  // pending (a unit cut short) is converted like any statement, and the END
+  // line follows it.
+  int label = 0;
+  if (statementLength > 0) {
+    if (continuationCount == 0 && interfaceBlockDepth == 0 && isEndStatement()) {
+      label = statementLabel;
+    } else if (!processStatement()) {
+      return kIllegalLineStatus;
+    }
+  }
+  if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(label);
+  ++unitsRead;
+  statementLength = 0;
+  globalSyntaxError = globalSyntaxError || unitSyntaxError;
+  flushHeldComments();
+  if (interfaceOnly) outputFile->writeLine("      END INTERFACE");
+  return 0;
+}
+
+void Converter::writeRunReport(LineSink& log) const {
+  const auto line = [&log](std::string_view text, const std::string& value) {
+    std::string row(text);
+    row += value;
+    log.writeLine(row);
+  };
+  line(" Maximum depth of DO-loop nesting ", rightAligned(maxDoDepth, 3));
+  line(" Maximum depth of IF-block nesting", rightAligned(maxIfDepth, 3));
+  line(" No. of lines read  ", rightAligned(linesRead, 17));
+  line(" No. of program units read   ", rightAligned(unitsRead, 8));
+  line(" Global syntax error flag", std::string(11, ' ') + (globalSyntaxError ? "T" : "F"));
+  if (statementTooLong)
+    log.writeLine("**** At least one statement was too long to have a necessary blank added. ****");
+  if (nonStandardKeyword)
+    log.writeLine("**** At least one statement began with a non-standard keyword. ****");
+}
+
+}  // namespace quorin::detail
