@@ -1,6 +1,7 @@
 // Golden files: every NAME.VARIANT.f90 under the golden folder is the exact
 // output expected from converting NAME.f with the options VARIANT names:
-// "default" (the default options) or "plain" (no blank separation).
+// "separated" (the default options), "plain" (no blank separation) or
+// "interface" (interface blocks only).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,8 +54,10 @@ TEST_P(Golden, ConvertsToTheExpectedBytes) {
   ConversionOptions options;
   if (c.variant == "plain") {
     options.blankSeparation = false;
+  } else if (c.variant == "interface") {
+    options.interfaceOnly = true;
   } else {
-    ASSERT_EQ(c.variant, "default") << "unknown variant";
+    ASSERT_EQ(c.variant, "separated") << "unknown variant";
   }
   const fs::path input = c.expected.parent_path() / (c.name + ".f");
   ASSERT_TRUE(fs::exists(input)) << input;
