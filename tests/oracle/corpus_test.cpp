@@ -91,8 +91,7 @@ TEST_P(CorpusConversion, KeepsItsMeaning) {
   Verification result =
       verifyConversion(input, conversion.outputPath, "gfortran", set.options.interfaceOnly);
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
-  EXPECT_EQ(result.verdict, Verdict::Verified)
-      << verdictText(result.verdict) << ": " << result.detail;
+  EXPECT_STREQ(verdictText(result.verdict), verdictText(Verdict::Verified)) << result.detail;
 }
 
 std::string caseName(const ::testing::TestParamInfo<CorpusCase>& info) {
