@@ -48,10 +48,17 @@ void placeColumns(FixedText<kLineColumns>& columns, std::string_view line) {
 // Appends one held line: `mark` and `rest`, blank-padded to 72 columns when
 // shorter.
 void appendHeldLine(std::string& held, std::string_view mark, std::string_view rest) {
-  held.append(mark);
-  held.append(rest);
   const std::size_t size = mark.size() + rest.size();
-  if (size < static_cast<std::size_t>(kLineColumns)) held.append(kLineColumns - size, ' ');
+  if (size > static_cast<std::size_t>(kLineColumns)) {
+    held.append(mark);
+    held.append(rest);
+    return;
+  }
+  // The padding first, then the text over it: one append for the line.
+  const std::size_t start = held.size();
+  held.append(kBlankLine);
+  mark.copy(held.data() + start, mark.size());
+  rest.copy(held.data() + start + mark.size(), rest.size());
 }
 
 std::string_view trimmedRight(std::string_view text) {
@@ -148,9 +155,17 @@ void Converter::splitInlineComment() {
   const bool continuation = mark != ' ' && mark != '0';
   ConstantScanner constants = continuation ? openConstant : ConstantScanner{};
   if (inQuote && !constants.insideConstant()) constants.step('\'');
-  for (int column = 7; column <= kLineColumns && commentColumn == 0; ++column) {
+  const int lastText = sourceLine.trimmedLength(kLineColumns);
+  int column = 7;
+  for (; column <= lastText && commentColumn == 0; ++column) {
     const char c = sourceLine[column];
     if (!constants.step(c) && c == '!') commentColumn = column;
+  }
+  // The blanks after the text belong to a constant still open; outside one,
+  // the first blank ends a Hollerith count and the rest change nothing.
+  for (; column <= kLineColumns && commentColumn == 0; ++column) {
+    constants.step(' ');
+    if (!constants.insideConstant()) break;
   }
   openConstant = constants;
   if (commentColumn == 0) return;

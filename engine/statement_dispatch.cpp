@@ -2,6 +2,7 @@
 // END statements, the pipeline for every other statement, error mode and the
 // end of the input.
 #include <algorithm>
+#include <array>
 
 #include "converter.h"
 
@@ -13,6 +14,21 @@ bool isName(std::string_view text) {
   for (const char c : text)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
   return true;
+}
+
+// The first significant characters of a statement in upper case, as many as
+// `lead` holds: enough to rule out a keyword without squeezing the whole
+// statement.
+template <std::size_t N>
+std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& lead) {
+  std::size_t count = 0;
+  for (int position = 1; position <= length && count < N; ++position) {
+    char c = text[position];
+    if (c == ' ') continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    lead[count++] = c;
+  }
+  return {lead.data(), count};
 }
 
 }  // namespace
@@ -68,6 +84,8 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
 
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
+  std::array<char, 3> lead;
+  if (leadingCharacters(statementText, statementLength, lead) != "END") return false;
   const std::string_view words = significantCharacters();
   if (!words.starts_with("END")) return false;
   std::string_view rest = words.substr(3);
@@ -81,6 +99,9 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
+  std::array<char, 9> lead;
+  const std::string_view first = leadingCharacters(statementText, statementLength, lead);
+  if (first != "INTERFACE" && first != "ABSTRACTI" && first != "ENDINTERF") return InterfaceMark::None;
   const std::string_view words = significantCharacters();
   const auto marked = [](std::string_view rest) {
     return rest.empty() || isName(rest) || rest.starts_with("OPERATOR(") ||
