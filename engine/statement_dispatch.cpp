@@ -31,6 +31,16 @@ std::string_view leadingCharacters(const StatementText& text, int length, std::a
   return {lead.data(), count};
 }
 
+// The first non-blank character of a statement in upper case; 0 when there
+// is none. Most statements are ruled out by it alone.
+char firstSignificant(const StatementText& text, int length) {
+  for (int position = 1; position <= length; ++position) {
+    const char c = text[position];
+    if (c != ' ') return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void Converter::applyOptions(const ConversionOptions& options) {
@@ -84,6 +94,7 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
 
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
+  if (firstSignificant(statementText, statementLength) != 'E') return false;
   std::array<char, 3> lead;
   if (leadingCharacters(statementText, statementLength, lead) != "END") return false;
   const std::string_view words = significantCharacters();
@@ -99,6 +110,8 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
+  const char initial = firstSignificant(statementText, statementLength);
+  if (initial != 'I' && initial != 'A' && initial != 'E') return InterfaceMark::None;
   std::array<char, 9> lead;
   const std::string_view first = leadingCharacters(statementText, statementLength, lead);
   if (first != "INTERFACE" && first != "ABSTRACTI" && first != "ENDINTERF") return InterfaceMark::None;

@@ -11,31 +11,27 @@ namespace quorin {
 namespace detail {
 namespace {
 
-/// Collects the output lines in one block that grows by doubling: a line
+/// Collects the output lines in a string that grows by doubling: a line
 /// costs one copy and no call into the string library.
 class OutputBlock : public LineSink {
  public:
-  explicit OutputBlock(std::size_t expected) { grow(expected); }
+  explicit OutputBlock(std::size_t expected) { text_.resize(expected); }
   void writeLine(std::string_view line) override {
     const std::size_t needed = used_ + line.size() + 1;
-    if (needed > capacity_) grow(needed);
-    if (!line.empty()) std::memcpy(data_.get() + used_, line.data(), line.size());
-    data_[used_ + line.size()] = '\n';
+    if (needed > text_.size()) text_.resize(std::max(needed, 2 * text_.size()));
+    char* end = text_.data() + used_;
+    if (!line.empty()) std::memcpy(end, line.data(), line.size());
+    end[line.size()] = '\n';
     used_ = needed;
   }
-  std::string_view text() const { return {data_.get(), used_}; }
-
- private:
-  void grow(std::size_t needed) {
-    const std::size_t capacity = std::max(needed, 2 * capacity_);
-    std::unique_ptr<char[]> data(new char[capacity]);
-    if (used_ > 0) std::memcpy(data.get(), data_.get(), used_);
-    data_ = std::move(data);
-    capacity_ = capacity;
+  /// The text written, handed over whole.
+  std::string take() {
+    text_.resize(used_);
+    return std::move(text_);
   }
 
-  std::unique_ptr<char[]> data_;
-  std::size_t capacity_ = 0;
+ private:
+  std::string text_;
   std::size_t used_ = 0;
 };
 
@@ -71,7 +67,7 @@ TextConversion convertText(std::string_view source, const ConversionOptions& opt
   detail::TextLineSink log(result.report);
   auto converter = std::make_unique<detail::Converter>();
   result.status = converter->convert(options, input, output, log);
-  result.output.assign(output.text());
+  result.output = output.take();
   return result;
 }
 
