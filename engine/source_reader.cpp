@@ -61,6 +61,32 @@ void appendHeldLine(std::string& held, std::string_view mark, std::string_view r
   rest.copy(held.data() + start + mark.size(), rest.size());
 }
 
+// Where the constant scan of columns 7..lastText may begin. A line without
+// "!" and without anything that can open a constant (an apostrophe, a double
+// quote, the H of a Hollerith count) leaves the scanner in a state that only
+// its last two non-blank characters decide, when the last of them is not a
+// digit; the digits after it are scanned as usual. The scanner is then primed
+// with those two characters, and the scan goes on after them.
+int scanStart(const FixedText<kLineColumns>& line, int lastText, ConstantScanner& constants) {
+  constexpr int kFirstTextColumn = 7;
+  bool opensSomething = false;
+  for (int column = kFirstTextColumn; column <= lastText; ++column) {
+    const char c = line[column];
+    opensSomething |= c == '!' || c == '\'' || c == '"' || c == 'H' || c == 'h';
+  }
+  if (opensSomething) return kFirstTextColumn;
+  int last = lastText;
+  while (last >= kFirstTextColumn && (line[last] == ' ' || isDigit(line[last]))) --last;
+  int before = last - 1;
+  while (before >= kFirstTextColumn && line[before] == ' ') --before;
+  if (before < kFirstTextColumn) return kFirstTextColumn;
+  ConstantScanner primed;
+  primed.step(line[before]);
+  primed.step(line[last]);
+  constants = primed;
+  return last + 1;
+}
+
 std::string_view trimmedRight(std::string_view text) {
   const std::size_t end = text.find_last_not_of(" \t");
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
@@ -157,6 +183,8 @@ void Converter::splitInlineComment() {
   if (inQuote && !constants.insideConstant()) constants.step('\'');
   const int lastText = sourceLine.trimmedLength(kLineColumns);
   int column = 7;
+  if (commentColumn == 0 && !constants.insideConstant())
+    column = scanStart(sourceLine, lastText, constants);
   for (; column <= lastText && commentColumn == 0; ++column) {
     const char c = sourceLine[column];
     if (!constants.step(c) && c == '!') commentColumn = column;
