@@ -2,6 +2,7 @@
 // comment lines into "!" comments, splits off inline comments, reads the label
 // and continuation columns and joins continuation lines into one statement.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "character_constants.h"
@@ -63,18 +64,24 @@ void appendHeldLine(std::string& held, std::string_view mark, std::string_view r
 
 // Where the constant scan of columns 7..lastText may begin. A line without
 // "!" and without anything that can open a constant (an apostrophe, a double
-// quote, the H of a Hollerith count) leaves the scanner in a state that only
+// quote, an H right after a digit) leaves the scanner in a state that only
 // its last two non-blank characters decide, when the last of them is not a
 // digit; the digits after it are scanned as usual. The scanner is then primed
 // with those two characters, and the scan goes on after them.
 int scanStart(const FixedText<kLineColumns>& line, int lastText, ConstantScanner& constants) {
   constexpr int kFirstTextColumn = 7;
-  bool opensSomething = false;
-  for (int column = kFirstTextColumn; column <= lastText; ++column) {
-    const char c = line[column];
-    opensSomething |= c == '!' || c == '\'' || c == '"' || c == 'H' || c == 'h';
+  const std::string_view text = line.view(kFirstTextColumn, lastText - kFirstTextColumn + 1);
+  for (const char mark : {'!', '\'', '"'})
+    if (text.find(mark) != std::string_view::npos) return kFirstTextColumn;
+  // An H opens a Hollerith constant only after a digit, or first on the
+  // line, after a digit of the line before.
+  for (const char letter : {'H', 'h'}) {
+    for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 1)) {
+      std::size_t before = at;
+      while (before > 0 && text[before - 1] == ' ') --before;
+      if (before == 0 || isDigit(text[before - 1])) return kFirstTextColumn;
+    }
   }
-  if (opensSomething) return kFirstTextColumn;
   int last = lastText;
   while (last >= kFirstTextColumn && (line[last] == ' ' || isDigit(line[last]))) --last;
   int before = last - 1;

@@ -26,7 +26,7 @@ ConstantScanner scanned(ConstantScanner scanner, std::string_view text) {
 }
 
 // Plain statement text, and text that opens constants of every kind.
-constexpr std::string_view kPlain = "ABXYZ12390 ,=(*)+-/.  ";
+constexpr std::string_view kPlain = "ABXYZHh12390 ,=(*)+-/.  ";
 constexpr std::string_view kOpening = "AB12 4H,'\"=(*hH)0";
 
 TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
