@@ -341,13 +341,15 @@ void rewriteTypedFunction(Converter& c) {
   c.unitHeader.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
   c.values.keywordNumber = kFunction;
 
-  const int open = find(text, '(', 1, length);
+  // The argument list (or a length in parentheses) follows the name; a
+  // selector in front of FUNCTION, as in REAL(8) FUNCTION F, is not it.
+  const int open = find(text, '(', name, length);
   if (open == 0) {
     markSyntaxError(c);
     return;
   }
-  const int star = find(text, '*', 1, open);
-  if (star != 0 && star > name) {
+  const int star = find(text, '*', name, open);
+  if (star != 0) {
     const int moved = moveFunctionLength(c, name, star, open);
     if (moved < 0) {
       markSyntaxError(c);

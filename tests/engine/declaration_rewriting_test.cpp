@@ -194,6 +194,7 @@ TEST(RewriteByKeyword, TypedFunctionBecomesTheUnitHeader) {
 TEST(RewriteByKeyword, FunctionHeaderWithoutArgumentListIsASyntaxError) {
   const RewriteCase cases[] = {
       {kReal, "REAL FUNCTIONF", ""},
+      {kReal, "REAL * 8FUNCTIONF", ""},
       {kCharacter, "CHARACTER FUNCTIONF *  ( * )", ""},
       {kReal, "REAL FUNCTIONF * 123456 (X)", ""},
   };
