@@ -1,6 +1,223 @@
+// Control-structure analysis: recognises labelled DO loops, their terminal
+// statements, block IFs, ELSE, END IF and labelled FORMAT statements, and
+// keeps the nesting depths from which the output is indented.
+#include <algorithm>
+#include <string_view>
+
 #include "converter.h"
+
 namespace quorin::detail {
-ControlClass Converter::classifyControl() { return ControlClass::Plain; }
-void Converter::controlBeforeWrite(ControlClass) {}
-void Converter::controlAfterWrite() {}
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool sameLetter(char c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
+
+// Walks the statement's non-blank characters: the matching rule of the
+// control tests, where blanks are insignificant.
+class NonBlankCursor {
+ public:
+  NonBlankCursor(const StatementText& text, int length, int position)
+      : text_(text), length_(length), position_(position) {}
+
+  /// Moves to the next non-blank character after the current one; false at
+  /// the end of the statement.
+  bool next() {
+    do {
+      ++position_;
+    } while (position_ <= length_ && text_[position_] == ' ');
+    return position_ <= length_;
+  }
+  /// The next non-blank characters spell `expected`, letters exactly.
+  bool spells(std::string_view expected) {
+    for (const char c : expected)
+      if (!next() || text_[position_] != c) return false;
+    return true;
+  }
+  /// Nothing but blanks follows the current character.
+  bool restIsBlank() const {
+    for (int p = position_ + 1; p <= length_; ++p)
+      if (text_[p] != ' ') return false;
+    return true;
+  }
+  int position() const { return position_; }
+  char current() const { return text_[position_]; }
+
+ private:
+  const StatementText& text_;
+  int length_;
+  int position_;
+};
+
+}  // namespace
+
+ControlClass Converter::classifyControl() {
+  const int length = statementLength;
+  const auto& text = statementText;
+  controlClass = ControlClass::Plain;
+
+  if (doDepth > 0 && statementLabel == doLabelStack[doDepth]) return controlClass = ControlClass::DoEnd;
+
+  NonBlankCursor cursor(text, length, 0);
+  if (length < 1 || !cursor.next()) return controlClass;
+
+  // The IF test, then the THEN test backwards from the end of the statement.
+  const auto blockIf = [&](NonBlankCursor& at, std::string_view rest, ControlClass kind) {
+    if (!at.spells(rest)) return ControlClass::Plain;
+    const int open = at.position();
+    static constexpr char kThen[] = {'N', 'E', 'H', 'T'};
+    int matched = 0;
+    for (int p = length; p > open; --p) {
+      const char c = text[p];
+      if (c == ' ') continue;
+      if (matched == 4) return c == ')' ? kind : ControlClass::Plain;
+      if (!sameLetter(c, kThen[matched])) return ControlClass::Plain;
+      ++matched;
+    }
+    return ControlClass::Plain;
+  };
+
+  switch (cursor.current()) {
+    case 'E': {
+      if (!cursor.next()) return controlClass;
+      if (cursor.current() == 'N') {
+        if (cursor.spells("DIF") && cursor.restIsBlank()) controlClass = ControlClass::EndIf;
+      } else if (cursor.current() == 'L') {
+        if (cursor.spells("SE"))
+          controlClass = cursor.restIsBlank() ? ControlClass::Else
+                                              : blockIf(cursor, "IF(", ControlClass::Else);
+      }
+      return controlClass;
+    }
+    case 'I':
+      return controlClass = blockIf(cursor, "F(", ControlClass::IfThen);
+    case 'D':
+      return controlClass = classifyDo(cursor.position());
+    case 'F':
+      if (statementLabel != 0 && cursor.spells("ORMAT(")) controlClass = ControlClass::Format;
+      return controlClass;
+    default:
+      return controlClass;
+  }
 }
+
+ControlClass Converter::classifyDo(int letterD) {
+  const int length = statementLength;
+  auto& text = statementText;
+  NonBlankCursor cursor(text, length, letterD);
+  if (!cursor.spells("O")) return ControlClass::Plain;
+
+  // The label: up to five digits, blanks skipped.
+  doLabelDigits.fill();
+  int digits = 0;
+  int q = length + 1;
+  for (int p = cursor.position() + 1; p <= length; ++p) {
+    const char c = text[p];
+    if (c == ' ') continue;
+    if (!isDigit(c) || digits == 5) {
+      q = p;
+      break;
+    }
+    doLabelDigits[++digits] = c;
+  }
+  if (digits == 0) return ControlClass::Plain;
+  doLabel = 0;
+  for (int i = 1; i <= digits; ++i) doLabel = doLabel * 10 + (doLabelDigits[i] - '0');
+  if (doLabel == 0) return ControlClass::Plain;
+
+  NonBlankCursor rest(text, length, q - 1);
+  if (!rest.next() || rest.current() == ',') return ControlClass::DoStart;
+
+  // The control variable: a letter, then letters and digits, six at most.
+  if (!isLetter(rest.current())) return ControlClass::Plain;
+  int nameLength = 1;
+  for (;;) {
+    if (!rest.next()) return ControlClass::Plain;
+    if (nameLength == 6 || !(isLetter(rest.current()) || isDigit(rest.current()))) break;
+    ++nameLength;
+  }
+  if (rest.current() != '=') return ControlClass::Plain;
+
+  // A comma at depth 0 after something else tells DO 10 I = 1, N from the
+  // assignment DO10I = 1.5.
+  int depth = 0;
+  bool inQuote = false;
+  bool seen = false;
+  bool confirmed = false;
+  for (int p = rest.position() + 1; p <= length && !confirmed; ++p) {
+    const char c = text[p];
+    if (c == ' ') continue;
+    if (c == '\'') {
+      inQuote = !inQuote;
+      if (!inQuote) seen = true;
+      continue;
+    }
+    if (inQuote) continue;
+    if (c == ',') {
+      if (!seen) return ControlClass::Plain;
+      if (depth == 0) confirmed = true;
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    seen = true;
+  }
+  if (!confirmed) return ControlClass::Plain;
+
+  if (blankSeparation && length < kStatementCapacity) insertCharacters(q, " ");
+  return ControlClass::DoStart;
+}
+
+void Converter::controlBeforeWrite(ControlClass kind) {
+  switch (kind) {
+    case ControlClass::DoStart:
+      if (doDepth < kDoStackCapacity) {
+        doLabelStack[doDepth + 1] = doLabel;
+        values.doOpened = true;
+      }
+      break;
+    case ControlClass::DoEnd: {
+      int closed = 0;
+      for (int entry = doDepth; entry >= 1 && doLabelStack[entry] == statementLabel; --entry)
+        ++closed;
+      doDepth -= closed;
+      // The CONTINUE that ends a single loop becomes END DO; one shared by
+      // several loops stays as it is.
+      if (closed == 1 && statementLength == 10 && statementText.holds(1, "CONTINUE  ")) {
+        statementText.put(1, "END DO    ");
+        statementLength = 6;
+      }
+      break;
+    }
+    case ControlClass::IfThen:
+      values.ifOpened = true;
+      break;
+    case ControlClass::EndIf:
+      if (ifDepth > 0)
+        --ifDepth;
+      else
+        unitSyntaxError = true;
+      break;
+    case ControlClass::Format:
+      values.formatMark = true;
+      break;
+    case ControlClass::Else:
+      if (ifDepth > 0)
+        values.elseMark = true;
+      else
+        unitSyntaxError = true;
+      break;
+    case ControlClass::Plain:
+    case ControlClass::BadDoLabel:
+      break;
+  }
+}
+
+void Converter::controlAfterWrite() {
+  if (values.doOpened) ++doDepth;
+  if (values.ifOpened) ++ifDepth;
+  maxDoDepth = std::max(maxDoDepth, doDepth);
+  maxIfDepth = std::max(maxIfDepth, ifDepth);
+}
+
+}  // namespace quorin::detail

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "character_constants.h"
 #include "fixed_text.h"
 #include "quorin/quorin.h"
 
@@ -65,6 +66,8 @@ struct StatementValues {
   bool formatMark = false;
   int keywordNumber = kNoKeyword;
   int keywordEnd = 0;
+  // The statement began with IF( and has an = outside parentheses.
+  bool ifAssignmentMark = false;
 };
 
 using StatementText = FixedText<kStatementCapacity>;
@@ -77,6 +80,11 @@ class Converter {
 
   /// Converts the whole input; returns 0 or kIllegalLineStatus.
   int convertSource(LineSource& input, LineSink& output, LineSink& log);
+
+  /// One whole conversion: options, the source, and the log lines that
+  /// follow the heading (run report, or the illegal-line note).
+  ConversionStatus convert(const ConversionOptions& options, LineSource& input, LineSink& output,
+                           LineSink& log);
 
   /// The run report lines (five, plus the notes that apply).
   void writeRunReport(LineSink& log) const;
@@ -112,6 +120,8 @@ class Converter {
   OneBased<int, kHeldCommentCapacity + 1> heldCommentEnds;  // end offsets
   int heldCommentCount = 0;
   bool statementSeen = false;
+  std::string commentScratch;  // a comment line being converted
+  ConstantScanner openConstant;  // a constant left open at the end of the last line
 
   // ---- Program unit -------------------------------------------------------
   FixedText<kUnitHeaderLength> unitHeader;
@@ -119,6 +129,9 @@ class Converter {
   OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> interfaceNames;
   OneBased<int, kInterfaceNameCapacity> interfaceNameLengths;
   int interfaceNameCount = 0;
+  // A statement had more names than the list holds; counts only while the
+  // list is full, so it needs no reset of its own.
+  bool interfaceNamesOverflowed = false;
 
   // ---- Nesting ------------------------------------------------------------
   OneBased<int, kDoStackCapacity> doLabelStack;
@@ -157,6 +170,10 @@ class Converter {
   void holdComment();
   void splitInlineComment();
   void flushHeldComments();
+  void holdCommentLine(std::string_view line);
+  std::string_view heldComment(int number) const;
+  bool isCommentLine() const;
+  bool isBlankLine() const;
   /// Reads columns 1-5 into lineLabel; false when they hold no number.
   bool readLabelField();
   /// Step D: dispatches the current statement line; returns false when the
@@ -195,6 +212,8 @@ class Converter {
 
   // ==== Control-structure analysis (control_structure.cpp) ================
   ControlClass classifyControl();
+  /// The labelled DO test, from the statement's first letter D.
+  ControlClass classifyDo(int letterD);
   void controlBeforeWrite(ControlClass controlClass);
   void controlAfterWrite();
 

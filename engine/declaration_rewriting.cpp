@@ -1,9 +1,386 @@
 // Declaration rewriting: type lengths, IMPLICIT lengths, ASSIGN, DO WHILE,
 // the statement after a logical IF, and typed FUNCTION headers.
+//
+// The statement arrives with its keyword in upper case at position 1,
+// followed by a blank, in the spaced layout: one blank on each side of a `*`
+// that is not part of `**` (`REAL * 8X`), one blank before each `(` and
+// after each `)` and `,`, two blanks at the end.
+#include <algorithm>
+#include <string>
+
 #include "converter.h"
+#include "keyword_table.h"
 
 namespace quorin::detail {
+namespace {
 
-void Converter::rewriteByKeyword() {}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// First position from `from` to `to` holding `c`; 0 when there is none.
+int find(const StatementText& text, char c, int from, int to) {
+  for (int i = std::max(from, 1); i <= to; ++i)
+    if (text[i] == c) return i;
+  return 0;
+}
+
+int find(const StatementText& text, std::string_view word, int from, int to) {
+  const int last = to - static_cast<int>(word.size()) + 1;
+  for (int i = std::max(from, 1); i <= last; ++i)
+    if (text.holds(i, word)) return i;
+  return 0;
+}
+
+void markSyntaxError(Converter& c) { c.unitSyntaxError = true; }
+
+// A COMPLEX length counts bytes for both parts, while the kind selector
+// counts them for one part: COMPLEX*16 is COMPLEX(8). Empty when the length
+// is not an even number of digits' worth.
+std::string complexKind(std::string_view digits) {
+  if (digits.empty() || digits.size() > 5) return {};
+  int value = 0;
+  for (const char c : digits) {
+    if (!isDigit(c)) return {};
+    value = value * 10 + (c - '0');
+  }
+  if (value % 2 != 0) return {};
+  return std::to_string(value / 2);
+}
+
+// Writes a length selector over positions from..to: `(`, the length, `)`,
+// then blanks, so that the statement keeps its length.
+void writeSelector(StatementText& text, int from, int to, std::string_view length) {
+  text.blank(from, to);
+  text[from] = '(';
+  text.put(from + 1, length);
+  text[from + 1 + static_cast<int>(length.size())] = ')';
+}
+
+// Rule for DO: a label run into WHILE (`DO 10WHILE (X)`) is set apart. Only
+// a WHILE followed by its condition counts, so that `DO 10WHILEX = 1, 5`
+// stays a loop over WHILEX.
+void separateDoWhile(Converter& c) {
+  StatementText& text = c.statementText;
+  const int length = c.statementLength;
+  auto findWhile = [&](std::string_view word) {
+    for (int w = find(text, word, 1, length); w != 0; w = find(text, word, w + 1, length)) {
+      int after = w + 5;
+      while (after <= length && text[after] == ' ') ++after;
+      if (after <= length && text[after] == '(') return w;
+    }
+    return 0;
+  };
+  int w = findWhile("WHILE");
+  if (w == 0) w = findWhile("while");
+  if (w <= 1 || !isDigit(text[w - 1])) return;
+  if (text[w + 5] == ' ') {
+    // The blank before the condition makes room: the word moves right.
+    text.put(w, " WHILE");
+  } else if (c.insertCharacters(w, " ")) {
+    text.put(w + 1, "WHILE");
+  } else {
+    c.statementTooLong = true;
+  }
+}
+
+// Rule for IMPLICIT: `IMPLICIT REAL * 8 (A - H)` becomes
+// `IMPLICIT REAL  (8)(A - H)`; default lengths are dropped.
+void rewriteImplicitLengths(Converter& c) {
+  StatementText& text = c.statementText;
+  const int length = c.statementLength;
+  if (find(text, '*', 1, length) == 0) return;
+
+  // CHARACTER*(n) needs no asterisk in front of its parenthesised length.
+  for (const std::string_view pattern : {"CHARACTER *  (", "character *  ("})
+    for (int at = find(text, pattern, 1, length); at != 0; at = find(text, pattern, at, length))
+      text[at + 10] = ' ';
+
+  // Each `*` outside parentheses begins a length; 15 is where the `*` of
+  // IMPLICIT REAL * stands.
+  int depth = 0;
+  bool inConstant = false;
+  for (int i = 15; i <= length; ++i) {
+    const char ch = text[i];
+    if (ch == '\'') {
+      inConstant = !inConstant;
+      continue;
+    }
+    if (inConstant) continue;
+    if (ch == '(') ++depth;
+    if (ch == ')') --depth;
+    // A `*` run into its length is left alone: that text was too long to
+    // be spaced and has no room for the selector.
+    if (ch != '*' || depth != 0 || i + 1 > length || text[i + 1] != ' ') continue;
+    text[i] = ' ';
+    text[i + 1] = '(';
+    const int open = find(text, '(', i + 2, length);
+    if (open == 0) {
+      markSyntaxError(c);
+      return;
+    }
+    text[open - 1] = ')';
+    const bool character = text[i - 5] == 'C' || text[i - 5] == 'c';
+    const bool complex = text.holds(i - 8, "COMPLEX") || text.holds(i - 8, "complex");
+    if ((text.holds(i + 1, "(4)") && !character) || (complex && text.holds(i + 1, "(8)"))) {
+      text.blank(i + 1, i + 3);  // the default length
+    } else if (complex && open - 2 >= i + 2) {
+      const std::string kind = complexKind(text.view(i + 2, open - 2 - (i + 2) + 1));
+      if (!kind.empty()) writeSelector(text, i + 1, open - 1, kind);
+    }
+  }
+}
+
+enum class RuleOutcome { NotApplicable, Done, Stop };
+
+// Type length (`REAL * 8X` becomes `REAL(8)  X`) and the label of ASSIGN
+// (`ASSIGN 10TOI` becomes `ASSIGN 10 TO I`).
+RuleOutcome rewriteTypeLength(Converter& c) {
+  struct Form {
+    int keyword;
+    std::string_view begin;
+  };
+  static constexpr Form kForms[] = {{kReal, "REAL *"},       {kLogical, "LOGICAL *"},
+                                    {kInteger, "INTEGER *"}, {kComplex, "COMPLEX *"},
+                                    {kAssign, "ASSIGN "},    {kCharacter, "CHARACTER *"}};
+  const int keyword = c.values.keywordNumber;
+  StatementText& text = c.statementText;
+  const auto form = std::find_if(std::begin(kForms), std::end(kForms), [&](const Form& f) {
+    return f.keyword == keyword && text.holds(1, f.begin);
+  });
+  if (form == std::end(kForms)) return RuleOutcome::NotApplicable;
+
+  const int length = c.statementLength;
+  const int start = static_cast<int>(form->begin.size()) + 1;
+  int i = start;
+  while (i <= length && text[i] == ' ') ++i;
+  if (i > length) {
+    markSyntaxError(c);
+    return RuleOutcome::Stop;
+  }
+  if (!isDigit(text[i])) return RuleOutcome::NotApplicable;
+  c.lengthDigits.fill();
+  int digits = 1;
+  c.lengthDigits[1] = text[i];
+  for (++i; i <= length; ++i) {
+    const char ch = text[i];
+    if (ch == ' ') continue;
+    if (!isDigit(ch)) break;
+    if (digits == 5) {
+      markSyntaxError(c);
+      return RuleOutcome::Stop;
+    }
+    c.lengthDigits[++digits] = ch;
+  }
+  if (i > length) {
+    markSyntaxError(c);
+    return RuleOutcome::Stop;
+  }
+  const int p = i;  // the first character after the length
+  c.values.keywordEnd = p;
+  if (length >= kStatementCapacity - 1) {
+    c.statementTooLong = true;
+    return RuleOutcome::Stop;
+  }
+
+  if (keyword == kAssign) {
+    // The two letters of TO become " TO ".
+    c.insertCharacters(p, "  ");
+    text.put(p, " TO ");
+    return RuleOutcome::Done;
+  }
+
+  c.insertCharacters(p, " ");
+  // From the blank before the `*` to the last digit: the place of the selector.
+  const int from = start - 2;
+  const int to = p - 1;
+  const std::string_view lengthText = c.lengthDigits.view(1, digits);
+  const bool defaultLength =
+      (lengthText == "4" && keyword != kCharacter) || (lengthText == "8" && keyword == kComplex);
+  if (defaultLength) {
+    text.blank(from, to);
+  } else if (const std::string kind = keyword == kComplex ? complexKind(lengthText) : "";
+             !kind.empty()) {
+    writeSelector(text, from, to, kind);
+  } else {
+    writeSelector(text, from, to, lengthText);
+  }
+  return RuleOutcome::Done;
+}
+
+// Assumed length: `CHARACTER *  ( * ) S` loses the asterisk before `(`.
+void rewriteAssumedLength(Converter& c) {
+  if (c.values.keywordNumber != kCharacter || !c.statementText.holds(1, "CHARACTER *  ( * )")) return;
+  c.statementText[11] = ' ';
+  c.values.keywordEnd = 19;
+}
+
+// The keyword of the statement after a logical IF condition gets a blank
+// after it: `IF (X.GT.0) GOTO10` becomes `IF (X.GT.0) GOTO 10`.
+void separateLogicalIfStatement(Converter& c) {
+  StatementText& text = c.statementText;
+  const int length = c.statementLength;
+  int open = 3;
+  while (open <= length && text[open] == ' ') ++open;
+  if (open > length || text[open] != '(') return;
+  c.values.keywordEnd = open + 1;
+
+  int depth = 1;
+  bool inConstant = false;
+  int close = 0;
+  for (int i = open + 1; i <= length && close == 0; ++i) {
+    const char ch = text[i];
+    if (ch == '\'') inConstant = !inConstant;
+    if (inConstant || ch == '\'') continue;
+    if (ch == '(') ++depth;
+    if (ch == ')' && --depth == 0) close = i;
+  }
+  if (close == 0) return;
+  // The statement begins after the blank that follows the condition.
+  const int s = (close + 1 <= length && text[close + 1] == ' ') ? close + 1 : close;
+
+  int number = kNoKeyword;
+  for (int k = 1; k <= kKeywordCount && number == kNoKeyword; ++k) {
+    const KeywordRow& row = keywordRow(k);
+    if (row.blankAfterInLogicalIf && (text.holds(s + 1, row.upper) || text.holds(s + 1, row.lower)))
+      number = k;
+  }
+  c.values.keywordNumber = number;
+  if (number == kNoKeyword) return;
+  c.values.keywordEnd = s + keywordRow(number).length + 1;
+  if (length >= kStatementCapacity - 2) {
+    c.statementTooLong = true;
+    return;
+  }
+  c.insertCharacters(c.values.keywordEnd, " ");
+  if (number != kAssign) return;
+  const int after = c.values.keywordEnd + 1;
+  int to = find(text, "TO", after, c.statementLength);
+  if (to == 0) to = find(text, "to", after, c.statementLength);
+  if (to == 0) {
+    markSyntaxError(c);
+    return;
+  }
+  c.insertCharacters(to, "  ");
+  text.put(to, " TO ");
+}
+
+// The position of the `)` that closes the `(` at `open`; 0 when none does.
+int matchingParenthesis(const StatementText& text, int open, int length) {
+  int depth = 0;
+  for (int i = open; i <= length; ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i;
+  }
+  return 0;
+}
+
+// A length after the function name (`FUNCTIONF * 8 (X)`) is not allowed in
+// free-form headers of every type; it moves in front of FUNCTION as a
+// selector: `(8) FUNCTIONF (X)`. `name` is the first position of the name,
+// `star` the `*`, `open` the first `(` of the statement. Returns the position
+// right after the moved FUNCTION, or 0 when the length stays where it is;
+// -1 on a syntax error.
+int moveFunctionLength(Converter& c, int name, int star, int open) {
+  StatementText& text = c.statementText;
+  const int length = c.statementLength;
+  const int function = name - 8;
+  int nameEnd = star - 1;
+  while (nameEnd >= name && text[nameEnd] == ' ') --nameEnd;
+  const int nameLength = nameEnd - name + 1;
+  const std::string nameText(text.view(name, nameLength));
+
+  int lengthStart = star + 1;
+  while (lengthStart < open && text[lengthStart] == ' ') ++lengthStart;
+  if (lengthStart == open) {
+    // A parenthesised length (`F *  ( * )  (X)`): moved whole.
+    const int close = matchingParenthesis(text, open, length);
+    if (close == 0) return 0;
+    if (find(text, '(', close + 1, length) == 0) return -1;  // no argument list
+    const std::string selector(text.view(open, close - open + 1));
+    text.blank(function, close);
+    text.put(function, selector);
+    const int moved = function + static_cast<int>(selector.size()) + 1;
+    text.put(moved, "FUNCTION");
+    text.put(moved + 8, nameText);
+    return moved + 8;
+  }
+
+  // The length as digits between the `*` and the argument list.
+  int lengthEnd = open - 1;
+  while (lengthEnd > star && text[lengthEnd] == ' ') --lengthEnd;
+  const int digits = lengthEnd - lengthStart + 1;
+  if (digits > 5) return -1;
+  const std::string lengthText(text.view(lengthStart, digits));
+  // `(`, the length, `)`, a blank, FUNCTION and the name, in the span from
+  // FUNCTION to the blank before the argument list.
+  const int spanEnd = open - 2;
+  if (spanEnd - function + 1 < digits + 11 + nameLength) return 0;  // squeezed text: no room
+  const bool complex = text.holds(1, "COMPLEX");
+  const bool defaultLength =
+      (lengthText == "4" && !text.holds(1, "CHARACTER")) || (lengthText == "8" && complex);
+  const std::string kind = complex ? complexKind(lengthText) : "";
+  text.blank(function, spanEnd);
+  if (!defaultLength) writeSelector(text, function, function + digits + 1, kind.empty() ? lengthText : kind);
+  const int moved = function + digits + 3;
+  text.put(moved, "FUNCTION");
+  text.put(moved + 8, nameText);
+  return moved + 8;
+}
+
+// A type statement whose keyword is followed by FUNCTION is the header of a
+// function unit: `REAL FUNCTIONF (X)` becomes `REAL FUNCTION F (X)`.
+void rewriteTypedFunction(Converter& c) {
+  StatementText& text = c.statementText;
+  const int after = c.values.keywordEnd;
+  if (!text.holds(after + 1, "FUNCTION") && !text.holds(after + 1, "function")) return;
+  const int name = after + 9;
+  c.values.keywordEnd = name;
+  const int length = c.statementLength;
+  c.unitHeader.fill();
+  c.unitHeader.put(1, "FUNCTION");
+  c.unitHeader.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
+  c.values.keywordNumber = kFunction;
+
+  const int open = find(text, '(', 1, length);
+  if (open == 0) {
+    markSyntaxError(c);
+    return;
+  }
+  const int star = find(text, '*', 1, open);
+  if (star != 0 && star > name) {
+    const int moved = moveFunctionLength(c, name, star, open);
+    if (moved < 0) {
+      markSyntaxError(c);
+      return;
+    }
+    if (moved > 0) c.values.keywordEnd = moved;
+  }
+  if (c.statementLength >= kStatementCapacity - 2) {
+    c.statementTooLong = true;
+    return;
+  }
+  c.insertCharacters(c.values.keywordEnd, " ");
+}
+
+}  // namespace
+
+void Converter::rewriteByKeyword() {
+  switch (values.keywordNumber) {
+    case kDo:
+      separateDoWhile(*this);
+      return;
+    case kImplicit:
+      rewriteImplicitLengths(*this);
+      return;
+    case kIf:
+      separateLogicalIfStatement(*this);
+      return;
+    default:
+      break;
+  }
+  const RuleOutcome outcome = rewriteTypeLength(*this);
+  if (outcome == RuleOutcome::Stop) return;
+  if (outcome == RuleOutcome::NotApplicable) rewriteAssumedLength(*this);
+  rewriteTypedFunction(*this);
+}
 
 }  // namespace quorin::detail

@@ -1,10 +1,96 @@
 // Interface-block selection: which statements of a unit make its interface
 // body, and the names its declarations must mention.
+//
+// An interface body needs the unit's header, its IMPLICIT statements and
+// the declarations of its dummy arguments and function result; everything
+// else of the unit is left out.
+#include <algorithm>
+
 #include "converter.h"
+#include "keyword_table.h"
 
 namespace quorin::detail {
 
-void Converter::selectInterfaceStatement() {}
-void Converter::collectInterfaceNames() {}
+void Converter::selectInterfaceStatement() {
+  const int number = values.keywordNumber;
+  if (number < 1 || number > kKeywordCount) {
+    values.dropStatement = true;
+    return;
+  }
+  const KeywordRow& row = keywordRow(number);
+  values.dropStatement = row.interface == InterfaceTreatment::Dropped;
+  if (row.interface != InterfaceTreatment::Declaration) return;
+
+  // The text after the keyword, before declaration rewriting.
+  const std::string_view rest = statementText.view(row.length + 1, statementLength - row.length);
+  // A typed FUNCTION statement is the unit's header.
+  if (rest.find("FUNCTION") != std::string_view::npos ||
+      rest.find("function") != std::string_view::npos)
+    return;
+  // Names that did not fit into the list could be the ones declared here.
+  if (interfaceNamesOverflowed && interfaceNameCount == kInterfaceNameCapacity) return;
+  // A plain search: a dummy argument A keeps REAL ALPHA as well as REAL A.
+  for (int m = 1; m <= interfaceNameCount; ++m)
+    if (rest.find(interfaceNames[m].view(1, interfaceNameLengths[m])) != std::string_view::npos)
+      return;
+  values.dropStatement = true;
+}
+
+void Converter::collectInterfaceNames() {
+  if (values.keywordNumber == kFunction) {
+    // The function name comes first: positions 1-9 of the header hold
+    // FUNCTION and a blank.
+    interfaceNameCount = 1;
+    interfaceNamesOverflowed = false;
+    interfaceNames[1].fill();
+    interfaceNames[1].put(1, unitHeader.view(10, kInterfaceNameLength));
+    interfaceNameLengths[1] = interfaceNames[1].trimmedLength(kInterfaceNameLength);
+  } else if (interfaceNameCount == 0) {
+    interfaceNamesOverflowed = false;  // a new unit's list
+  }
+
+  auto addName = [&](int from, int length) {
+    if (interfaceNameCount == kInterfaceNameCapacity) {
+      interfaceNamesOverflowed = true;
+      return;
+    }
+    ++interfaceNameCount;
+    const int kept = std::min(length, kInterfaceNameLength);
+    interfaceNames[interfaceNameCount].fill();
+    interfaceNames[interfaceNameCount].put(1, statementText.view(from, kept));
+    interfaceNameLengths[interfaceNameCount] = kept;
+  };
+
+  const int length = statementLength;
+  auto find = [&](char c, int from) {
+    for (int i = from; i <= length; ++i)
+      if (statementText[i] == c) return i;
+    return 0;
+  };
+  const int open = find('(', 1);
+  if (open == 0 || open + 1 > length || statementText[open + 1] == ')') return;
+  // A second `(` means the first one held a length before the argument
+  // list, as in CHARACTER ( * ) FUNCTION F (X).
+  const int second = find('(', open + 1);
+  int item = second != 0 ? second + 1 : open + 1;
+
+  // In the spaced layout each item begins two positions after its comma;
+  // an alternate-return `*` stands between two blanks.
+  while (item <= length) {
+    const int comma = find(',', item);
+    const int close = find(')', item);
+    const int end = (comma != 0 && (close == 0 || comma < close)) ? comma : close;
+    const bool alternateReturn = item + 1 <= length && statementText[item + 1] == '*';
+    if (end == 0) {
+      // No closing parenthesis: the list ends with the statement.
+      const int last = statementText.trimmedLength(length);
+      if (last >= item && !alternateReturn) addName(item, last - item + 1);
+      return;
+    }
+    if (!alternateReturn) addName(item, end - item);
+    if (statementText[end] == ')') return;
+    item = end + 2;
+  }
+}
 
 }  // namespace quorin::detail

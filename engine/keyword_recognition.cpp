@@ -1,11 +1,221 @@
 // Keyword recognition: tells assignments from keyword statements, puts the
 // leading keyword in upper case and separates it from what follows.
+//
+// FORTRAN 77 has no reserved words and ignores blanks, so `DO10I=1.5` is an
+// assignment to DO10I while `DO10I=1,5` is a DO statement, and `IF(I)=3`
+// assigns to an element of an array named IF. The statement arrives spaced
+// by operator spacing: one blank before each `(`, after each `)` and `,`,
+// around `=` and the operators, and two blanks at its end.
+#include <algorithm>
+
 #include "converter.h"
+#include "keyword_table.h"
 
 namespace quorin::detail {
+namespace {
 
-void Converter::recogniseKeyword() {}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-FixedText<32> Converter::extractUnitName(std::string_view) { return {}; }
+// The statement has a `,` outside parentheses and constants after its `=`:
+// `DO10I = 1, 10` is a DO loop, `DO10I = 1.5` an assignment. The character
+// right after the `=` is not looked at.
+bool hasLoopComma(const StatementText& text, int equals, int length) {
+  int depth = 0;
+  bool inConstant = false;
+  for (int i = equals + 2; i <= length; ++i) {
+    const char c = text[i];
+    if (c == ' ') continue;
+    if (c == '\'') {
+      inConstant = !inConstant;
+      continue;
+    }
+    if (inConstant) continue;
+    if (c == ',' && depth == 0) return true;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+  }
+  return false;
+}
+
+// For a statement that begins with IF( and has an `=` at `equals`: true when
+// the `=` belongs to the statement after a logical IF condition
+// (`IF (X.GT.0) A (I)  = 1`), false when the whole statement assigns to an
+// element of an array named IF (`IF (A (I) )  = 3`).
+bool assignmentFollowsCondition(const StatementText& text, int equals) {
+  int last = equals - 1;
+  while (last >= 1 && text[last] == ' ') --last;
+  if (last < 1 || text[last] != ')') return true;
+  if (last <= 4) return false;
+  int depth = 1;
+  for (int i = last - 1; i >= 4; --i) {
+    const char c = text[i];
+    if (c == '(') {
+      --depth;
+    } else if (c == ')') {
+      if (depth == 0) return true;  // the condition closed before this
+      ++depth;
+    }
+  }
+  return false;
+}
+
+// The letters after a leading DO can begin a DO statement: a label, the
+// loop variable of an unlabelled DO (`loopFound`), WHILE and its condition,
+// or nothing. Otherwise the statement only begins with the letters D and O
+// (`DOUBLE COMPLEX Z`) and is not a DO statement.
+bool canFollowDo(const FixedText<15>& leading, bool loopFound) {
+  if (loopFound || isDigit(leading[3]) || leading[3] == ' ') return true;
+  return (leading.holds(3, "WHILE") || leading.holds(3, "while")) && leading[8] == '(';
+}
+
+// A statement without a keyword goes on as it was written, only trimmed,
+// since spaced text would run its words together (`DOUBLE COMPLEX Z` would
+// read DOUBLECOMPLEXZ).
+void restoreSourceText(Converter& c) {
+  const int trimmed = c.unspacedText.trimmedLength(std::min(c.unspacedLength, kStatementCapacity));
+  c.statementText.fill();
+  c.statementText.copyFrom(1, c.unspacedText, 1, trimmed);
+  c.statementLength = std::min(trimmed + 2, kStatementCapacity);
+  c.blanksNormalised = false;
+}
+
+}  // namespace
+
+void Converter::recogniseKeyword() {
+  values.isAssignment = false;
+  values.dropStatement = interfaceOnly;
+  values.ifAssignmentMark = false;
+  values.keywordNumber = kNoKeyword;
+  values.keywordEnd = 0;
+  const int length = statementLength;
+
+  // Assignment test: an `=` outside parentheses and constants makes the
+  // statement an assignment, unless it is a DO loop or a logical IF.
+  bool loopFound = false;
+  {
+    int depth = 0;
+    bool inConstant = false;
+    int count = 0;
+    FixedText<3> first;
+    int equals = 0;
+    for (int i = 1; i <= length; ++i) {
+      const char c = statementText[i];
+      if (c == ' ') continue;
+      if (c == '=') {
+        equals = i;
+        break;
+      }
+      if (c == '\'') {
+        inConstant = !inConstant;
+      } else if (!inConstant) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+      }
+      if (++count <= 3) first[count] = c;
+    }
+    if (equals != 0) {
+      if (count == 0) unitSyntaxError = true;  // the statement begins with `=`
+      if (depth == 0 && !inConstant) {
+        values.isAssignment = true;
+        if (first.holds(1, "DO") || first.holds(1, "do")) {
+          if (!hasLoopComma(statementText, equals, length)) return;
+          values.isAssignment = false;
+          loopFound = true;
+        } else if (first.holds(1, "IF(") || first.holds(1, "if(")) {
+          values.ifAssignmentMark = true;
+          if (!assignmentFollowsCondition(statementText, equals)) return;
+          values.isAssignment = false;
+        } else {
+          return;
+        }
+      }
+    }
+  }
+
+  // Keyword search over the first 15 significant characters: blanks play
+  // no part, so `GO TO` is GOTO; letters must be all upper or all lower case.
+  FixedText<15> leading;
+  for (int i = 1, found = 0; i <= length && found < 15; ++i)
+    if (statementText[i] != ' ') leading[++found] = statementText[i];
+  int number = kNoKeyword;
+  bool lowerCase = false;
+  for (int k = 1; k <= kKeywordCount; ++k) {
+    const KeywordRow& row = keywordRow(k);
+    const bool upperMatch = leading.holds(1, row.upper);
+    if (!upperMatch && !leading.holds(1, row.lower)) continue;
+    if (k == kDo && !canFollowDo(leading, loopFound)) continue;
+    number = k;
+    lowerCase = !upperMatch;
+    break;
+  }
+  if (number == kNoKeyword) {
+    nonStandardKeyword = true;
+    restoreSourceText(*this);
+    return;
+  }
+  values.keywordNumber = number;
+  const KeywordRow& row = keywordRow(number);
+  const int n = row.length;
+
+  // Normalisation: the keyword in upper case from position 1; blanks that
+  // stood before or inside it now stand after it.
+  int last = 0;
+  for (int i = 1, found = 0; i <= length; ++i)
+    if (statementText[i] != ' ' && ++found == n) {
+      last = i;
+      break;
+    }
+  if (lowerCase || last != n) {
+    statementText.put(1, row.upper);
+    statementText.blank(n + 1, last);
+  }
+  values.keywordEnd = n + 1;
+
+  // One blank after the keyword when something is run into it.
+  const char next = statementText[n + 1];
+  if (next != ' ' && row.blankAfter && next != row.noBlankBefore) {
+    if (insertCharacters(n + 1, " "))
+      blanksNormalised = true;
+    else
+      statementTooLong = true;
+  }
+
+  if (interfaceOnly) {
+    selectInterfaceStatement();
+    if (values.dropStatement) return;
+  }
+
+  if (row.header) {
+    unitHeader.fill();
+    unitHeader.put(1, row.upper);
+    const FixedText<32> name = extractUnitName(statementText.view(n + 2, statementLength - n - 1));
+    unitHeader.put(n + 1, name.view(1, 32));
+  }
+
+  if (interfaceOnly && (number == kFunction || number == kSubroutine)) collectInterfaceNames();
+
+  if (row.rewritten && !(number == kIf && values.ifAssignmentMark)) rewriteByKeyword();
+
+  // A type statement that turned out to be a typed FUNCTION header.
+  if (number != kFunction && values.keywordNumber == kFunction && interfaceOnly) {
+    values.dropStatement = false;
+    collectInterfaceNames();
+  }
+}
+
+FixedText<32> Converter::extractUnitName(std::string_view text) {
+  // The name ends before the argument list or before a length (`F * 8 (X)`);
+  // a `*` with no `(` anywhere does not cut it.
+  const auto open = text.find('(');
+  const auto star = text.find('*');
+  std::size_t end = 0;  // 1-based position of the character that ends the name
+  if (open != std::string_view::npos)
+    end = (star == std::string_view::npos ? open : std::min(open, star)) + 1;
+  FixedText<32> name;
+  if (end > 32) return name;
+  // The leading blank separates the name from the keyword in a unit header.
+  name.put(2, end == 0 ? text.substr(0, 31) : text.substr(0, end - 1));
+  return name;
+}
 
 }  // namespace quorin::detail

@@ -1,4 +1,122 @@
+// Operator spacing: reduces a statement to its significant characters and
+// rebuilds it with one standard spacing around parentheses, commas and
+// operators. Without blank separation the statement is only trimmed.
+//
+// Either way the statement leaves this step followed by two blanks, which
+// the later steps use to find the end of its text.
 #include "converter.h"
+
 namespace quorin::detail {
-void Converter::spaceOperators() {}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
+
+/// Writes up to two blanks after the first `used` positions; returns the new
+/// length, which never passes the capacity.
+int appendTwoBlanks(StatementText& text, int used) {
+  const int length = std::min(used + 2, kStatementCapacity);
+  text.blank(used + 1, length);
+  return length;
 }
+
+/// What an operator character outside a character constant becomes.
+/// `previous` and `next` are its neighbours in the squeezed text, or 0
+/// where there is none.
+std::string_view spacedForm(char c, char previous, char next) {
+  switch (c) {
+    case ')': return ") ";
+    case '(': return " (";
+    case ',': return ", ";
+    case '=': return " = ";
+    case '*':
+      // "**" is one operator: the power.
+      if (previous == '*' || next == '*') return {};
+      return " * ";
+    case '/':
+      // "//" is one operator: the concatenation.
+      if (previous == '/' || next == '/') return {};
+      return " / ";
+    case '+':
+    case '-':
+      // The sign of an exponent, as in 1.0E+5 or 2.5D-3, belongs to the
+      // constant.
+      if (isDigit(next) && isExponentLetter(previous)) return {};
+      return c == '+' ? " + " : " - ";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void Converter::spaceOperators() {
+  const int trimmed = statementText.trimmedLength(statementLength);
+  blanksNormalised = false;
+
+  if (!blankSeparation) {
+    statementLength = appendTwoBlanks(statementText, trimmed);
+    return;
+  }
+  blanksNormalised = true;
+
+  // Blanks are insignificant in fixed form outside character constants, so
+  // the statement is first squeezed to its significant characters.
+  int kept = 0;
+  bool inConstant = false;
+  for (int i = 1; i <= trimmed; ++i) {
+    const char c = statementText[i];
+    if (c == '\'') inConstant = !inConstant;
+    if (c == ' ' && !inConstant) continue;
+    workText[++kept] = c;
+  }
+  const int significant = kept;
+  kept = appendTwoBlanks(workText, kept);
+
+  // A labelled FORMAT statement keeps the spacing it was written with: its
+  // edit descriptors are no expressions.
+  const bool formatStatement = statementLabel != 0 && kept >= 11 &&
+                               (workText.holds(1, "FORMAT(") || workText.holds(1, "format(")) &&
+                               workText[significant] == ')';
+  if (formatStatement) {
+    statementLength = appendTwoBlanks(statementText, trimmed);
+    return;
+  }
+
+  int length = 0;
+  inConstant = false;
+  for (int i = 1; i <= kept; ++i) {
+    if (length + 3 > kStatementCapacity) {
+      // No room for the spacing: the statement goes on squeezed.
+      statementText.copyFrom(1, workText, 1, kept);
+      statementText.blank(kept + 1, kStatementCapacity);
+      statementLength = kept;
+      statementTooLong = true;
+      return;
+    }
+    const char c = workText[i];
+    if (c == '\'') inConstant = !inConstant;
+    std::string_view spaced;
+    if (!inConstant && c != '\'') {
+      const char previous = i > 1 ? workText[i - 1] : '\0';
+      const char next = i < kept ? workText[i + 1] : '\0';
+      spaced = spacedForm(c, previous, next);
+    }
+    if (spaced.empty()) {
+      statementText[++length] = c;
+    } else {
+      statementText.put(length + 1, spaced);
+      length += static_cast<int>(spaced.size());
+    }
+  }
+
+  statementLength = length;
+  if (trimmed > length) statementText.blank(length + 1, trimmed);
+  // Later layouts copy whole pieces of 66 characters, so nothing of the old
+  // text may stay in the last piece.
+  if (length % kTextColumns != 0 && length < kStatementCapacity)
+    statementText.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
+}
+
+}  // namespace quorin::detail

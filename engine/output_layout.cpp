@@ -1,5 +1,290 @@
+// Output formatting: writes one converted statement as free-form lines, with
+// its text in columns 7-72 and "&" in column 73 when another line follows,
+// then the comment lines held back while it was pending.
+//
+// The indented layout indents the statement by its nesting level, reduces
+// runs of blanks outside character constants to one blank and breaks long
+// statements at break points. The unindented layout cuts the statement into
+// pieces of 66 columns whatever they hold; it is the form for labelled FORMAT
+// statements and the fallback whenever the indented layout cannot be made.
+#include <array>
+
 #include "converter.h"
+
 namespace quorin::detail {
-void Converter::writeStatement() {}
-void Converter::writeUnindentedLayout() {}
+
+namespace {
+
+constexpr int kMaxOutputLines = kStatementCapacity / kTextColumns;  // 40
+// Beyond this many characters of text, continuation lines always carry "&".
+constexpr int kMarkedContinuationLength = 2406;
+// An unlabelled statement this long starts its first line in column 1.
+constexpr int kFullWidthFirstLineLength = 2634;
+// After a whole run, the next run shares the line only from a column
+// before this one.
+constexpr int kNewLineColumn = 60;
+
+/// One output line, built in place; lines are at most 73 columns wide.
+class OutputLine {
+ public:
+  void append(char c) { chars_[static_cast<std::size_t>(length_++)] = c; }
+  void append(std::string_view text) {
+    for (char c : text) append(c);
+  }
+  /// Columns 1-5: the label right-aligned, blanks when it is 0, asterisks
+  /// when it does not fit.
+  void appendLabelField(int label) {
+    std::array<char, 12> digits{};
+    int count = 0;
+    if (label != 0) {
+      long long value = label < 0 ? -static_cast<long long>(label) : label;
+      while (value > 0) {
+        digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + value % 10);
+        value /= 10;
+      }
+      if (label < 0) digits[static_cast<std::size_t>(count++)] = '-';
+    }
+    if (count > 5) {
+      append("*****");
+      return;
+    }
+    for (int i = count; i < 5; ++i) append(' ');
+    while (count > 0) append(digits[static_cast<std::size_t>(--count)]);
+  }
+  /// Replaces the character in column `column` (1-based, already written).
+  void set(int column, char c) { chars_[static_cast<std::size_t>(column - 1)] = c; }
+  std::string_view view() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
+
+ private:
+  std::array<char, 80> chars_{};
+  int length_ = 0;
+};
+
+/// Text-area column (1 to 66) of a position in the layout buffer.
+int textColumnOf(int position) { return (position - 1) % kTextColumns + 1; }
+
+/// Output line (1 to 40) of a position in the layout buffer.
+int lineOf(int position) { return (position - 1) / kTextColumns + 1; }
+
+bool isUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isExponentSign(char letter, char sign) {
+  const bool exponentLetter = letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd';
+  return exponentLetter && (sign == '+' || sign == '-');
 }
+
+/// The indented layout of one statement: places its runs into the layout
+/// buffer, line by line.
+class IndentedLayout {
+ public:
+  IndentedLayout(Converter& converter, int indentation)
+      : c_(converter), text_(converter.statementText), indentation_(indentation) {}
+
+  /// Fills layoutBuffer; false when the statement must take the unindented
+  /// layout instead.
+  bool place();
+
+  /// Line n begins with the rest of a token that had to be cut at the end of
+  /// line n-1, where no break point was found.
+  bool continuesCutToken(int line) const { return continuesCutToken_[line]; }
+
+ private:
+  /// A line may end after position m of a run that starts at `runStart`.
+  bool isBreakPoint(int m, int runStart) const;
+
+  Converter& c_;
+  const StatementText& text_;
+  int indentation_;
+  // One entry more than there are lines: a cut on the last line marks the
+  // line after it, which is never written.
+  OneBased<bool, kMaxOutputLines + 1> continuesCutToken_{};
+};
+
+bool IndentedLayout::isBreakPoint(int m, int runStart) const {
+  const char ch = text_[m];
+  if (ch == ' ') return true;
+  if (isUpperOrDigit(ch)) return false;
+  if (ch == '.' || ch == '$' || ch == '\'' || ch == '_') return false;
+  const bool followed = m < c_.statementLength;
+  // "**" and "//" are single operators.
+  if (followed && (ch == '*' || ch == '/') && text_[m + 1] == ch) return false;
+  // The sign of an exponent, as in 2.5E+10, belongs to its constant.
+  if (followed && m > runStart && isDigit(text_[m + 1]) && isExponentSign(text_[m - 1], ch))
+    return false;
+  if (ch >= 'a' && ch <= 'z') return false;
+  return true;
+}
+
+bool IndentedLayout::place() {
+  const int length = c_.statementLength;
+  int input = 1;
+  int output = 1;
+  c_.layoutLength = 0;
+  for (;;) {
+    if (textColumnOf(output) == 1) {
+      if (output + kTextColumns - 1 > kStatementCapacity) return false;  // a 41st line
+      c_.layoutBuffer.blank(output, output + kTextColumns - 1);
+      output += indentation_;
+    }
+
+    const bool nothingTaken = input == 1;
+    while (input <= length && text_[input] == ' ') ++input;
+    if (input > length) {
+      if (nothingTaken) {
+        // A statement with no text at all.
+        c_.unitSyntaxError = true;
+        return false;
+      }
+      return true;
+    }
+
+    // The run: up to the first blank of the next pair of blanks. Blanks
+    // inside a character constant are never reduced.
+    const int runStart = input;
+    int runEnd = length;
+    bool inConstant = false;
+    for (int i = runStart; i < length; ++i) {
+      if (text_[i] == '\'') inConstant = !inConstant;
+      if (text_[i] == ' ' && text_[i + 1] == ' ') {
+        if (inConstant) return false;
+        runEnd = i;
+        break;
+      }
+    }
+
+    const int column = textColumnOf(output);
+    int pieceEnd = runEnd;
+    const bool broken = column + (runEnd - runStart) > kTextColumns;
+    if (broken) {
+      const int lastFitting = runStart + kTextColumns - column;
+      pieceEnd = lastFitting;
+      while (pieceEnd >= runStart && !isBreakPoint(pieceEnd, runStart)) --pieceEnd;
+      if (pieceEnd < runStart) {
+        if (c_.blanksNormalised) return false;
+        // No break point: fill the line and go on inside the token. Free
+        // form joins the two parts only when the continuation line puts an
+        // "&" right before them.
+        pieceEnd = lastFitting;
+        if (text_[pieceEnd + 1] != ' ') continuesCutToken_[lineOf(output) + 1] = true;
+      }
+    }
+
+    const int last = output + (pieceEnd - runStart);
+    if (last > kStatementCapacity) return false;
+    c_.layoutBuffer.copyFrom(output, text_, runStart, pieceEnd - runStart + 1);
+    c_.layoutLength = last;
+    if (pieceEnd == length) return true;
+
+    output = last + 1;
+    const int nextColumn = textColumnOf(output);
+    if (nextColumn >= kNewLineColumn || (broken && nextColumn != 1))
+      output = lineOf(output) * kTextColumns + 1;
+    // After a whole run, the second blank of its closing pair is passed over.
+    input = broken ? pieceEnd + 1 : runEnd + 2;
+  }
+}
+
+/// Rewrites every " , " to ",  " so that the comma closes a run and stays
+/// with the text before it when the line is broken.
+void tightenCommas(StatementText& text, int length) {
+  for (int i = 1; i <= length; ++i)
+    if (text[i] == '\'') return;
+  for (int i = 1; i + 2 <= length;) {
+    if (text.holds(i, " , ")) {
+      text.put(i, ",  ");
+      i += 3;
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace
+
+void Converter::writeStatement() {
+  if (values.formatMark) {
+    writeUnindentedLayout();
+    flushHeldComments();
+    return;
+  }
+  if (blanksNormalised) tightenCommas(statementText, statementLength);
+
+  int level = std::min(maxIndentLevel, ifDepth + doDepth);
+  // Without blank separation a statement outside every block keeps the
+  // spacing of its source.
+  if (!blanksNormalised && level == 0) {
+    writeUnindentedLayout();
+    flushHeldComments();
+    return;
+  }
+  if (values.elseMark) level = std::max(level - 1, 0);
+  const int indentation = level * indentDepth;
+
+  IndentedLayout layout(*this, indentation);
+  if (!layout.place()) {
+    writeUnindentedLayout();
+    flushHeldComments();
+    return;
+  }
+
+  layoutLength = layoutBuffer.trimmedLength(layoutLength);
+  OutputLine first;
+  first.appendLabelField(statementLabel);
+  first.append(' ');
+  first.append(layoutBuffer.view(1, std::min(layoutLength, kTextColumns)));
+  first.append(layoutLength > kTextColumns ? '&' : ' ');
+  outputFile->writeLine(first.view());
+
+  if (layoutLength > kTextColumns) {
+    const char continuationMark =
+        interfaceOnly || layoutLength > kMarkedContinuationLength ? '&' : ' ';
+    const int lines = (layoutLength + kTextColumns - 1) / kTextColumns;
+    for (int n = 2; n <= lines; ++n) {
+      OutputLine line;
+      line.append("     ");
+      line.append(continuationMark);
+      line.append(layoutBuffer.view(kTextColumns * (n - 1) + 1, kTextColumns));
+      if (n < lines) line.append('&');
+      if (layout.continuesCutToken(n)) {
+        // The "&" stands right before the continued text, in the last
+        // column of the indentation.
+        line.set(6, ' ');
+        line.set(6 + indentation, '&');
+      }
+      outputFile->writeLine(line.view());
+    }
+  }
+  flushHeldComments();
+}
+
+void Converter::writeUnindentedLayout() {
+  statementLength = statementText.trimmedLength(statementLength);
+  const int length = statementLength;
+
+  OutputLine first;
+  if (statementLabel != 0) {
+    first.appendLabelField(statementLabel);
+    first.append(' ');
+  } else if (length < kFullWidthFirstLineLength) {
+    first.append("      ");
+  }
+  first.append(statementText.view(1, std::min(length, kTextColumns)));
+  first.append(length > kTextColumns ? '&' : ' ');
+  outputFile->writeLine(first.view());
+
+  const int lines = (length + kTextColumns - 1) / kTextColumns;
+  for (int n = 2; n <= lines; ++n) {
+    OutputLine line;
+    line.append("     &");
+    const int from = kTextColumns * (n - 1) + 1;
+    const int used = std::min(kTextColumns, length - from + 1);
+    line.append(statementText.view(from, used));
+    for (int i = used; i < kTextColumns; ++i) line.append(' ');
+    if (n < lines) line.append('&');
+    outputFile->writeLine(line.view());
+  }
+}
+
+}  // namespace quorin::detail

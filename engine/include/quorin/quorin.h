@@ -50,18 +50,20 @@ struct FileConversion {
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
 /// interface-only mode), in `folder` or, when it is empty or blank, beside
-/// the input.
+/// the input. A non-empty `extension` (with its period) replaces both.
 std::string outputPathFor(std::string_view inputPath, std::string_view folder,
-                          bool interfaceOnly);
+                          bool interfaceOnly, std::string_view extension = {});
 
 /// The ErrorLog path for a destination folder ("$_ERROR_$.log" in the folder,
 /// or in the current directory when there is none).
 std::string logPathFor(std::string_view folder);
 
 /// Converts one file and writes its output, without touching any ErrorLog.
-/// The output is replaced only once it has been written whole.
+/// The output is replaced only once it has been written whole. `extension`
+/// as for `outputPathFor`.
 FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
-                                  const ConversionOptions& options);
+                                  const ConversionOptions& options,
+                                  std::string_view extension = {});
 
 /// The ErrorLog: kept open while entries go to the same path, started afresh
 /// when the path changes. Flushed after every entry.

@@ -1,0 +1,171 @@
+// The conversion job: names the output, opens the input and the output, runs
+// the conversion and forms the file's ErrorLog entry.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "converter.h"
+#include "file_lines.h"
+#include "line_io.h"
+
+namespace quorin {
+namespace {
+
+constexpr std::string_view kLogName = "$_ERROR_$.log";
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string_view trimmedRight(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+std::string notFoundLine(std::string_view path) {
+  return "\n**** " + std::string(path) + " is not found. ****\n";
+}
+
+std::string cannotOpenLine(std::string_view path) {
+  return "\n**** Output file for " + std::string(path) + " cannot be opened. ****\n";
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+// Opens the input for reading; it must be a regular file.
+std::FILE* openInput(const std::string& path, std::string* problem) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    *problem = path + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    *problem = path + ": is a folder, not a source file";
+    return nullptr;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    *problem = path + ": is not a regular file";
+    return nullptr;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) *problem = path + ": " + std::strerror(errno);
+  return file;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+std::string outputPathFor(std::string_view inputPath, std::string_view folder, bool interfaceOnly,
+                          std::string_view extension) {
+  const std::size_t slash = inputPath.rfind('/');
+  const std::string_view directory =
+      slash == std::string_view::npos ? std::string_view{} : inputPath.substr(0, slash + 1);
+  std::string_view name = slash == std::string_view::npos ? inputPath : inputPath.substr(slash + 1);
+  const std::size_t period = name.rfind('.');
+  if (period != std::string_view::npos) name = name.substr(0, period);
+
+  std::string base;
+  if (isBlank(folder)) {
+    base = std::string(directory);
+  } else {
+    base = std::string(folder);
+    base += '/';
+  }
+  base += trimmedRight(name);
+  base.erase(trimmedRight(base).size());
+  if (!extension.empty())
+    base += extension;
+  else
+    base += interfaceOnly ? ".fi" : ".f90";
+  return base;
+}
+
+std::string logPathFor(std::string_view folder) {
+  if (isBlank(folder)) return std::string(kLogName);
+  return std::string(folder) + "/" + std::string(kLogName);
+}
+
+FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
+                                  const ConversionOptions& options, std::string_view extension) {
+  FileConversion result;
+  result.logEntry = logHeading(inputPath);
+  const std::string input(inputPath);
+  result.outputPath = outputPathFor(inputPath, folder, options.interfaceOnly, extension);
+
+  const auto fail = [&](ConversionStatus status, std::string line) {
+    result.status = status;
+    result.logEntry += line;
+    return result;
+  };
+
+  std::unique_ptr<std::FILE, FileCloser> inputFile(openInput(input, &result.problem));
+  if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
+
+  if (sameFile(input, result.outputPath)) {
+    result.problem = result.outputPath + ": the output would replace its own input";
+    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
+  }
+  if (::access(result.outputPath.c_str(), F_OK) == 0 && ::access(result.outputPath.c_str(), W_OK) != 0) {
+    result.problem = result.outputPath + ": " + std::strerror(errno);
+    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
+  }
+  detail::ReplacingFileSink output;
+  if (!output.open(result.outputPath, &result.problem))
+    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
+
+  detail::FileLineSource source(inputFile.get());
+  std::string report;
+  detail::TextLineSink log(report);
+  auto converter = std::make_unique<detail::Converter>();
+  const ConversionStatus status = converter->convert(options, source, output, log);
+
+  // A read error would leave a truncated output in place of a good one.
+  if (source.failed()) {
+    output.abandon();
+    result.problem = input + ": read error: " + std::strerror(EIO);
+    return fail(kInputNotOpened, notFoundLine(inputPath));
+  }
+  if (!output.commit(&result.problem)) return fail(kOutputNotOpened, cannotOpenLine(inputPath));
+  if (status == kIllegalLine) result.problem = input + ": illegal line; conversion stopped there";
+  result.status = status;
+  result.logEntry += report;
+  return result;
+}
+
+ConversionStatus FileConverter::convert(std::string_view inputPath, std::string_view folder,
+                                        const ConversionOptions& options, std::string* problem) {
+  std::string reason;
+  if (!log_.use(logPathFor(folder), &reason)) {
+    if (problem) *problem = reason;
+    return kOutputNotOpened;
+  }
+  FileConversion result = convertFileToEntry(inputPath, folder, options);
+  if (!log_.append(result.logEntry, &reason)) {
+    if (problem) *problem = reason;
+    return kOutputNotOpened;
+  }
+  if (problem) *problem = result.problem;
+  return result.status;
+}
+
+ConversionStatus convertFile(const char* path, std::int32_t pathLength, const char* folder,
+                             std::int32_t folderLength, ConversionOptions options) {
+  thread_local FileConverter converter;
+  const std::string_view pathText(path, static_cast<std::size_t>(std::max(pathLength, 0)));
+  const std::string_view folderText =
+      folder == nullptr ? std::string_view{}
+                        : std::string_view(folder, static_cast<std::size_t>(std::max(folderLength, 0)));
+  return converter.convert(pathText, folderText, options);
+}
+
+}  // namespace quorin

@@ -1,0 +1,54 @@
+// The ErrorLog: one open log, kept while entries go to the same path.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "quorin/quorin.h"
+
+namespace quorin {
+
+struct ErrorLog::Impl {
+  std::string path;
+  std::FILE* file = nullptr;
+};
+
+ErrorLog::ErrorLog() : impl_(std::make_unique<Impl>()) {}
+ErrorLog::~ErrorLog() { close(); }
+
+bool ErrorLog::use(std::string_view path, std::string* problem) {
+  if (impl_->file != nullptr && impl_->path == path) return true;
+  close();
+  // A log is started afresh whenever the conversions move to another path.
+  impl_->path = std::string(path);
+  impl_->file = std::fopen(impl_->path.c_str(), "w");
+  if (impl_->file == nullptr) {
+    if (problem) *problem = "cannot open the log " + impl_->path + ": " + std::strerror(errno);
+    impl_->path.clear();
+    return false;
+  }
+  return true;
+}
+
+bool ErrorLog::append(std::string_view text, std::string* problem) {
+  if (impl_->file == nullptr) {
+    if (problem) *problem = "no log is open";
+    return false;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), impl_->file) != text.size() ||
+      std::fflush(impl_->file) != 0) {
+    if (problem) *problem = "cannot write the log " + impl_->path + ": " + std::strerror(errno);
+    std::clearerr(impl_->file);
+    return false;
+  }
+  return true;
+}
+
+const std::string& ErrorLog::path() const { return impl_->path; }
+
+void ErrorLog::close() {
+  if (impl_->file != nullptr) std::fclose(impl_->file);
+  impl_->file = nullptr;
+  impl_->path.clear();
+}
+
+}  // namespace quorin

@@ -1,0 +1,122 @@
+#include "file_lines.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+namespace quorin::detail {
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 16;
+
+std::string directoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(kBlockSize) {}
+
+bool FileLineSource::refill() {
+  position_ = 0;
+  end_ = std::fread(block_.data(), 1, block_.size(), file_);
+  if (end_ == 0 && std::ferror(file_)) failed_ = true;
+  return end_ > 0;
+}
+
+bool FileLineSource::readLine(std::string_view& line) {
+  carried_.clear();
+  for (;;) {
+    if (position_ == end_ && !refill()) {
+      if (carried_.empty()) return false;
+      line = carried_;
+      return true;
+    }
+    const char* start = block_.data() + position_;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - position_));
+    if (newline != nullptr) {
+      const std::size_t length = static_cast<std::size_t>(newline - start);
+      position_ += length + 1;
+      if (carried_.empty()) {
+        line = std::string_view(start, length);
+      } else {
+        carried_.append(start, length);
+        line = carried_;
+      }
+      return true;
+    }
+    carried_.append(start, end_ - position_);
+    position_ = end_;
+  }
+}
+
+ReplacingFileSink::~ReplacingFileSink() { abandon(); }
+
+bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
+  target_ = target;
+  const std::string stem = directoryOf(target) + "/." + baseNameOf(target) + ".quorin-";
+  const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary_ = stem + std::to_string(::getpid()) + "-" + std::to_string(thread) + "-" +
+                 std::to_string(attempt);
+    const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      file_ = ::fdopen(descriptor, "w");
+      if (file_ == nullptr) {
+        ::close(descriptor);
+        break;
+      }
+      std::setvbuf(file_, nullptr, _IOFBF, kBlockSize);
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  if (problem) *problem = "cannot create " + target + ": " + std::strerror(errno);
+  temporary_.clear();
+  return false;
+}
+
+void ReplacingFileSink::writeLine(std::string_view line) {
+  if (file_ == nullptr || error_ != 0) return;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF)
+    error_ = errno != 0 ? errno : EIO;
+}
+
+bool ReplacingFileSink::commit(std::string* problem) {
+  if (file_ == nullptr) return false;
+  if (std::fflush(file_) != 0 && error_ == 0) error_ = errno;
+  if (std::fclose(file_) != 0 && error_ == 0) error_ = errno;
+  file_ = nullptr;
+  if (error_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;
+  if (error_ != 0) {
+    if (problem) *problem = "cannot write " + target_ + ": " + std::strerror(error_);
+    abandon();
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+void ReplacingFileSink::abandon() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+}  // namespace quorin::detail

@@ -1,0 +1,55 @@
+// Line sources and sinks over files: a buffered reader, and an output that
+// replaces its target only once it has been written whole.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "converter.h"
+
+namespace quorin::detail {
+
+/// Reads a file in large blocks and hands out its lines.
+class FileLineSource : public LineSource {
+ public:
+  explicit FileLineSource(std::FILE* file);
+  bool readLine(std::string_view& line) override;
+  /// A read error happened (the input then ends early).
+  bool failed() const { return failed_; }
+
+ private:
+  bool refill();
+
+  std::FILE* file_;
+  std::vector<char> block_;
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  std::string carried_;  // a line that runs across blocks
+  bool failed_ = false;
+};
+
+/// Writes to a temporary file beside the target; `commit` renames it over
+/// the target, and anything else removes it, leaving the target untouched.
+class ReplacingFileSink : public LineSink {
+ public:
+  ReplacingFileSink() = default;
+  ~ReplacingFileSink() override;
+  ReplacingFileSink(const ReplacingFileSink&) = delete;
+  ReplacingFileSink& operator=(const ReplacingFileSink&) = delete;
+
+  /// False, with `problem` set, when no temporary file can be created.
+  bool open(const std::string& target, std::string* problem);
+  void writeLine(std::string_view line) override;
+  /// False, with `problem` set, when the output could not be written whole.
+  bool commit(std::string* problem);
+  void abandon();
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  std::FILE* file_ = nullptr;
+  int error_ = 0;
+};
+
+}  // namespace quorin::detail

@@ -1,0 +1,22 @@
+*     EXPSER: EXPONENTIAL BY ITS TAYLOR SERIES, SUMMED UNTIL THE TERMS
+*     FALL BELOW A RELATIVE TOLERANCE.
+      DOUBLE PRECISION FUNCTION EXPSER(X, TOL, MAXTRM, NTERMS)
+      DOUBLE PRECISION X, TOL
+      INTEGER MAXTRM, NTERMS
+      DOUBLE PRECISION TERM, SUM
+      INTEGER K
+C     THE FIRST TERM OF THE SERIES IS ONE
+      TERM = 1.0D0
+      SUM = TERM
+      NTERMS = 1
+      DO 10 K = 1, MAXTRM
+         TERM = TERM * X / DBLE(K)
+         SUM = SUM + TERM
+         NTERMS = NTERMS + 1
+C        STOP WHEN THE TERM NO LONGER CHANGES THE SUM
+         IF (ABS(TERM) .LE. TOL * ABS(SUM) .OR.
+     &       ABS(TERM) .LT. 1.0D-300) GO TO 20
+   10 CONTINUE
+   20 EXPSER = SUM                                                      EXPS0200
+      RETURN                                                            EXPS0210
+      END

@@ -1,0 +1,143 @@
+// Control-structure analysis on statements as operator spacing leaves them.
+#include <gtest/gtest.h>
+
+#include "converter.h"
+
+namespace quorin::detail {
+namespace {
+
+struct ClassCase {
+  const char* text;
+  int label;
+  ControlClass expected;
+  const char* textAfter;  // nullptr: unchanged
+};
+
+class Classification : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(Classification, ClassifiesAndInsertsTheBlankAfterADoLabel) {
+  const ClassCase& c = GetParam();
+  Converter converter;
+  converter.blankSeparation = true;
+  converter.statementText.put(1, c.text);
+  converter.statementLength = static_cast<int>(std::string_view(c.text).size());
+  converter.statementLabel = c.label;
+  EXPECT_EQ(converter.classifyControl(), c.expected) << c.text;
+  const std::string_view after = c.textAfter ? c.textAfter : c.text;
+  EXPECT_EQ(converter.statementText.view(1, converter.statementLength), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, Classification,
+    ::testing::Values(
+        ClassCase{"DO10I = 1, 10  ", 0, ControlClass::DoStart, "DO10 I = 1, 10  "},
+        ClassCase{"DO 10 I = 1, 10  ", 0, ControlClass::DoStart, "DO 10  I = 1, 10  "},
+        ClassCase{"DO 10 I = 1.10  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 X = 'A,B'  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 K = F (1, 2) , 3  ", 0, ControlClass::DoStart, "DO 10  K = F (1, 2) , 3  "},
+        ClassCase{"DO 10, I = 1, N  ", 0, ControlClass::DoStart, nullptr},
+        ClassCase{"DO 10  ", 0, ControlClass::DoStart, nullptr},
+        ClassCase{"DO I = 1, N  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DOUBLE PRECISION X  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 0 I = 1, 2  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 WHILE (X)  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 COUNTR = 1, 5  ", 0, ControlClass::DoStart, "DO 10  COUNTR = 1, 5  "},
+        ClassCase{"DO 10 COUNTER = 1, 5  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 123456 I = 1, 2  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"IF (X .GT. 0) THEN  ", 0, ControlClass::IfThen, nullptr},
+        ClassCase{"IF(X)then  ", 0, ControlClass::IfThen, nullptr},
+        ClassCase{"IF (X) T h E n  ", 0, ControlClass::IfThen, nullptr},
+        ClassCase{"IF (X) GO TO 10  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"IF = 1  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"IF(1) = 3  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"IF (X) 10, 20, 30  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"if (x) then  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"ELSE  ", 0, ControlClass::Else, nullptr},
+        ClassCase{"ELSEIF(K.EQ.1)THEN  ", 0, ControlClass::Else, nullptr},
+        ClassCase{"ELSE IF (K .EQ. 1) THEN  ", 0, ControlClass::Else, nullptr},
+        ClassCase{"ELSE = 1  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"ELSE IF (K) X = 1  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"ENDIF  ", 0, ControlClass::EndIf, nullptr},
+        ClassCase{"END IF  ", 0, ControlClass::EndIf, nullptr},
+        ClassCase{"ENDI  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"END IF X  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"ENDFILE 10  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"FORMAT(I5)  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"FORMAT (I5)  ", 10, ControlClass::Format, nullptr},
+        ClassCase{"F O R M A T(I5)  ", 10, ControlClass::Format, nullptr}));
+
+TEST(Classification, DoLabelIsReadAndTheBlankIsOnlyAddedWithBlankSeparation) {
+  Converter converter;
+  converter.blankSeparation = false;
+  converter.statementText.put(1, "DO 10 I=1,N  ");
+  converter.statementLength = 13;
+  EXPECT_EQ(converter.classifyControl(), ControlClass::DoStart);
+  EXPECT_EQ(converter.doLabel, 10);
+  EXPECT_EQ(converter.statementLength, 13);
+}
+
+TEST(Classification, LabelOnTopOfTheDoStackEndsTheLoopWhateverTheText) {
+  Converter converter;
+  converter.doDepth = 1;
+  converter.doLabelStack[1] = 10;
+  converter.statementLabel = 10;
+  converter.statementText.put(1, "IF (X) THEN  ");
+  converter.statementLength = 13;
+  EXPECT_EQ(converter.classifyControl(), ControlClass::DoEnd);
+}
+
+// Runs the before-write bookkeeping for a terminal statement with `label`.
+Converter closingLoops(std::initializer_list<int> openLabels, int label, const char* text) {
+  Converter converter;
+  for (const int open : openLabels) converter.doLabelStack[++converter.doDepth] = open;
+  converter.statementLabel = label;
+  converter.statementText.put(1, text);
+  converter.statementLength = static_cast<int>(std::string_view(text).size());
+  converter.controlBeforeWrite(converter.classifyControl());
+  return converter;
+}
+
+TEST(Bookkeeping, ContinueEndingOneLoopBecomesEndDoAndASharedOneStays) {
+  Converter single = closingLoops({5, 10}, 10, "CONTINUE  ");
+  EXPECT_EQ(single.doDepth, 1);
+  EXPECT_EQ(single.statementText.view(1, single.statementLength), "END DO");
+
+  Converter shared = closingLoops({5, 10, 10}, 10, "CONTINUE  ");
+  EXPECT_EQ(shared.doDepth, 1);
+  EXPECT_EQ(shared.statementText.view(1, shared.statementLength), "CONTINUE  ");
+
+  Converter assignment = closingLoops({10}, 10, "X = 1  ");
+  EXPECT_EQ(assignment.doDepth, 0);
+  EXPECT_EQ(assignment.statementText.view(1, assignment.statementLength), "X = 1  ");
+}
+
+TEST(Bookkeeping, BlocksOpenAfterTheWriteAndUnmatchedEndIfOrElseIsASyntaxError) {
+  Converter converter;
+  converter.values.doOpened = true;
+  converter.values.ifOpened = true;
+  converter.controlAfterWrite();
+  EXPECT_EQ(converter.doDepth, 1);
+  EXPECT_EQ(converter.ifDepth, 1);
+  EXPECT_EQ(converter.maxDoDepth, 1);
+  EXPECT_EQ(converter.maxIfDepth, 1);
+
+  converter.controlBeforeWrite(ControlClass::Else);
+  EXPECT_TRUE(converter.values.elseMark);
+  converter.controlBeforeWrite(ControlClass::EndIf);
+  EXPECT_EQ(converter.ifDepth, 0);
+  EXPECT_FALSE(converter.unitSyntaxError);
+  converter.controlBeforeWrite(ControlClass::EndIf);
+  EXPECT_EQ(converter.ifDepth, 0);
+  EXPECT_TRUE(converter.unitSyntaxError);
+}
+
+TEST(Bookkeeping, TheThirtyThirdLoopIsNotTracked) {
+  Converter converter;
+  converter.doDepth = kDoStackCapacity;
+  converter.doLabel = 99;
+  converter.controlBeforeWrite(ControlClass::DoStart);
+  EXPECT_FALSE(converter.values.doOpened);
+}
+
+}  // namespace
+}  // namespace quorin::detail

@@ -1,0 +1,169 @@
+// The conversion job over real files: output names, the ErrorLog and its
+// entries, and the failures that must leave inputs and earlier outputs alone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "conversion_helpers.h"
+
+namespace quorin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+const std::string kUnit = source({"      SUBROUTINE S", "      X = 1", "      END"});
+
+class ConversionJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("quorin-job-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "src");
+    fs::create_directories(root_ / "out");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::string path(const std::string& relative) const { return (root_ / relative).string(); }
+
+  fs::path root_;
+};
+
+TEST(OutputNames, FollowTheInputNameInTheFolderOrBesideTheInput) {
+  struct Case {
+    const char* input;
+    const char* folder;
+    bool interfaceOnly;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"/src/prog.f", "/out", false, "/out/prog.f90"},
+                        Case{"/src/LIB.FOR", "/out", false, "/out/LIB.f90"},
+                        Case{"/src/a.b.f", "/out", false, "/out/a.b.f90"},
+                        Case{"/src/main", "/out", false, "/out/main.f90"},
+                        Case{"/src/prog.f", "/out", true, "/out/prog.fi"},
+                        Case{"/src/prog.f", "", false, "/src/prog.f90"},
+                        Case{"/src/prog.f", "   ", false, "/src/prog.f90"},
+                        Case{"prog.f", "", false, "prog.f90"}})
+    EXPECT_EQ(outputPathFor(c.input, c.folder, c.interfaceOnly), c.expected) << c.input;
+  EXPECT_EQ(logPathFor(""), "$_ERROR_$.log");
+  EXPECT_EQ(logPathFor("/out"), "/out/$_ERROR_$.log");
+}
+
+TEST_F(ConversionJob, WritesTheOutputAndOneLogEntryPerFileIntoTheFolder) {
+  writeFile(path("src/a.f"), kUnit);
+  writeFile(path("src/b.f"), kUnit);
+  FileConverter converter;
+  EXPECT_EQ(converter.convert(path("src/a.f"), path("out"), {}), kConverted);
+  EXPECT_EQ(converter.convert(path("src/b.f"), path("out"), {}), kConverted);
+
+  const TextConversion expected = convertText(kUnit, {});
+  EXPECT_EQ(readFile(path("out/a.f90")), expected.output);
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")),
+            logHeading(path("src/a.f")) + expected.report + logHeading(path("src/b.f")) + expected.report);
+  EXPECT_EQ(readFile(path("src/a.f")), kUnit);
+}
+
+TEST_F(ConversionJob, ALogIsStartedAfreshWhenTheFolderChanges) {
+  writeFile(path("src/a.f"), kUnit);
+  fs::create_directories(path("other"));
+  FileConverter converter;
+  converter.convert(path("src/a.f"), path("out"), {});
+  converter.convert(path("src/a.f"), path("other"), {});
+  converter.convert(path("src/a.f"), path("out"), {});
+  const std::string log = readFile(path("out/$_ERROR_$.log"));
+  EXPECT_EQ(log, logHeading(path("src/a.f")) + convertText(kUnit, {}).report);
+}
+
+TEST_F(ConversionJob, FailuresGiveTheirStatusAndLogLineAndLeaveFilesAlone) {
+  writeFile(path("src/x.f90"), kUnit);
+  writeFile(path("out/gone.f90"), "earlier output\n");
+  FileConverter converter;
+
+  // A missing input: no output is created and an earlier one stays.
+  EXPECT_EQ(converter.convert(path("src/gone.f"), path("out"), {}), kInputNotOpened);
+  EXPECT_EQ(readFile(path("out/gone.f90")), "earlier output\n");
+  // A folder given as the input.
+  EXPECT_EQ(converter.convert(path("src"), path("out"), {}), kInputNotOpened);
+  // An output that would be the input itself.
+  EXPECT_EQ(converter.convert(path("src/x.f90"), "", {}), kOutputNotOpened);
+  EXPECT_EQ(readFile(path("src/x.f90")), kUnit);
+
+  const std::string log = readFile(path("out/$_ERROR_$.log"));
+  EXPECT_EQ(log, logHeading(path("src/gone.f")) + "\n**** " + path("src/gone.f") +
+                     " is not found. ****\n" + logHeading(path("src")) + "\n**** " + path("src") +
+                     " is not found. ****\n");
+  EXPECT_EQ(readFile("$_ERROR_$.log"), logHeading(path("src/x.f90")) + "\n**** Output file for " +
+                                           path("src/x.f90") + " cannot be opened. ****\n");
+  fs::remove("$_ERROR_$.log");
+}
+
+TEST_F(ConversionJob, AMissingDestinationFolderFailsTheFileInOrder) {
+  writeFile(path("src/a.f"), kUnit);
+  FileConverter converter;
+  std::string problem;
+  EXPECT_EQ(converter.convert(path("src/a.f"), path("nowhere"), {}, &problem), kOutputNotOpened);
+  EXPECT_NE(problem.find("nowhere"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path("nowhere")));
+}
+
+TEST_F(ConversionJob, AnIllegalLineKeepsWhatWasWrittenAndWritesNoReport) {
+  writeFile(path("src/bad.f"), source({"C     FIRST", "      X = 1", "      Y = 2", "X     Z = 3"}));
+  FileConverter converter;
+  EXPECT_EQ(converter.convert(path("src/bad.f"), path("out"), {}), kIllegalLine);
+  EXPECT_EQ(readFile(path("out/bad.f90")), padded("!     FIRST") + "\n      X = 1 \n");
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")),
+            logHeading(path("src/bad.f")) + "*** The Input Line:\n" + padded("X     Z = 3") +
+                "\n\nincludes illegal FORTRAN77 character or statement. ****\n");
+}
+
+TEST_F(ConversionJob, TheEntryTakesPathAndFolderAsTextsWithLengths) {
+  writeFile(path("src/a.f"), kUnit);
+  const std::string input = path("src/a.f") + "GARBAGE";
+  const std::string folder = path("out") + "GARBAGE";
+  ConversionOptions options;
+  options.interfaceOnly = true;
+  EXPECT_EQ(convertFile(input.data(), static_cast<std::int32_t>(input.size() - 7), folder.data(),
+                        static_cast<std::int32_t>(folder.size() - 7), options),
+            kConverted);
+  EXPECT_EQ(readFile(path("out/a.fi")), convertText(kUnit, options).output);
+  EXPECT_EQ(linesOf(readFile(path("out/a.fi"))).front(), "      INTERFACE");
+}
+
+TEST(Options, AreLimitedWhenPutIntoEffect) {
+  struct Case {
+    int indentDepth, maxNestLevel, expectedDepth, expectedLevel;
+  };
+  for (const Case& c : {Case{15, 10, 10, 3}, Case{4, 20, 4, 9}, Case{0, 50, 0, 36}, Case{3, -1, 3, 0},
+                        Case{-2, 5, 0, 5}}) {
+    ConversionOptions options;
+    options.indentDepth = c.indentDepth;
+    options.maxNestLevel = c.maxNestLevel;
+    // Twelve nested block IFs show the indentation of the deepest level.
+    std::string input;
+    for (int i = 0; i < 12; ++i) input += "      IF (X) THEN\n";
+    input += "      X = 1\n";
+    const std::vector<std::string> lines = linesOf(convertText(input, options).output);
+    const std::string& body = lines[12];
+    EXPECT_EQ(body, std::string(6 + std::min(c.expectedDepth * std::min(12, c.expectedLevel), 72), ' ') +
+                        "X = 1 ")
+        << c.indentDepth << " " << c.maxNestLevel;
+  }
+}
+
+}  // namespace
+}  // namespace quorin::testing

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "converter.h"
+
+namespace quorin::detail {
+namespace {
+
+std::string repeat(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+/// Puts `text` in as an assembled statement: whole 66-column fields.
+void assemble(Converter& converter, std::string_view text, int label = 0) {
+  converter.statementText.fill();
+  converter.statementText.put(1, text);
+  const int fields = std::max(1, (static_cast<int>(text.size()) + 65) / 66);
+  converter.statementLength = std::min(fields * 66, kStatementCapacity);
+  converter.statementLabel = label;
+}
+
+std::string statementOf(const Converter& converter) {
+  return std::string(converter.statementText.view(1, converter.statementLength));
+}
+
+struct SpacingCase {
+  const char* name;
+  const char* source;
+  int label;
+  bool blankSeparation;
+  const char* expected;  // positions 1..statementLength afterwards
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << '"' << c.source << '"'; }
+
+class SpaceOperators : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(SpaceOperators, RebuildsTheStatement) {
+  const SpacingCase& c = GetParam();
+  Converter converter;
+  converter.blankSeparation = c.blankSeparation;
+  assemble(converter, c.source, c.label);
+  converter.spaceOperators();
+  EXPECT_EQ(statementOf(converter), c.expected);
+  EXPECT_EQ(converter.blanksNormalised, c.blankSeparation);
+  EXPECT_FALSE(converter.statementTooLong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpaceOperators,
+    ::testing::Values(
+        // Without blank separation the statement is only trimmed.
+        SpacingCase{"Trimmed", "X = 1", 0, false, "X = 1  "},
+        SpacingCase{"Empty", "", 0, false, "  "},
+        SpacingCase{"KeepsSourceSpacing", "CALL  SUBR(A,   B)", 0, false, "CALL  SUBR(A,   B)  "},
+        // Parentheses, commas, equals signs and operators.
+        SpacingCase{"Assignment", "X=A(I)+B", 0, true, "X = A (I)  + B  "},
+        SpacingCase{"CallArguments", "CALL SUB(A,B)", 0, true, "CALLSUB (A, B)   "},
+        SpacingCase{"ArithmeticOperators", "X = A / B - C * D", 0, true, "X = A / B - C * D  "},
+        // "**" and "//" stay whole.
+        SpacingCase{"PowerAndConcatenation", "Y=A**2//B", 0, true, "Y = A**2//B  "},
+        // Exponent signs stay with their constants; names ending in E or D
+        // are only kept together before a digit.
+        SpacingCase{"ExponentMinus", "X=1.0E-5+Y", 0, true, "X = 1.0E-5 + Y  "},
+        SpacingCase{"ExponentDoubleMinus", "X=2.5D-3", 0, true, "X = 2.5D-3  "},
+        SpacingCase{"ExponentLowerPlus", "X=3.0e+2", 0, true, "X = 3.0e+2  "},
+        SpacingCase{"ExponentLowerDouble", "X=1.5d+2", 0, true, "X = 1.5d+2  "},
+        SpacingCase{"NameEndingInEBeforeName", "X=TIME-Y", 0, true, "X = TIME - Y  "},
+        SpacingCase{"NameEAndDBeforeNames", "D=E+F", 0, true, "D = E + F  "},
+        SpacingCase{"NameEndingInEBeforeDigit", "X=TIME-1", 0, true, "X = TIME-1  "},
+        SpacingCase{"LeadingSign", "+1", 0, true, " + 1  "},
+        SpacingCase{"UnaryMinus", "X = -1", 0, true, "X =  - 1  "},
+        // Blanks are insignificant outside character constants.
+        SpacingCase{"BlanksInsideWords", "G O TO 10", 0, true, "GOTO10  "},
+        SpacingCase{"CharacterConstantUntouched", "PRINT *,'A=B, C'", 0, true, "PRINT * , 'A=B, C'  "},
+        SpacingCase{"DoubledApostrophe", "X='IT''S A+B'//'C'", 0, true, "X = 'IT''S A+B'//'C'  "},
+        // Labelled FORMAT statements keep their own spacing.
+        SpacingCase{"LabelledFormatKept", "FORMAT (I5, 'A B')", 10, true, "FORMAT (I5, 'A B')  "},
+        SpacingCase{"LowerCaseFormatKept", "format (i5)", 10, true, "format (i5)  "},
+        SpacingCase{"MixedCaseFormatSpaced", "Format (I5)", 10, true, "Format (I5)   "},
+        SpacingCase{"ShortFormatSpaced", "FORMAT()", 10, true, "FORMAT ()   "},
+        SpacingCase{"UnlabelledFormatSpaced", "FORMAT (I5)", 0, true, "FORMAT (I5)   "},
+        SpacingCase{"FormatNotEndingInParenthesis", "FORMAT (I5) X", 10, true, "FORMAT (I5) X  "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
+  Converter converter;
+  // Text of an earlier, longer statement still stands after this one.
+  converter.statementText.fill('Q');
+  const std::string source = "X=A(I)+B(J)+C(K)+D(L)+E(M)+F(N)+G(O)+H(P)+I(Q)+J(R)+K(S)+LLLL";
+  converter.statementText.blank(1, 66);
+  converter.statementText.put(1, source);
+  converter.statementLength = 66;
+  converter.spaceOperators();
+  const int length = converter.statementLength;
+  ASSERT_GT(length, 66);
+  ASSERT_LT(length, 132);
+  EXPECT_EQ(converter.statementText.view(length - 5, 6), "LLLL  ");
+  EXPECT_EQ(converter.statementText.view(length + 1, 132 - length),
+            std::string(static_cast<std::size_t>(132 - length), ' '));
+  EXPECT_EQ(converter.statementText[133], 'Q');
+
+  // A rebuilt text shorter than the old one: the old text is blanked out.
+  converter.statementText.fill('Q');
+  converter.statementText.blank(1, 66);
+  converter.statementText.put(1, "X     =     1     +     2");
+  converter.statementLength = 66;
+  converter.spaceOperators();
+  EXPECT_EQ(statementOf(converter), "X = 1 + 2  ");
+  EXPECT_EQ(converter.statementText.view(12, 55), std::string(55, ' '));
+  EXPECT_EQ(converter.statementText[67], 'Q');
+}
+
+TEST(SpaceOperators, AFullStatementGetsFewerTrailingBlanks) {
+  Converter converter;
+  converter.blankSeparation = false;
+  assemble(converter, repeat("A", 2639));
+  converter.spaceOperators();
+  EXPECT_EQ(converter.statementLength, 2640);
+  EXPECT_EQ(converter.statementText[2640], ' ');
+}
+
+struct OverflowCase {
+  const char* name;
+  int commas;      // "A," repeated
+  int letters;     // then this many B
+  bool tooLong;
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.commas << " commas, " << c.letters << " letters"; }
+
+class SpaceOperatorsOverflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(SpaceOperatorsOverflow, LeavesTheStatementSqueezedWhenSpacingDoesNotFit) {
+  const OverflowCase& c = GetParam();
+  const std::string squeezed = repeat("A,", c.commas) + std::string(static_cast<std::size_t>(c.letters), 'B');
+  Converter converter;
+  assemble(converter, squeezed);
+  converter.spaceOperators();
+  EXPECT_EQ(converter.statementTooLong, c.tooLong);
+  if (c.tooLong) {
+    EXPECT_EQ(statementOf(converter), squeezed + "  ");
+    // Nothing of the source stays after the squeezed text.
+    const int after = kStatementCapacity - converter.statementLength;
+    EXPECT_EQ(converter.statementText.view(converter.statementLength + 1, after),
+              std::string(static_cast<std::size_t>(after), ' '));
+  } else {
+    EXPECT_EQ(statementOf(converter),
+              repeat("A, ", c.commas) + std::string(static_cast<std::size_t>(c.letters), 'B') + "  ");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpaceOperatorsOverflow,
+    ::testing::Values(
+        // 2000 significant characters with 700 commas: far too long.
+        OverflowCase{"SevenHundredCommas", 700, 600, true},
+        // The spaced text plus its two blanks reaches 2638: it fits.
+        OverflowCase{"FitsExactly", 600, 836, false},
+        // One character more and the last blank finds no room.
+        OverflowCase{"OneTooMany", 600, 837, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorin::detail

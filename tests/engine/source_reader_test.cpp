@@ -1,0 +1,137 @@
+// The reading cycle: comment lines, inline comments, labels, continuation
+// lines and the illegal label field, seen through whole conversions without
+// blank separation (statements then keep their own text).
+#include <gtest/gtest.h>
+
+#include "conversion_helpers.h"
+
+namespace quorin::testing {
+namespace {
+
+struct ReadingCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> expected;
+};
+
+std::string repeated(std::string_view line, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text.append(line).push_back('\n');
+  return text;
+}
+
+const std::string kX = "      X = 1 ";
+const std::string kY = "      Y = 2 ";
+
+class ReadingCycle : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingCycle, WritesExactLines) {
+  const ReadingCase& c = GetParam();
+  const TextConversion result = convertText(c.input, withoutBlankSeparation());
+  EXPECT_EQ(result.status, kConverted);
+  EXPECT_EQ(linesOf(result.output), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadingCycle,
+    ::testing::Values(
+        ReadingCase{"CommentMarksBecomeExclamationMarks",
+                    source({"C one", "c two", "* three", "! four", "+ five", "", "      X = 1",
+                            "      END"}),
+                    {padded("! one"), padded("! two"), padded("! three"), padded("! four"),
+                     padded("! five"), padded(""), kX, plainEndLine()}},
+        ReadingCase{"CommentBetweenContinuationLinesFollowsTheStatement",
+                    source({"      X = 1 +", "C note", "     &  2", "      END"}),
+                    {padded("      X = 1 +", 72) + "&", padded("     &  2"), padded("! note"),
+                     plainEndLine()}},
+        ReadingCase{"SequenceNumbersInColumns73To80AreIgnored",
+                    source({padded("      X = 1") + "00000010", padded("      END") + "00000020"}),
+                    {kX, plainEndLine()}},
+        ReadingCase{"InlineCommentKeepsItsColumnAndStandsAboveItsStatement",
+                    source({"      X = 1 ! set X", "      Y = 2 ! two", "      END"}),
+                    {kX, padded("            ! set X"), padded("            ! two"), kY,
+                     plainEndLine()}},
+        ReadingCase{"ExclamationInsideApostrophesStartsNoComment",
+                    source({"      PRINT *, 'Hi!'", "      END"}),
+                    {"      PRINT *, 'Hi!' ", plainEndLine()}},
+        ReadingCase{"ExclamationInsideHollerithOrDoubleQuotesStartsNoComment",
+                    source({"  100 FORMAT(5H HI!!)", "      PRINT *, \"Hi!\", 2*4HA!B!", "      END"}),
+                    {"  100 FORMAT(5H HI!!) ", "      PRINT *, \"Hi!\", 2*4HA!B! ", plainEndLine()}},
+        ReadingCase{"ConstantOpenAtTheEndOfALineGoesOnInItsContinuation",
+                    source({"      PRINT *, 'A", "     &!B'", "      END"}),
+                    {padded("      PRINT *, 'A") + "&", padded("     &!B'"), plainEndLine()}},
+        ReadingCase{"LengthAsteriskStartsNoHollerith",
+                    source({"      REAL*8 H ! c", "      END"}),
+                    {"      REAL*8 H ", padded("               ! c"), plainEndLine()}},
+        ReadingCase{"ExclamationInColumnSixMarksAContinuation",
+                    source({"      X = 1 +", "     !2", "      END"}),
+                    {padded("      X = 1 +") + "&", padded("     &2"), plainEndLine()}},
+        ReadingCase{"LabelWithOnlyAnInlineCommentKeepsTheLabel",
+                    source({"   10 ! here", "      END"}),
+                    {"   10  ", padded("      ! here"), plainEndLine()}},
+        ReadingCase{"ZeroInColumnSixIsAnInitialLine", source({"      X = 1", "     0Y = 2", "      END"}),
+                    {kX, kY, plainEndLine()}},
+        ReadingCase{"CrLfLineEndsAndAMissingLastLineEnd", "      X = 1\r\n      Y = 2\r\n      END",
+                    {kX, kY, plainEndLine()}},
+        ReadingCase{"TabEndsTheLabelFieldAndADigitAfterItContinues",
+                    source({"10\tX = 1 +", "\t12", "      END"}),
+                    {padded("   10 X = 1 +") + "&", padded("     &2"), plainEndLine()}},
+        ReadingCase{"CommentLongerThan72ColumnsKeepsAllItsText",
+                    source({"C " + std::string(90, 'x'), "      END"}),
+                    {"! " + std::string(90, 'x'), plainEndLine()}},
+        ReadingCase{"The201stHeldCommentGoesOutWithTheHeldOnesAheadOfTheStatement",
+                    "      X = 1\n" + repeated("C n", 201) + "      END\n",
+                    [] {
+                      std::vector<std::string> lines(201, padded("! n"));
+                      lines.push_back(kX);
+                      lines.push_back(plainEndLine());
+                      return lines;
+                    }()},
+        ReadingCase{"CommentsAfterTheLastEndFollowTheEndLine",
+                    source({"      X = 1", "      END", "C after"}),
+                    {kX, plainEndLine(), padded("! after")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadingCycle, ThirtyNineContinuationLinesAreJoinedAndTheFortiethStartsErrorMode) {
+  const std::string joined = "      X = 1\n" + repeated("     &+1", 39) + "      END\n";
+  const std::vector<std::string> lines = linesOf(convertText(joined, withoutBlankSeparation()).output);
+  ASSERT_EQ(lines.size(), 41u);  // 40 statement lines and the END line
+  EXPECT_EQ(lines[0], padded("      X = 1") + "&");
+  EXPECT_EQ(lines[39], padded("     &+1"));
+
+  const std::string tooMany = "      X = 1\n" + repeated("     &+1", 40) + "      END\n";
+  const TextConversion result = convertText(tooMany, withoutBlankSeparation());
+  EXPECT_EQ(result.status, kConverted);
+  const std::vector<std::string> copied = linesOf(result.output);
+  ASSERT_EQ(copied.size(), 42u);  // 40 in intersection layout, the 40th line, END
+  EXPECT_EQ(copied[0], padded("      X = 1") + "&");
+  EXPECT_EQ(copied[39], padded("     &+1"));
+  EXPECT_EQ(copied[40], padded("     &+1"));
+  EXPECT_EQ(copied[41], plainEndLine());
+  EXPECT_NE(result.report.find(" Global syntax error flag           T"), std::string::npos);
+}
+
+TEST(ReadingCycle, ContinuationErrorsCopyTheUnitUnconverted) {
+  // A continuation line with nothing pending, then a labelled continuation.
+  const TextConversion result = convertText(
+      source({"     &Z = 3", "      Y  =  2", "      END", "      X = 1 +", "   10&  2", "      END"}),
+      withoutBlankSeparation());
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{padded("     &Z = 3"), padded("      Y  =  2"), plainEndLine(),
+                                      padded("      X = 1 +"), padded("   10&  2"),
+                                      plainEndLine()}));
+  EXPECT_NE(result.report.find(" No. of program units read          2"), std::string::npos);
+}
+
+TEST(ReadingCycle, LetterInTheLabelFieldStopsTheFileAsIllegal) {
+  const TextConversion result =
+      convertText(source({"C first", "      X = 1", "D     Y = 2 ! debug", "      END"}), {});
+  EXPECT_EQ(result.status, kIllegalLine);
+  // What was written stays; the pending statement and held comments do not.
+  EXPECT_EQ(linesOf(result.output), std::vector<std::string>{padded("! first")});
+  EXPECT_EQ(result.report, "*** The Input Line:\n" + padded("D     Y = 2") +
+                               "\n\nincludes illegal FORTRAN77 character or statement. ****\n");
+}
+
+}  // namespace
+}  // namespace quorin::testing

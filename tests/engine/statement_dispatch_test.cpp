@@ -1,0 +1,100 @@
+// END statements, program units, error mode, the end of the input and the
+// run report, seen through whole conversions.
+#include <gtest/gtest.h>
+
+#include "conversion_helpers.h"
+
+namespace quorin::testing {
+namespace {
+
+const ConversionOptions kPlain = withoutBlankSeparation();
+
+TEST(EndStatement, EndInAnyCaseAndSpacingClosesTheUnitButEndIfDoesNot) {
+  const TextConversion result = convertText(
+      source({"      IF (X) THEN", "      END IF", "      e N d", "      X = 1", "   20 END"}), kPlain);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      IF (X) THEN ", "      END IF ", plainEndLine(),
+                                      "      X = 1 ", padded("   20 END", 52)}));
+  EXPECT_NE(result.report.find(" No. of program units read          2"), std::string::npos);
+}
+
+TEST(EndStatement, UnmatchedEndIfIsWrittenAndTheRestOfTheUnitIsCopied) {
+  const TextConversion result = convertText(
+      source({"      X = 1", "      END IF", "      Y  =  2", "      END", "      Z = 3", "      END"}),
+      kPlain);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      X = 1 ", "      END IF ", padded("      Y  =  2"),
+                                      plainEndLine(), "      Z = 3 ", plainEndLine()}));
+  EXPECT_NE(result.report.find(" Global syntax error flag           T"), std::string::npos);
+}
+
+TEST(EndOfInput, AUnitWithoutEndKeepsItsLastStatement) {
+  const TextConversion result = convertText(source({"      X = 1", "      Y = 2"}), kPlain);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      X = 1 ", "      Y = 2 ", plainEndLine()}));
+}
+
+TEST(EndOfInput, EmptyAndCommentOnlyFilesGetOneEndLine) {
+  for (const std::string& input : {std::string(), source({"C only a comment"})}) {
+    const TextConversion result = convertText(input, kPlain);
+    std::vector<std::string> expected;
+    if (!input.empty()) expected.push_back(padded("! only a comment"));
+    expected.push_back(plainEndLine());
+    EXPECT_EQ(linesOf(result.output), expected);
+    EXPECT_NE(result.report.find(" No. of program units read          1"), std::string::npos);
+  }
+}
+
+TEST(Indentation, LoopsAndBlocksIndentTheirBodiesAndEndDoReplacesTheContinue) {
+  const TextConversion result =
+      convertText(source({"      DO 10 I = 1, N", "      IF (A(I) .GT. 0.) THEN", "      A(I) = 0.",
+                          "      ELSE", "      A(I) = 1.", "      END IF", "   10 CONTINUE", "      END"}),
+                  kPlain);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      DO 10 I = 1, N ", "         IF (A(I) .GT. 0.) THEN ",
+                                      "            A(I) = 0. ", "         ELSE ",
+                                      "            A(I) = 1. ", "         END IF ", "   10 END DO ",
+                                      plainEndLine()}));
+}
+
+TEST(RunReport, OverviewExampleWithoutBlankSeparation) {
+  const std::string input =
+      source({"C     COMPUTE THE SUM", "      SUBROUTINE SUMUP(A,N,S)", "      REAL*8 A(N),S",
+              "      S=0.", "      DO 10 I=1,N", "      IF(A(I).GT.0.)THEN", "      S=S+A(I)",
+              "      ELSE", "      S=S-A(I)", "      ENDIF", "   10 CONTINUE", "      END"});
+  const TextConversion result = convertText(input, kPlain);
+  EXPECT_EQ(result.status, kConverted);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{padded("!     COMPUTE THE SUM"), "      SUBROUTINE SUMUP(A,N,S) ",
+                                      "      REAL*8 A(N),S ", "      S=0. ", "      DO 10 I=1,N ",
+                                      "         IF(A(I).GT.0.)THEN ", "            S=S+A(I) ",
+                                      "         ELSE ", "            S=S-A(I) ", "         ENDIF ",
+                                      "   10 END DO ", plainEndLine()}));
+  const std::vector<std::string> report = linesOf(result.report);
+  EXPECT_EQ(report, (std::vector<std::string>{" Maximum depth of DO-loop nesting   1",
+                                              " Maximum depth of IF-block nesting  1",
+                                              " No. of lines read                 12",
+                                              " No. of program units read          1",
+                                              " Global syntax error flag           F"}));
+  for (const std::string& line : report) EXPECT_EQ(line.size(), 37u);
+}
+
+TEST(RunReport, NumbersTooWideForTheirFieldShowAsAsterisks) {
+  std::string input;
+  for (int depth = 1; depth <= 1000; ++depth) input += "      IF (X) THEN\n";
+  const TextConversion result = convertText(input, kPlain);
+  EXPECT_NE(result.report.find(" Maximum depth of IF-block nesting***"), std::string::npos);
+}
+
+TEST(Conversion, SameTextTwiceGivesTheSameResultAndStateDoesNotCarryOver) {
+  const std::string faulty = source({"      DO 10 I = 1, N", "      IF (X) THEN", "   10&Y = 1", "C held"});
+  const std::string next = source({"   10 X = 1", "      END"});
+  const TextConversion first = convertText(faulty, {});
+  EXPECT_EQ(convertText(faulty, {}).output, first.output);
+  const TextConversion second = convertText(next, kPlain);
+  EXPECT_EQ(linesOf(second.output), (std::vector<std::string>{"   10 X = 1 ", plainEndLine()}));
+  EXPECT_NE(second.report.find(" Global syntax error flag           F"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorin::testing
