@@ -1,0 +1,42 @@
+// window_screenshot OUTPUT.png [SOURCE...]: shows the converter dialog with
+// the given files in its list and the Start button's tooltip, and saves a
+// picture of the screen region around them. Run under a display (Xvfb).
+#include "converter_dlg.h"
+#include "control_ids.h"
+#include "window_texts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(quorin::window::texts::kApplicationName));
+  if (argc < 2) return 2;
+  const QString output = QString::fromLocal8Bit(argv[1]);
+  quorin::window::CConverterDlg dialog;
+  dialog.move(40, 30);
+  dialog.show();
+  QStringList sources;
+  for (int i = 2; i < argc; ++i) sources << QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath();
+  if (!sources.isEmpty()) dialog.OnDropFiles(sources);
+  int status = 1;
+  QTimer::singleShot(600, [&] {
+    QWidget* start = dialog.control(quorin::window::IDC_START);
+    QToolTip::showText(start->mapToGlobal(QPoint(start->width() / 2, start->height())), start->toolTip(), start);
+  });
+  QTimer::singleShot(1400, [&] {
+    const QRect area = dialog.frameGeometry().adjusted(-20, -20, 120, 40);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    status = screen.copy(area.intersected(screen.rect())).save(output) ? 0 : 1;
+    dialog.done(0);
+  });
+  dialog.exec();
+  return status;
+}
