@@ -2,16 +2,38 @@
 
 #include "app_icon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSpinBox>
 
 namespace quorin::window {
 
 namespace {
+
+// The templates leave a check box about as much room beside its square as
+// the text needs; Qt styles put a wider gap there, which would cut off the
+// ends of the labels. This style keeps the gap narrow.
+class TemplateCheckBoxStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* templateCheckBoxStyle() {
+  static TemplateCheckBoxStyle* style = [] {
+    auto* created = new TemplateCheckBoxStyle;
+    created->setParent(qApp);  // lives as long as the application
+    return created;
+  }();
+  return style;
+}
 
 QWidget* createControl(const ControlTemplate& control, QWidget* parent, int iconSize) {
   const QString text = QString::fromUtf8(control.text);
@@ -50,8 +72,11 @@ QWidget* createControl(const ControlTemplate& control, QWidget* parent, int icon
       spin->setAlignment(Qt::AlignCenter);
       return spin;
     }
-    case ControlKind::CheckBox:
-      return new QCheckBox(text, parent);
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(text, parent);
+      check->setStyle(templateCheckBoxStyle());
+      return check;
+    }
     case ControlKind::Edit:
       return new QLineEdit(parent);
   }
