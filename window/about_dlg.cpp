@@ -19,7 +19,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(client);
-  auto* ok = qobject_cast<QPushButton*>(controls_.at(IDOK));
+  auto* ok = qobject_cast<QPushButton*>(controls_.at(IDC_OK));
   ok->setAutoDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   ok->setFocus();

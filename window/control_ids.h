@@ -13,7 +13,7 @@ inline constexpr int IDR_MAINFRAME = 128;  // the program's icon
 inline constexpr int IDR_MENU = 129;
 
 // Controls of dialog 102.
-inline constexpr int IDOK = 1;
+inline constexpr int IDC_OK = 1;  // the template's OK button (IDOK)
 inline constexpr int IDC_TITLE = 1000;
 inline constexpr int IDC_SUBTITLE = 1001;
 inline constexpr int IDC_START = 1002;

@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 #ifdef Q_OS_WIN
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
 
@@ -112,7 +114,7 @@ void CConverterDlg::OnInitDialog() {
   controls_[IDC_INDENT_DEPTH_SPIN] = indentDepthSpin;
   controls_[IDC_MAX_NEST_LEVEL_SPIN] = maxNestSpin;
 
-  QWidget* okButton = controls_.at(IDOK);
+  QWidget* okButton = controls_.at(IDC_OK);
   okButton->setEnabled(false);
   okButton->hide();
 
@@ -304,7 +306,9 @@ void CConverterDlg::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-void CConverterDlg::paintEvent(QPaintEvent* event) {
+void CConverterDlg::paintEvent(QPaintEvent* event) { OnPaint(event); }
+
+void CConverterDlg::OnPaint(QPaintEvent* event) {
   if (!isMinimized()) {
     QDialog::paintEvent(event);
     return;

@@ -83,6 +83,7 @@ class CConverterDlg : public QDialog {
 
   void OnInitDialog();
   void OnClose(QCloseEvent* event);
+  void OnPaint(QPaintEvent* event);
   void buildMenu();
   void addSystemMenuItem();
   void findHelpFile();
@@ -90,6 +91,8 @@ class CConverterDlg : public QDialog {
   void addToolTips();
   void apply(DialogEvent event);
   void applyEnabling();
+  /// The cursor rules: Qt keeps a cursor per widget, so the shapes are set
+  /// whenever the run state changes rather than at every mouse move.
   void applyCursors();
   void handleListKey(ListKey key);
   void addEntry(const QString& path);

@@ -39,7 +39,7 @@ constexpr std::array kConverterControls{
     ControlTemplate{IDC_BLANK_SEPARATOR, ControlKind::CheckBox, "Blank Separator", 120, 146, 57, 12},
     ControlTemplate{IDC_INTERFACE_ONLY, ControlKind::CheckBox, "Interface Block Only", 120, 162, 72, 11},
     ControlTemplate{IDC_START, ControlKind::PushButton, "Start", 192, 144, 36, 15},
-    ControlTemplate{IDOK, ControlKind::PushButton, "OK", 117, 27, 50, 14},
+    ControlTemplate{IDC_OK, ControlKind::PushButton, "OK", 117, 27, 50, 14},
     ControlTemplate{IDC_QUIT, ControlKind::PushButton, "Quit", 186, 24, 42, 15},
     ControlTemplate{IDC_ICON, ControlKind::Icon, "", 12, 6, 20, 20},
     ControlTemplate{IDC_DESTINATION, ControlKind::Edit, "", 66, 120, 162, 15},
@@ -54,7 +54,7 @@ constexpr std::array kAboutControls{
     ControlTemplate{kAboutIcon, ControlKind::Icon, "", 6, 6, 20, 20},
     ControlTemplate{kAboutVersion, ControlKind::Label, texts::kAboutVersion, 39, 9, 84, 8},
     ControlTemplate{IDC_CREDIT_WINDOW, ControlKind::Label, texts::kCreditWindow, 39, 51, 141, 18},
-    ControlTemplate{IDOK, ControlKind::DefaultButton, "OK", 178, 7, 50, 14},
+    ControlTemplate{IDC_OK, ControlKind::DefaultButton, "OK", 178, 7, 50, 14},
     ControlTemplate{IDC_CREDIT_CONVERSION, ControlKind::Label, texts::kCreditConversion, 39, 30, 180, 18},
 };
 

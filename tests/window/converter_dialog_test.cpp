@@ -135,7 +135,7 @@ void ConverterDialogTest::startUpState() {
   QVERIFY(!button(IDC_START)->isEnabled());
   QVERIFY(button(IDC_BREAK)->isEnabled());
   QVERIFY(button(IDC_SOURCE_FILES)->isEnabled() && button(IDC_CLEAR)->isEnabled() && button(IDC_QUIT)->isEnabled());
-  QVERIFY(button(IDOK)->isHidden() && !button(IDOK)->isEnabled());
+  QVERIFY(button(IDC_OK)->isHidden() && !button(IDC_OK)->isEnabled());
   QVERIFY(dialog_->flags().listShowsHint);
   QVERIFY(!dialog_->flags().runInProgress && !dialog_->flags().breakRequested);
   QCOMPARE(button(IDC_SOURCE_FILES)->cursor().shape(), Qt::PointingHandCursor);

@@ -156,7 +156,7 @@ void HelpAboutTest::aboutBoxFromTheMenuAndTheSystemMenu() {
       for (QLabel* label : labels) {
         if (label->text() == QStringLiteral("Quorin Version 1.10")) seen << label->text();
       }
-      qobject_cast<QPushButton*>(about->control(IDOK))->click();
+      qobject_cast<QPushButton*>(about->control(IDC_OK))->click();
     });
     dialog->command(id)->trigger();
     QCOMPARE(seen.size(), 4);
