@@ -244,7 +244,7 @@ bool Converter::dispatchLine(int& status) {
       statementLength = kTextColumns;
       statementLabel = lineLabel;
       if (!unitSyntaxError) return true;
-      if (isEndStatement()) {
+      if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;
       }
@@ -252,7 +252,7 @@ bool Converter::dispatchLine(int& status) {
       statementLength = 0;
       return true;
     }
-    if (isEndStatement()) {
+    if (interfaceBlockDepth == 0 && isEndStatement()) {
       endProgramUnit();
     } else if (!processStatement()) {
       status = kIllegalLineStatus;
