@@ -134,7 +134,6 @@ void CConverterDlg::OnInitDialog() {
   fileList->addItem(QString::fromUtf8(texts::kHintLine));
   fileList->setAcceptDrops(true);
   fileList->viewport()->setAcceptDrops(true);
-  fileList->viewport()->installEventFilter(this);
   addToolTips();
 
   connect(sourceFilesButton, &QPushButton::clicked, this, &CConverterDlg::OnSourceFiles);
@@ -274,6 +273,8 @@ void CConverterDlg::applyCursors() {
   }
 }
 
+// Installed on the application, so it sees every event of the dialog's
+// widgets before they do, the list's drag and drop events included.
 bool CConverterDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == fileList->viewport() && handleDrop(event)) return true;
   return PreTranslateMessage(watched, event);
