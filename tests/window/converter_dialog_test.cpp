@@ -2,6 +2,7 @@
 // temporary folder: start-up state, enabling, keys, chosen and dropped
 // files, runs with their boxes and summaries, Break, closing during a run.
 #include "control_ids.h"
+#include "converter_app.h"
 #include "converter_dlg.h"
 #include "dialog_layout.h"
 #include "window_test_support.h"
@@ -35,12 +36,15 @@ class ConverterDialogTest : public QObject {
   void init();
   void cleanup();
 
+  void startUpMakesTheDocumentsFolderCurrent();
   void startUpState();
   void layoutKeepsTheTemplateProportions();
   void menuAndToolTips();
   void keysAreSwallowedWhileTheHintShows();
   void listKeysWorkWhicheverControlHasTheFocus();
   void deletingTheOnlyEntryBlocksTheKeyboardAgain();
+  void dialogPerformsNoKeyboardNavigation();
+  void contextMenuOffersTheSystemMenuItem();
   void chosenFilesReplaceTheListSortedIgnoringCase();
   void cancelledOpenDialogChangesNothing();
   void droppedFilesReplaceTheHintThenAdd();
@@ -120,6 +124,31 @@ void ConverterDialogTest::drop(const QStringList& paths) {
   QVERIFY(enter.isAccepted());
   QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(viewport, &dropEvent);
+}
+
+void ConverterDialogTest::startUpMakesTheDocumentsFolderCurrent() {
+  const QString documents = folder_->filePath(QStringLiteral("home/Documents"));
+  QVERIFY(QDir().mkpath(documents));
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(folder_->filePath(QStringLiteral("home"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->filePath(QStringLiteral("home/.config"))));
+  QString shownIn;
+  QTimer closer;
+  connect(&closer, &QTimer::timeout, this, [&] {
+    auto* shown = qobject_cast<CConverterDlg*>(QApplication::activeModalWidget());
+    if (shown == nullptr) return;
+    shownIn = QDir::currentPath();
+    shown->OnQuit();
+  });
+  closer.start(20);
+  const bool result = CConverterApp().InitInstance();
+  closer.stop();
+  qputenv("HOME", home);
+  qputenv("XDG_CONFIG_HOME", config);
+  QVERIFY(!result);
+  QCOMPARE(shownIn, documents);
+  QVERIFY(!osName().isEmpty());
 }
 
 void ConverterDialogTest::startUpState() {
@@ -208,6 +237,33 @@ void ConverterDialogTest::deletingTheOnlyEntryBlocksTheKeyboardAgain() {
   QVERIFY(dialog_->flags().listShowsHint);
   QTest::keyClicks(destination(), QStringLiteral("x"));
   QVERIFY(destination()->text().isEmpty());
+}
+
+void ConverterDialogTest::dialogPerformsNoKeyboardNavigation() {
+  fileDialogs_.files = makeSources({"a.f"});
+  dialog_->OnSourceFiles();
+  destination()->setFocus();
+  // Enter would press the default button (Source Files), Escape close the
+  // dialog, Tab move the focus: none of them happens.
+  QTest::keyClick(destination(), Qt::Key_Return);
+  QTest::keyClick(destination(), Qt::Key_Escape);
+  QTest::keyClick(destination(), Qt::Key_Tab);
+  QCOMPARE(fileDialogs_.openedIn.size(), 1);
+  QVERIFY(dialog_->isVisible());
+  QCOMPARE(QApplication::focusWidget(), destination());
+}
+
+void ConverterDialogTest::contextMenuOffersTheSystemMenuItem() {
+  QStringList items;
+  QTimer::singleShot(0, this, [&] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup == nullptr) return;
+    for (QAction* action : popup->actions()) items << action->text();
+    popup->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dialog_->mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(dialog_->control(IDC_TITLE), &event);
+  QCOMPARE(items, QStringList({"Version Information of Quorin(&A)..."}));
 }
 
 void ConverterDialogTest::chosenFilesReplaceTheListSortedIgnoringCase() {
