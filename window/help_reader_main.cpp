@@ -16,12 +16,22 @@
 #include <sys/resource.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORIN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORIN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 void limitResources() {
 #ifdef __unix__
+#ifndef QUORIN_ADDRESS_SANITIZER  // its shadow memory needs the address space
   const rlimit memory{512UL * 1024 * 1024, 512UL * 1024 * 1024};
   setrlimit(RLIMIT_AS, &memory);
+#endif
   const rlimit seconds{5, 5};
   setrlimit(RLIMIT_CPU, &seconds);
 #endif
