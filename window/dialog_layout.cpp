@@ -41,7 +41,7 @@ constexpr std::array kConverterControls{
     ControlTemplate{IDC_START, ControlKind::PushButton, "Start", 192, 144, 36, 15},
     ControlTemplate{IDC_OK, ControlKind::PushButton, "OK", 117, 27, 50, 14},
     ControlTemplate{IDC_QUIT, ControlKind::PushButton, "Quit", 186, 24, 42, 15},
-    ControlTemplate{IDC_ICON, ControlKind::Icon, "", 12, 6, 20, 20},
+    ControlTemplate{IDC_APP_ICON, ControlKind::Icon, "", 12, 6, 20, 20},
     ControlTemplate{IDC_DESTINATION, ControlKind::Edit, "", 66, 120, 162, 15},
     ControlTemplate{IDC_DESTINATION_FOLDER, ControlKind::PushButton, "Destination Folder", 6, 120, 60, 15},
 };
