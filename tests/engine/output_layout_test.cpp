@@ -182,8 +182,8 @@ std::vector<LayoutCase> layoutCases() {
       {"HollerithConstantIsWrittenUnindented", "CALL F (3HA B)  ", atLevel(1),
        {"      CALL F (3HA B) "}},
       // Free form cannot continue a line inside an operator of two characters.
-      {"RelationalOperatorStaysWhole", "A+" + chars('B', 63) + "==C  ", {},
-       {"      A+" + blanks(64) + "&", "      " + chars('B', 63) + "==C"}},
+      {"RelationalOperatorStaysWhole", "A+" + chars('B', 62) + "+==C  ", {},
+       {"      A+" + chars('B', 62) + "+ &", "      ==C" + blanks(63)}},
       // Labelled FORMAT statements are written unindented, as they stand.
       {"LabelledFormatUnindented", "FORMAT (I5 , 'A  B')  ", format,
        {"  100 FORMAT (I5 , 'A  B') "}},
