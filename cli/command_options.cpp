@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <system_error>
 #include <cstdio>
 #include <thread>
 
@@ -40,6 +43,16 @@ void usageError(const std::string& reason) {
 // GNU tools give one line per reason; CLI11's own texts sometimes span two.
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// Reads a decimal integer of 32 bits; anything else gives the reason.
+std::optional<std::string> readDecimal(const std::string& text, std::int32_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error == std::errc::result_out_of_range) return "\"" + text + "\" is out of range";
+  if (error != std::errc{} || stop != end || text.empty())
+    return "\"" + text + "\" is not a decimal integer";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
@@ -53,10 +66,12 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
   app.get_formatter()->column_width(26);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
-  app.add_option("--indent", options.conversion.indentDepth,
+  // Numbers are read as decimal here: CLI11 would take "010" as octal.
+  std::string indent = "3", maxLevel = "10", jobs = std::to_string(options.jobs);
+  app.add_option("--indent", indent,
                  "Columns per nesting level, 0 to 10 (default 3)")
       ->type_name("N");
-  app.add_option("--max-level", options.conversion.maxNestLevel,
+  app.add_option("--max-level", maxLevel,
                  "Deepest nesting level indented further (default 10)")
       ->type_name("N");
   bool noBlankSeparation = false;
@@ -72,7 +87,7 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
       ->type_name("DIR");
   app.add_flag("-r,--recursive", options.recursive,
                "Descend into sub-folders of folders given (default off)");
-  app.add_option("-j,--jobs", options.jobs,
+  app.add_option("-j,--jobs", jobs,
                  "Convert N files at once (default: the number of\n"
                  "cores, here " + std::to_string(options.jobs) + ")")
       ->type_name("N");
@@ -116,6 +131,12 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
     return ParsedCommandLine{std::nullopt, ExitCode::UsageError};
   };
 
+  struct NumberOption { const char* name; const std::string& text; std::int32_t& value; };
+  for (const NumberOption number : {NumberOption{"--indent", indent, options.conversion.indentDepth},
+                                    NumberOption{"--max-level", maxLevel, options.conversion.maxNestLevel},
+                                    NumberOption{"--jobs", jobs, options.jobs}})
+    if (const auto reason = readDecimal(number.text, number.value))
+      return fail(std::string(number.name) + ": " + *reason);
   if (options.jobs < 1) return fail("--jobs: N must be 1 or more");
 
   if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
