@@ -102,6 +102,18 @@ TEST_F(ParallelTest, RepeatedArgumentsIntoOneFolderMatchASequentialRun) {
   EXPECT_EQ(readTree(folder_ / "out"), expected);
 }
 
+TEST_F(ParallelTest, ExamplesAndCorpusConvertTheSameOnEightJobs) {
+  const std::vector<std::string> folders = {QUORIN_SOURCE_DIR "/examples",
+                                            QUORIN_SOURCE_DIR "/tests/corpus"};
+  const std::string sequential = runInto(folders, "1");
+  const auto expected = readTree(folder_ / "out");
+  ASSERT_GE(expected.size(), 40u);
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    EXPECT_EQ(runInto(folders, "8"), sequential);
+    EXPECT_EQ(readTree(folder_ / "out"), expected);
+  }
+}
+
 TEST(OrderedRun, DeliversInOrderAndKeepsEachGroupSequential) {
   const std::size_t count = 200;
   WorkGroups groups(13);  // item i in group i % 13: each group ascending, first items 0..12
