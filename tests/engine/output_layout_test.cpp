@@ -96,6 +96,8 @@ std::vector<LayoutCase> layoutCases() {
   elseUnindented.ifDepth = 1;
   elseUnindented.maxIndentLevel = 0;
   elseUnindented.elseMark = true;
+  Setting unindentedLevel = atLevel(1, false);
+  unindentedLevel.indentDepth = 0;
   Setting format = atLevel(2);
   format.label = 100;
   format.formatMark = true;
@@ -165,12 +167,23 @@ std::vector<LayoutCase> layoutCases() {
       // "&" right before its rest.
       {"CutNameContinuesAfterAnAmpersand", chars('A', 70) + "  ", atLevel(1, false),
        {"         " + chars('A', 63) + "&", "        &" + chars('A', 7) + blanks(56)}},
+      {"CutNameWithoutIndentationContinuesInColumn7", chars('A', 70) + "  ", unindentedLevel,
+       {"      " + chars('A', 66) + "&", "     &AAAA" + blanks(62)}},
       {"CutBeforeABlankNeedsNoAmpersand", chars('A', 63) + " B  ", atLevel(1, false),
        {"         " + chars('A', 63) + "&", "         B" + blanks(62)}},
       // Blanks inside character constants are never reduced.
       {"TwoBlanksInAConstantFallBack", "X = 'A  B'  ", {}, {"      X = 'A  B' "}},
       {"RunBrokenInsideAConstantFallsBack", "X = 'A" + repeat(" B", 40) + "'  ", {},
        {"      X = 'A" + repeat(" B", 30) + "&", "     &" + repeat(" B", 10) + "'" + blanks(45)}},
+      // Double-quoted and Hollerith constants keep every blank: such a
+      // statement is written unindented even inside a block.
+      {"DoubleQuotedConstantIsWrittenUnindented", "X = \"A , B\"  ", atLevel(1),
+       {"      X = \"A , B\" "}},
+      {"HollerithConstantIsWrittenUnindented", "CALL F (3HA B)  ", atLevel(1),
+       {"      CALL F (3HA B) "}},
+      // Free form cannot continue a line inside an operator of two characters.
+      {"RelationalOperatorStaysWhole", "A+" + chars('B', 62) + "+==C  ", {},
+       {"      A+" + chars('B', 62) + "+ &", "      ==C" + blanks(63)}},
       // Labelled FORMAT statements are written unindented, as they stand.
       {"LabelledFormatUnindented", "FORMAT (I5 , 'A  B')  ", format,
        {"  100 FORMAT (I5 , 'A  B') "}},
@@ -197,6 +210,23 @@ TEST(WriteStatement, StatementWithoutTextIsASyntaxError) {
     converter.writeStatement();
     EXPECT_TRUE(converter.unitSyntaxError);
     EXPECT_EQ(sink.lines, std::vector<std::string>{label == 0 ? blanks(7) : "   10  "});
+  }
+}
+
+TEST(WriteStatement, HeldCommentsFollowTheStatement) {
+  for (const bool formatMark : {false, true}) {
+    Converter converter;
+    CollectingSink sink;
+    Setting s;
+    s.label = 100;
+    s.formatMark = formatMark;
+    prepare(converter, sink, "FORMAT (I5)  ", s);
+    converter.holdCommentLine("!     FIRST");
+    converter.holdCommentLine("");
+    converter.writeStatement();
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{"  100 FORMAT (I5) ", "!     FIRST" + blanks(61),
+                                                    blanks(72)}));
+    EXPECT_EQ(converter.heldCommentCount, 0);
   }
 }
 
