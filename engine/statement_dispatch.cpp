@@ -97,7 +97,8 @@ bool Converter::isEndStatement() const {
   if (firstSignificant(statementText, statementLength) != 'E') return false;
   std::array<char, 3> lead;
   if (leadingCharacters(statementText, statementLength, lead) != "END") return false;
-  const std::string_view words = significantCharacters();
+  SignificantCharacters buffer;
+  const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
   std::string_view rest = words.substr(3);
   for (const std::string_view kind : {"SUBROUTINE", "FUNCTION", "PROGRAM", "BLOCKDATA"}) {
@@ -115,7 +116,8 @@ InterfaceMark Converter::interfaceMark() const {
   std::array<char, 9> lead;
   const std::string_view first = leadingCharacters(statementText, statementLength, lead);
   if (first != "INTERFACE" && first != "ABSTRACTI" && first != "ENDINTERF") return InterfaceMark::None;
-  const std::string_view words = significantCharacters();
+  SignificantCharacters buffer;
+  const std::string_view words = significantCharacters(buffer);
   const auto marked = [](std::string_view rest) {
     return rest.empty() || isName(rest) || rest.starts_with("OPERATOR(") ||
            rest.starts_with("ASSIGNMENT(");
@@ -126,17 +128,17 @@ InterfaceMark Converter::interfaceMark() const {
   return InterfaceMark::None;
 }
 
-std::string_view Converter::significantCharacters() const {
+std::string_view Converter::significantCharacters(SignificantCharacters& buffer) const {
   // Blanks and letter case are insignificant in statement keywords.
   int count = 0;
   for (int position = 1; position <= statementLength; ++position) {
     char c = statementText[position];
     if (c == ' ') continue;
-    if (count == static_cast<int>(keywordScratch.size())) return {};
+    if (count == static_cast<int>(buffer.size())) return {};
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    keywordScratch[static_cast<std::size_t>(count++)] = c;
+    buffer[static_cast<std::size_t>(count++)] = c;
   }
-  return {keywordScratch.data(), static_cast<std::size_t>(count)};
+  return {buffer.data(), static_cast<std::size_t>(count)};
 }
 
 void Converter::writeEndLine(int label) {
