@@ -111,8 +111,9 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
-  const char initial = firstSignificant(statementText, statementLength);
-  if (initial != 'I' && initial != 'A' && initial != 'E') return InterfaceMark::None;
+  std::array<char, 2> start;
+  const std::string_view two = leadingCharacters(statementText, statementLength, start);
+  if (two != "IN" && two != "AB" && two != "EN") return InterfaceMark::None;
   std::array<char, 9> lead;
   const std::string_view first = leadingCharacters(statementText, statementLength, lead);
   if (first != "INTERFACE" && first != "ABSTRACTI" && first != "ENDINTERF") return InterfaceMark::None;
