@@ -94,6 +94,14 @@ int scanStart(const FixedText<kLineColumns>& line, int lastText, ConstantScanner
   return last + 1;
 }
 
+// All 72 columns blank; a statement line is told by its first eight.
+bool allBlank(const FixedText<kLineColumns>& line) {
+  static_assert(kLineColumns % 8 == 0);
+  for (int column = 1; column <= kLineColumns; column += 8)
+    if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
+  return true;
+}
+
 std::string_view trimmedRight(std::string_view text) {
   const std::size_t end = text.find_last_not_of(" \t");
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
@@ -335,9 +343,9 @@ bool Converter::dispatchLine(int& status) {
 
 bool Converter::isCommentLine() const {
   if (!rawLine.empty() && isCommentMark(rawLine.front())) return true;
-  return sourceLine.view(1, kLineColumns) == kBlankLine;
+  return allBlank(sourceLine);
 }
 
-bool Converter::isBlankLine() const { return sourceLine.view(1, kLineColumns) == kBlankLine; }
+bool Converter::isBlankLine() const { return allBlank(sourceLine); }
 
 }  // namespace quorin::detail
