@@ -24,13 +24,24 @@ std::string baseNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The hidden temporary beside `target` for one attempt; process and thread
+// keep parallel runs apart.
+std::string temporaryPath(const std::string& target, int attempt) {
+  const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000;
+  return directoryOf(target) + "/." + baseNameOf(target) + ".quorin-" + std::to_string(::getpid()) +
+         "-" + std::to_string(thread) + "-" + std::to_string(attempt);
+}
+
+// The path under which an open descriptor can be linked into a folder.
+std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
+
 }  // namespace
 
-FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(kBlockSize) {}
+FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[kBlockSize]) {}
 
 bool FileLineSource::refill() {
   position_ = 0;
-  end_ = std::fread(block_.data(), 1, block_.size(), file_);
+  end_ = std::fread(block_.get(), 1, kBlockSize, file_);
   if (end_ == 0 && std::ferror(file_)) failed_ = true;
   return end_ > 0;
 }
@@ -43,7 +54,7 @@ bool FileLineSource::readLine(std::string_view& line) {
       line = carried_;
       return true;
     }
-    const char* start = block_.data() + position_;
+    const char* start = block_.get() + position_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - position_));
     if (newline != nullptr) {
       const std::size_t length = static_cast<std::size_t>(newline - start);
@@ -63,24 +74,39 @@ bool FileLineSource::readLine(std::string_view& line) {
 
 ReplacingFileSink::~ReplacingFileSink() { abandon(); }
 
+bool ReplacingFileSink::attach(int descriptor) {
+  file_ = ::fdopen(descriptor, "w");
+  if (file_ == nullptr) {
+    ::close(descriptor);
+    return false;
+  }
+  // Without a buffer of its own stdio writes a page at a time.
+  buffer_.reset(new char[kBlockSize]);
+  std::setvbuf(file_, buffer_.get(), _IOFBF, kBlockSize);
+  return true;
+}
+
 bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
   target_ = target;
-  const std::string stem = directoryOf(target) + "/." + baseNameOf(target) + ".quorin-";
-  const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000;
+  // An unnamed file takes no entry in the folder until it is linked in
+  // whole: one change to the folder per output in place of three.
+  // It is linked in through /proc, so without /proc it is not used.
+  const int unnamed = ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (unnamed >= 0) {
+    if (::access(descriptorPath(unnamed).c_str(), F_OK) != 0) {
+      ::close(unnamed);
+    } else if (attach(unnamed)) {  // attach closes what it cannot take
+      unnamed_ = true;
+      return true;
+    }
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary_ = stem + std::to_string(::getpid()) + "-" + std::to_string(thread) + "-" +
-                 std::to_string(attempt);
+    temporary_ = temporaryPath(target, attempt);
     const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
-      file_ = ::fdopen(descriptor, "w");
-      if (file_ == nullptr) {
-        ::close(descriptor);
-        break;
-      }
-      // Without a buffer of its own stdio writes a page at a time.
-      buffer_.resize(kBlockSize);
-      std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
-      return true;
+      if (attach(descriptor)) return true;
+      ::unlink(temporary_.c_str());
+      break;
     }
     if (errno != EEXIST) break;
   }
@@ -97,12 +123,29 @@ void ReplacingFileSink::writeLine(std::string_view line) {
     error_ = errno != 0 ? errno : EIO;
 }
 
+bool ReplacingFileSink::linkUnnamedFile() {
+  // Linked in under the target's name when there is none yet; an existing
+  // target is replaced through a named temporary, as rename replaces.
+  const std::string self = descriptorPath(::fileno(file_));
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno != EEXIST) return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary_ = temporaryPath(target_, attempt);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return std::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (errno != EEXIST) break;
+  }
+  temporary_.clear();
+  return false;
+}
+
 bool ReplacingFileSink::commit(std::string* problem) {
   if (file_ == nullptr) return false;
   if (std::fflush(file_) != 0 && error_ == 0) error_ = errno;
+  if (error_ == 0 && unnamed_ && !linkUnnamedFile()) error_ = errno != 0 ? errno : EIO;
   if (std::fclose(file_) != 0 && error_ == 0) error_ = errno;
   file_ = nullptr;
-  if (error_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;
+  if (error_ == 0 && !unnamed_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;
   if (error_ != 0) {
     if (problem) *problem = "cannot write " + target_ + ": " + std::strerror(error_);
     abandon();

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "converter.h"
 
@@ -22,15 +22,18 @@ class FileLineSource : public LineSource {
   bool refill();
 
   std::FILE* file_;
-  std::vector<char> block_;
+  std::unique_ptr<char[]> block_;  // not cleared: only what fread fills is read
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   std::string carried_;  // a line that runs across blocks
   bool failed_ = false;
 };
 
-/// Writes to a temporary file beside the target; `commit` renames it over
-/// the target, and anything else removes it, leaving the target untouched.
+/// Writes to a file that gets the target's name only once it has been written
+/// whole: an unnamed file in the target's folder where the file system has
+/// them (linked in by `commit`), else a hidden temporary beside the target
+/// that `commit` renames over it. Anything else than `commit` removes it,
+/// leaving the target untouched.
 class ReplacingFileSink : public LineSink {
  public:
   ReplacingFileSink() = default;
@@ -46,10 +49,14 @@ class ReplacingFileSink : public LineSink {
   void abandon();
 
  private:
+  bool attach(int descriptor);
+  bool linkUnnamedFile();
+
   std::string target_;
-  std::string temporary_;
+  std::string temporary_;  // the hidden temporary's path, while there is one
   std::FILE* file_ = nullptr;
-  std::vector<char> buffer_;  // the output's stdio buffer, larger than a page
+  bool unnamed_ = false;   // file_ is an unnamed file (O_TMPFILE)
+  std::unique_ptr<char[]> buffer_;  // the output's stdio buffer, larger than a page
   int error_ = 0;
 };
 

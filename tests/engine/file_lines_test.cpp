@@ -1,0 +1,97 @@
+// The replacing output: the target gets its whole text or stays as it was,
+// and no temporary is left in its folder either way.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "file_lines.h"
+
+namespace quorin::detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplacingOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("quorin-sink-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    target_ = (folder_ / "unit.f90").string();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string contents() const {
+    std::ifstream in(target_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+  }
+  void writeTarget(const std::string& text) const { std::ofstream(target_, std::ios::binary) << text; }
+
+  fs::path folder_;
+  std::string target_;
+};
+
+TEST_F(ReplacingOutput, NewTargetAppearsOnlyOnCommit) {
+  ReplacingFileSink sink;
+  ASSERT_TRUE(sink.open(target_, nullptr));
+  sink.writeLine("      X = 1 ");
+  sink.writeLine("      END");
+  EXPECT_FALSE(fs::exists(target_));
+  EXPECT_TRUE(sink.commit(nullptr));
+  EXPECT_EQ(contents(), "      X = 1 \n      END\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ReplacingOutput, ExistingTargetIsReplacedWhole) {
+  writeTarget("old text, longer than the new one\n");
+  ReplacingFileSink sink;
+  ASSERT_TRUE(sink.open(target_, nullptr));
+  sink.writeLine("new");
+  EXPECT_EQ(contents(), "old text, longer than the new one\n");
+  EXPECT_TRUE(sink.commit(nullptr));
+  EXPECT_EQ(contents(), "new\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ReplacingOutput, AbandonedOutputLeavesTheTargetAsItWas) {
+  writeTarget("kept\n");
+  {
+    ReplacingFileSink sink;
+    ASSERT_TRUE(sink.open(target_, nullptr));
+    sink.writeLine("never seen");
+  }  // destroyed without commit
+  EXPECT_EQ(contents(), "kept\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ReplacingOutput, LargeOutputArrivesWhole) {
+  // Several buffers' worth, so that parts are written before the commit.
+  const std::string line(71, 'X');
+  ReplacingFileSink sink;
+  ASSERT_TRUE(sink.open(target_, nullptr));
+  for (int i = 0; i < 5000; ++i) sink.writeLine(line);
+  EXPECT_TRUE(sink.commit(nullptr));
+  EXPECT_EQ(contents().size(), 5000u * 72u);
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ReplacingOutput, MissingFolderIsReported) {
+  ReplacingFileSink sink;
+  std::string problem;
+  EXPECT_FALSE(sink.open((folder_ / "no such folder" / "unit.f90").string(), &problem));
+  EXPECT_NE(problem.find("cannot create"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorin::detail
