@@ -1,6 +1,7 @@
 // Source reading and statement assembly: reads fixed-form lines, turns
 // comment lines into "!" comments, splits off inline comments, reads the label
 // and continuation columns and joins continuation lines into one statement.
+#include <algorithm>
 #include <string>
 
 #include "converter.h"
@@ -184,7 +185,11 @@ void Converter::writeIntersectionLayout() {
     } else {
       line[5] = '&';
     }
-    std::copy_n(&statementText[(field - 1) * kTextColumns + 1], kTextColumns, line.data() + 6);
+    // A rewritten statement need not end on a field boundary; what lies past
+    // its length is left over from earlier statements and comes out blank.
+    const int from = (field - 1) * kTextColumns + 1;
+    const int used = std::min(kTextColumns, statementLength - from + 1);
+    std::copy_n(&statementText[from], used, line.data() + 6);
     std::size_t width = kLineColumns;
     if (field < fields) line[width++] = '&';
     outputFile->writeLine({line.data(), width});
