@@ -21,6 +21,25 @@ links() {
   [ "$ok" -eq 1 ]
 }
 
+if command -v clang++ >/dev/null && links clang++ -fsanitize=fuzzer,address,undefined; then
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DQUORIN_FUZZ=ON -DQUORIN_GUI=OFF -DQUORIN_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$(nproc)" --target convert_fuzzer
+  rm -rf build-fuzz/corpus build-fuzz/artifacts
+  mkdir -p build-fuzz/corpus build-fuzz/artifacts
+  if build-fuzz/convert_fuzzer -max_total_time="${QUORIN_FUZZ_SECONDS:-60}" -max_len=8192 -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -dict=fuzz/fortran.dict \
+    -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/seeds >build-fuzz/fuzz.log 2>&1; then
+    echo "test.sh: fuzz run: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz.log), nothing found"
+  else
+    tail -n 60 build-fuzz/fuzz.log
+    echo "test.sh: the fuzz run found a fault; its input is in build-fuzz/artifacts/"
+    exit 1
+  fi
+else
+  echo "test.sh: no clang with libFuzzer here; fuzz run skipped"
+fi
+
 # The sanitizer build leaves out the window: Qt's libraries are not
 # instrumented, and LeakSanitizer reports what they keep until exit.
 if links "${CXX:-c++}" -fsanitize=address,undefined; then
@@ -29,17 +48,4 @@ if links "${CXX:-c++}" -fsanitize=address,undefined; then
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 else
   echo "test.sh: no AddressSanitizer/UndefinedBehaviorSanitizer here; sanitizer build skipped"
-fi
-
-if command -v clang++ >/dev/null && links clang++ -fsanitize=fuzzer,address,undefined; then
-  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUORIN_FUZZ=ON -DQUORIN_GUI=OFF -DQUORIN_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$(nproc)" --target convert_fuzzer
-  rm -rf build-fuzz/corpus build-fuzz/artifacts
-  mkdir -p build-fuzz/corpus build-fuzz/artifacts
-  build-fuzz/convert_fuzzer -max_total_time="${QUORIN_FUZZ_SECONDS:-60}" -max_len=8192 -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -dict=fuzz/fortran.dict \
-    -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/seeds
-else
-  echo "test.sh: no clang with libFuzzer here; fuzz run skipped"
 fi
