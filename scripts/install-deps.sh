@@ -9,7 +9,7 @@ packages=(
   gfortran
   qt6-base-dev xvfb xauth fonts-ipafont-gothic qt6-translations-l10n
   libchm-dev fp-utils
-  clang
+  clang time
 )
 
 missing=()
