@@ -96,6 +96,9 @@ void ReplacingFileSink::writeLine(std::string_view line) {
 bool ReplacingFileSink::commit(std::string* problem) {
   if (file_ == nullptr) return false;
   if (std::fflush(file_) != 0 && error_ == 0) error_ = errno;
+  // On the disk before it takes the target's name: after a crash the target
+  // is either the earlier output or the whole new one.
+  if (error_ == 0 && ::fsync(::fileno(file_)) != 0) error_ = errno;
   if (std::fclose(file_) != 0 && error_ == 0) error_ = errno;
   file_ = nullptr;
   if (error_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;

@@ -105,6 +105,23 @@ const FileFault kFaults[] = {
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
      kOutputNotOpened, [](const Placed&) { return std::optional<std::string>(); }, "$_ERROR_$.log"},
+    // A FIFO would block the opening of the log until someone read it.
+    {"LogNameIsAFifo",
+     [](const fs::path& root) {
+       writeFile(root / "src/prog.f", kUnit);
+       placeEarlierOutput(root);
+       EXPECT_EQ(::mkfifo((root / "out/$_ERROR_$.log").c_str(), 0600), 0);
+       return Placed{(root / "src/prog.f").string(), (root / "out").string()};
+     },
+     kOutputNotOpened, [](const Placed&) { return std::optional<std::string>(); }, "$_ERROR_$.log"},
+    // Converting the folder's own log would empty it first; it is refused,
+    // and the log is started afresh as for any first file.
+    {"InputIsTheFoldersLog",
+     [](const fs::path& root) {
+       writeFile(root / "out/$_ERROR_$.log", kUnit);
+       return Placed{(root / "out/$_ERROR_$.log").string(), (root / "out").string()};
+     },
+     kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "ErrorLog"},
     // A log on a full disk: opening works, writing fails.
     {"LogCannotBeWritten",
      [](const fs::path& root) {
@@ -134,7 +151,7 @@ TEST_P(FileFaults, FailTheFileAndLeaveInputAndEarlierOutputAlone) {
   if (std::string_view(c.name) == "LogCannotBeWritten" && !fs::exists("/dev/full"))
     GTEST_SKIP() << "no /dev/full here";
   const Placed placed = c.place(root_);
-  const auto before = filesBelow(root_);
+  auto before = filesBelow(root_);
 
   FileConverter converter;
   std::string problem;
@@ -146,6 +163,7 @@ TEST_P(FileFaults, FailTheFileAndLeaveInputAndEarlierOutputAlone) {
   if (const auto entry = c.entry(placed)) {
     EXPECT_EQ(readFile(log), logHeading(placed.input) + *entry);
     after.erase(fs::relative(log, root_).string());
+    before.erase(fs::relative(log, root_).string());
   }
   if (c.outputWritten) {
     EXPECT_EQ(after["out/prog.f90"], convertText(kUnit, {}).output);
