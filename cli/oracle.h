@@ -14,8 +14,14 @@ struct Verification {
 };
 
 /// Compiles `originalPath` as fixed form and `convertedPath` as free form with
-/// `gfortran` and compares their normalised -fdump-tree-original dumps. In
-/// interface-only mode the converted file is only checked to compile.
+/// `gfortran` and compares their normalised -fdump-tree-original dumps: both
+/// are compiled as "u.f" in temporary folders of their own (removed again),
+/// with the original's folder searched for INCLUDE files, and the source line
+/// numbers the dumps record are taken out. In interface-only mode the
+/// converted file (one INTERFACE block) is only checked to compile, INCLUDEd
+/// as the specification part of a free-form module. `gfortran` is a path or
+/// a name looked up in PATH; it is run directly, never through a shell.
+/// Safe to call from several threads at once.
 Verification verifyConversion(const std::string& originalPath, const std::string& convertedPath,
                               const std::string& gfortran, bool interfaceOnly);
 

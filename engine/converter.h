@@ -3,10 +3,12 @@
 // one per thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "character_constants.h"
 #include "fixed_text.h"
 #include "quorin/quorin.h"
 
@@ -54,6 +56,9 @@ enum class ControlClass : int {
   Else = 6,
   BadDoLabel = -9999,
 };
+
+/// Whether a statement opens or closes an INTERFACE block.
+enum class InterfaceMark { None, Opens, Closes };
 
 /// Values handed from one pipeline step to the next; cleared per statement.
 struct StatementValues {
@@ -120,6 +125,7 @@ class Converter {
   int heldCommentCount = 0;
   bool statementSeen = false;
   std::string commentScratch;  // a comment line being converted
+  ConstantScanner openConstant;  // a constant left open at the end of the last line
 
   // ---- Program unit -------------------------------------------------------
   FixedText<kUnitHeaderLength> unitHeader;
@@ -127,6 +133,8 @@ class Converter {
   OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> interfaceNames;
   OneBased<int, kInterfaceNameCapacity> interfaceNameLengths;
   int interfaceNameCount = 0;
+  int interfaceBlockDepth = 0;  // INTERFACE blocks open inside the unit
+  mutable std::array<char, 64> keywordScratch{};
   // A statement had more names than the list holds; counts only while the
   // list is full, so it needs no reset of its own.
   bool interfaceNamesOverflowed = false;
@@ -186,6 +194,13 @@ class Converter {
   // ==== Statement dispatch and program units (statement_dispatch.cpp) =====
   void startSource();
   bool isEndStatement() const;
+  InterfaceMark interfaceMark() const;
+  /// The statement's non-blank characters in upper case (empty when long).
+  std::string_view significantCharacters() const;
+  /// The unit makes an interface body (a SUBROUTINE or FUNCTION unit).
+  bool unitHasInterfaceBody() const;
+  /// Tracks INTERFACE blocks for a statement; true when it lies in one.
+  bool followInterfaceBlock();
   void endProgramUnit();
   /// Runs the pipeline on the pending statement; false on an illegal line.
   bool processStatement();

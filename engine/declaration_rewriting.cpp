@@ -332,6 +332,7 @@ void rewriteTypedFunction(Converter& c) {
   StatementText& text = c.statementText;
   const int after = c.values.keywordEnd;
   if (!text.holds(after + 1, "FUNCTION") && !text.holds(after + 1, "function")) return;
+  text.put(after + 1, "FUNCTION");  // a recognised keyword is written in upper case
   const int name = after + 9;
   c.values.keywordEnd = name;
   const int length = c.statementLength;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "character_constants.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -109,17 +110,28 @@ void Converter::flushHeldComments() {
 }
 
 void Converter::splitInlineComment() {
+  // Apostrophes in the label field and column 6 count too; from column 7 on
+  // the text is scanned for constants of every kind, and a constant left
+  // open at the end of a line goes on in its continuation line.
   bool inQuote = false;
   int commentColumn = 0;
-  for (int column = 2; column <= kLineColumns; ++column) {
+  for (int column = 2; column <= 6; ++column) {
     const char c = sourceLine[column];
-    if (c == '\'') {
-      inQuote = !inQuote;
-    } else if (c == '!' && !inQuote && column != 6) {
+    if (c == '\'') inQuote = !inQuote;
+    if (c == '!' && !inQuote && column != 6) {
       commentColumn = column;
       break;
     }
   }
+  const char mark = sourceLine[6];
+  const bool continuation = mark != ' ' && mark != '0';
+  ConstantScanner constants = continuation ? openConstant : ConstantScanner{};
+  if (inQuote && !constants.insideConstant()) constants.step('\'');
+  for (int column = 7; column <= kLineColumns && commentColumn == 0; ++column) {
+    const char c = sourceLine[column];
+    if (!constants.step(c) && c == '!') commentColumn = column;
+  }
+  openConstant = constants;
   if (commentColumn == 0) return;
 
   if (!interfaceOnly) {
@@ -237,7 +249,7 @@ bool Converter::dispatchLine(int& status) {
       statementLength = kTextColumns;
       statementLabel = lineLabel;
       if (!unitSyntaxError) return true;
-      if (isEndStatement()) {
+      if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;
       }
@@ -245,7 +257,7 @@ bool Converter::dispatchLine(int& status) {
       statementLength = 0;
       return true;
     }
-    if (isEndStatement()) {
+    if (interfaceBlockDepth == 0 && isEndStatement()) {
       endProgramUnit();
     } else if (!processStatement()) {
       status = kIllegalLineStatus;

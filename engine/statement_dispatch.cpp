@@ -8,7 +8,12 @@
 namespace quorin::detail {
 namespace {
 
-bool isLetter(char c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
+bool isName(std::string_view text) {
+  if (text.empty() || text.front() < 'A' || text.front() > 'Z') return false;
+  for (const char c : text)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -28,9 +33,11 @@ void Converter::startSource() {
   statementLength = statementLabel = continuationCount = 0;
   globalSyntaxError = unitSyntaxError = statementTooLong = nonStandardKeyword = false;
   statementSeen = false;
+  openConstant = ConstantScanner{};
   values = StatementValues{};
   unitHeader.fill();
   interfaceNameCount = 0;
+  interfaceBlockDepth = 0;
 }
 
 int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
@@ -60,15 +67,42 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
 }
 
 bool Converter::isEndStatement() const {
-  static constexpr char kEnd[] = {'E', 'N', 'D'};
-  int matched = 0;
-  for (int position = 1; position <= statementLength; ++position) {
-    const char c = statementText[position];
-    if (c == ' ') continue;
-    if (matched == 3 || !isLetter(c, kEnd[matched])) return false;
-    ++matched;
+  // END, also in the Fortran 90 forms that name the unit's kind and name.
+  const std::string_view words = significantCharacters();
+  if (!words.starts_with("END")) return false;
+  std::string_view rest = words.substr(3);
+  for (const std::string_view kind : {"SUBROUTINE", "FUNCTION", "PROGRAM", "BLOCKDATA"}) {
+    if (rest.starts_with(kind)) {
+      rest.remove_prefix(kind.size());
+      return rest.empty() || isName(rest);
+    }
   }
-  return matched == 3;
+  return rest.empty();
+}
+
+InterfaceMark Converter::interfaceMark() const {
+  const std::string_view words = significantCharacters();
+  const auto marked = [](std::string_view rest) {
+    return rest.empty() || isName(rest) || rest.starts_with("OPERATOR(") ||
+           rest.starts_with("ASSIGNMENT(");
+  };
+  if (words.starts_with("INTERFACE") && marked(words.substr(9))) return InterfaceMark::Opens;
+  if (words.starts_with("ABSTRACTINTERFACE") && words.size() == 17) return InterfaceMark::Opens;
+  if (words.starts_with("ENDINTERFACE") && marked(words.substr(12))) return InterfaceMark::Closes;
+  return InterfaceMark::None;
+}
+
+std::string_view Converter::significantCharacters() const {
+  // Blanks and letter case are insignificant in statement keywords.
+  int count = 0;
+  for (int position = 1; position <= statementLength; ++position) {
+    char c = statementText[position];
+    if (c == ' ') continue;
+    if (count == static_cast<int>(keywordScratch.size())) return {};
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    keywordScratch[static_cast<std::size_t>(count++)] = c;
+  }
+  return {keywordScratch.data(), static_cast<std::size_t>(count)};
 }
 
 void Converter::writeEndLine(int label) {
@@ -83,11 +117,12 @@ void Converter::writeEndLine(int label) {
 void Converter::endProgramUnit() {
   if (!unitSyntaxError) {
     ++unitsRead;
-    writeEndLine(statementLabel);
+    if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(statementLabel);
   }
   continuationCount = 0;
   globalSyntaxError = globalSyntaxError || unitSyntaxError;
   doDepth = ifDepth = 0;
+  interfaceBlockDepth = 0;
   unitSyntaxError = false;
   statementLength = 0;
   flushHeldComments();
@@ -95,14 +130,46 @@ void Converter::endProgramUnit() {
   interfaceNameCount = 0;
 }
 
+bool Converter::unitHasInterfaceBody() const {
+  return unitHeader.holds(1, "SUBROUTINE") || unitHeader.holds(1, "FUNCTION");
+}
+
+bool Converter::followInterfaceBlock() {
+  switch (interfaceMark()) {
+    case InterfaceMark::Opens:
+      ++interfaceBlockDepth;
+      return true;
+    case InterfaceMark::Closes:
+      interfaceBlockDepth = std::max(0, interfaceBlockDepth - 1);
+      return true;
+    case InterfaceMark::None:
+      break;
+  }
+  return interfaceBlockDepth > 0;
+}
+
 bool Converter::processStatement() {
+  // The bodies of an INTERFACE block are converted like other statements,
+  // but their headers and ENDs belong to the block, not to the unit.
+  const bool inInterfaceBlock = followInterfaceBlock();
   if (blankSeparation) {
     unspacedText.copyFrom(1, statementText, 1, statementLength);
     unspacedLength = statementLength;
   }
   spaceOperators();
   values = StatementValues{};
-  if (blankSeparation) recogniseKeyword();
+  if (inInterfaceBlock && interfaceOnly) {
+    values.dropStatement = true;
+  } else if (inInterfaceBlock && blankSeparation) {
+    const FixedText<kUnitHeaderLength> header = unitHeader;
+    recogniseKeyword();
+    unitHeader = header;
+  } else if (blankSeparation) {
+    recogniseKeyword();
+    // Only subprograms have interface bodies: a main program or BLOCK DATA
+    // cannot stand in an INTERFACE block.
+    if (interfaceOnly && !unitHasInterfaceBody()) values.dropStatement = true;
+  }
 
   const auto finish = [this] {
     statementLength = 0;
@@ -135,13 +202,13 @@ int Converter::finishInput() {
   // line follows it.
   int label = 0;
   if (statementLength > 0) {
-    if (continuationCount == 0 && isEndStatement()) {
+    if (continuationCount == 0 && interfaceBlockDepth == 0 && isEndStatement()) {
       label = statementLabel;
     } else if (!processStatement()) {
       return kIllegalLineStatus;
     }
   }
-  writeEndLine(label);
+  if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(label);
   ++unitsRead;
   statementLength = 0;
   globalSyntaxError = globalSyntaxError || unitSyntaxError;

@@ -98,3 +98,50 @@ TEST(Conversion, SameTextTwiceGivesTheSameResultAndStateDoesNotCarryOver) {
 
 }  // namespace
 }  // namespace quorin::testing
+
+namespace quorin::testing {
+namespace {
+
+TEST(EndStatement, Fortran90EndStatementsCloseTheirUnit) {
+  const TextConversion result =
+      convertText(source({"      SUBROUTINE S(A)", "      A = 1", "      end subroutine s", "      FUNCTION F(X)",
+                          "      F = X", "      END FUNCTION", "      BLOCK DATA B", "      END BLOCK DATA B"}),
+                  {});
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      SUBROUTINE S (A) ", "      A = 1 ",
+                                      padded("      END SUBROUTINE S", 52), "      FUNCTION F (X) ",
+                                      "      F = X ", padded("      END FUNCTION F", 52), "      BLOCKDATA B ",
+                                      padded("      END BLOCKDATA B", 52)}));
+}
+
+TEST(InterfaceBlock, BodiesAreConvertedWithoutClosingOrRenamingTheUnit) {
+  const std::string input = source({"      SUBROUTINE OUTER(G)", "      INTERFACE", "      REAL FUNCTION G(X)",
+                                    "      REAL X", "      END FUNCTION G", "      END INTERFACE", "      Y = G(1.0)",
+                                    "      END"});
+  EXPECT_EQ(linesOf(convertText(input, {}).output),
+            (std::vector<std::string>{"      SUBROUTINE OUTER (G) ", "      INTERFACE ",
+                                      "      REAL FUNCTION G (X) ", "      REAL X ", "      END FUNCTION G ",
+                                      "      END INTERFACE ", "      Y = G (1.0) ",
+                                      padded("      END SUBROUTINE OUTER", 52)}));
+  ConversionOptions interfaceOnly;
+  interfaceOnly.interfaceOnly = true;
+  EXPECT_EQ(linesOf(convertText(input, interfaceOnly).output),
+            (std::vector<std::string>{"      INTERFACE", "      SUBROUTINE OUTER (G) ",
+                                      padded("      END SUBROUTINE OUTER", 52), "      END INTERFACE"}));
+}
+
+TEST(InterfaceOnly, MainProgramsAndBlockDataHaveNoInterfaceBody) {
+  ConversionOptions interfaceOnly;
+  interfaceOnly.interfaceOnly = true;
+  const TextConversion result = convertText(
+      source({"      PROGRAM P", "      IMPLICIT NONE", "      END", "      BLOCK DATA", "      END",
+              "      IMPLICIT REAL*8 (A-H)", "      X = 1", "      END", "      SUBROUTINE S", "      END"}),
+      interfaceOnly);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      INTERFACE", "      SUBROUTINE S ", padded("      END SUBROUTINE S", 52),
+                                      "      END INTERFACE"}));
+  EXPECT_NE(result.report.find(" No. of program units read          4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorin::testing

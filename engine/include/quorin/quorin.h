@@ -45,23 +45,26 @@ struct FileConversion {
   ConversionStatus status = kConverted;
   std::string outputPath;  ///< where the output was (or would have been) written
   std::string logEntry;    ///< heading plus report or error lines, ready to append
-  std::string problem;     ///< plain-words reason when status is not kConverted
+  std::string problem;     ///< plain-words reason when status is not kConverted;
+                           ///< it does not repeat the input path
 };
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
 /// interface-only mode), in `folder` or, when it is empty or blank, beside
-/// the input.
+/// the input. A non-empty `extension` (with its period) replaces both.
 std::string outputPathFor(std::string_view inputPath, std::string_view folder,
-                          bool interfaceOnly);
+                          bool interfaceOnly, std::string_view extension = {});
 
 /// The ErrorLog path for a destination folder ("$_ERROR_$.log" in the folder,
 /// or in the current directory when there is none).
 std::string logPathFor(std::string_view folder);
 
 /// Converts one file and writes its output, without touching any ErrorLog.
-/// The output is replaced only once it has been written whole.
+/// The output is replaced only once it has been written whole. `extension`
+/// as for `outputPathFor`.
 FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
-                                  const ConversionOptions& options);
+                                  const ConversionOptions& options,
+                                  std::string_view extension = {});
 
 /// The ErrorLog: kept open while entries go to the same path, started afresh
 /// when the path changes. Flushed after every entry.

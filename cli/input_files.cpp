@@ -1,0 +1,72 @@
+#include "input_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace quorin::cli {
+namespace fs = std::filesystem;
+namespace {
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
+  if (text.size() < end.size()) return false;
+  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
+}
+
+// Walks one folder: its source files first, then its sub-folders, each in
+// byte order of their names, so that every run sees the same order.
+void collectFolder(const fs::path& folder, const std::string& outputFolder, bool recursive,
+                   CollectedInputs& inputs) {
+  std::error_code error;
+  std::vector<std::string> files;
+  std::vector<std::string> subFolders;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    std::error_code statError;
+    // A linked folder is not descended into, so a link back up cannot loop.
+    if (it->is_directory(statError) && !it->is_symlink(statError)) {
+      if (recursive) subFolders.push_back(name);
+    } else if (it->is_regular_file(statError) && isFortranSourceName(name)) {
+      files.push_back(name);
+    }
+  }
+  if (error) {
+    inputs.problems.push_back(folder.string() + ": cannot read folder (" + error.message() + ")");
+    return;
+  }
+  std::sort(files.begin(), files.end());
+  std::sort(subFolders.begin(), subFolders.end());
+  for (const auto& name : files) inputs.jobs.push_back({(folder / name).string(), outputFolder});
+  for (const auto& name : subFolders) {
+    const std::string subOutput = outputFolder.empty() ? "" : (fs::path(outputFolder) / name).string();
+    collectFolder(folder / name, subOutput, recursive, inputs);
+  }
+}
+
+}  // namespace
+
+bool isFortranSourceName(std::string_view fileName) {
+  for (std::string_view extension : {".f", ".for", ".ftn", ".f77"})
+    if (fileName.size() > extension.size() && endsWithIgnoringCase(fileName, extension)) return true;
+  return false;
+}
+
+CollectedInputs collectInputs(const std::vector<std::string>& arguments,
+                              const std::string& destination, bool recursive) {
+  CollectedInputs inputs;
+  for (const auto& argument : arguments) {
+    std::error_code error;
+    if (fs::is_directory(argument, error))
+      collectFolder(argument, destination, recursive, inputs);
+    else
+      inputs.jobs.push_back({argument, destination});
+  }
+  return inputs;
+}
+
+}  // namespace quorin::cli

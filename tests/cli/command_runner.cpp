@@ -1,0 +1,121 @@
+#include "command_runner.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace quorin::cli::testing {
+namespace fs = std::filesystem;
+
+const char* const kSumUpSource =
+    "C     COMPUTE THE SUM\n"
+    "      SUBROUTINE SUMUP(A,N,S)\n"
+    "      REAL*8 A(N),S\n"
+    "      S=0.\n"
+    "      DO 10 I=1,N\n"
+    "      IF(A(I).GT.0.)THEN\n"
+    "      S=S+A(I)\n"
+    "      ELSE\n"
+    "      S=S-A(I)\n"
+    "      ENDIF\n"
+    "   10 CONTINUE\n"
+    "      END\n";
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+void CommandTest::SetUp() {
+  std::string pattern = (fs::temp_directory_path() / "quorin-cli-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  folder_ = pattern;
+}
+
+void CommandTest::TearDown() {
+  std::error_code error;
+  fs::remove_all(folder_, error);
+}
+
+namespace {
+
+int exitCodeOf(int systemResult) {
+  return WIFEXITED(systemResult) ? WEXITSTATUS(systemResult) : 128 + WTERMSIG(systemResult);
+}
+
+std::string commandLine(const std::vector<std::string>& arguments) {
+  std::string line = shellQuoted(QUORIN_EXE);
+  for (const auto& argument : arguments) {
+    line += ' ';
+    line += shellQuoted(argument);
+  }
+  return line;
+}
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+CommandResult CommandTest::run(const std::vector<std::string>& arguments, const std::string& input) {
+  const fs::path capture = folder_.parent_path() / (folder_.filename().string() + ".capture");
+  fs::create_directories(capture);
+  {
+    std::ofstream(capture / "in", std::ios::binary) << input;
+  }
+  const std::string shell = "cd " + shellQuoted(folder_.string()) + " && " + commandLine(arguments) +
+                            " <" + shellQuoted((capture / "in").string()) + " >" +
+                            shellQuoted((capture / "out").string()) + " 2>" +
+                            shellQuoted((capture / "err").string());
+  CommandResult result;
+  result.exitCode = exitCodeOf(std::system(shell.c_str()));
+  result.out = slurp(capture / "out");
+  result.err = slurp(capture / "err");
+  fs::remove_all(capture);
+  return result;
+}
+
+CommandResult CommandTest::runOnTerminal(const std::vector<std::string>& arguments) {
+  const fs::path capture = folder_.parent_path() / (folder_.filename().string() + ".terminal");
+  const std::string inner = "cd " + shellQuoted(folder_.string()) + " && " + commandLine(arguments);
+  const std::string shell = "TERM=xterm script -qec " + shellQuoted(inner) + " /dev/null </dev/null >" +
+                            shellQuoted(capture.string()) + " 2>&1";
+  CommandResult result;
+  result.exitCode = exitCodeOf(std::system(shell.c_str()));
+  result.out = slurp(capture);
+  fs::remove(capture);
+  return result;
+}
+
+void CommandTest::write(const std::string& relative, const std::string& text) {
+  const fs::path path = folder_ / relative;
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string CommandTest::read(const std::string& relative) const { return slurp(folder_ / relative); }
+
+bool CommandTest::exists(const std::string& relative) const { return fs::exists(folder_ / relative); }
+
+std::map<std::string, std::string> readTree(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).string()] = slurp(entry.path());
+  return tree;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace quorin::cli::testing

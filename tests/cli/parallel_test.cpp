@@ -1,0 +1,144 @@
+// -j N: the same outputs and the same logs, byte for byte, as -j 1.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "batch_run.h"
+#include "command_runner.h"
+#include "parallel_runner.h"
+
+namespace quorin::cli::testing {
+namespace {
+
+// A small deterministic generator, so that every run sees the same corpus.
+class Generator {
+ public:
+  explicit Generator(unsigned seed) : state_(seed) {}
+  unsigned next(unsigned bound) {
+    state_ = state_ * 1103515245u + 12345u;
+    return (state_ >> 16) % bound;
+  }
+
+ private:
+  unsigned state_;
+};
+
+std::string label(int value) {
+  std::string text = std::to_string(value);
+  return std::string(5 - text.size(), ' ') + text;
+}
+
+// One unit with nested DO loops and block IFs, comments, a continued
+// statement; now and then a syntax error or an illegal label field.
+std::string generatedUnit(int number, Generator& random) {
+  std::string text = "C     GENERATED UNIT " + std::to_string(number) + "\n";
+  text += "      SUBROUTINE G" + std::to_string(number) + "(A,N,S)\n";
+  text += "      REAL*8 A(N),S\n      S=0.\n";
+  const int depth = 1 + static_cast<int>(random.next(4));
+  for (int d = 0; d < depth; ++d)
+    text += "      DO " + std::to_string(10 * (d + 1)) + " I" + std::to_string(d) + "=1,N\n";
+  text += "      IF(A(I0).GT.S)THEN\n      S=S+A(I0)*\n     1  2.0D0\n      ELSE\n";
+  if (random.next(10) == 0) text += "      S=S-(\n";  // unbalanced: a syntax error
+  text += "      S=S-A(I0)\n      ENDIF\n";
+  if (random.next(25) == 0) text += "   1X CONTINUE\n";  // an illegal label field
+  for (int d = depth; d > 0; --d) text += label(10 * d) + " CONTINUE\n";
+  return text + "      END\n";
+}
+
+class ParallelTest : public CommandTest {
+ protected:
+  // Some hundred files in nested folders, including pairs (x.f, x.for)
+  // that share one output name.
+  void writeCorpus() {
+    Generator random(2026);
+    int number = 0;
+    for (const char* dir : {"corpus", "corpus/lin", "corpus/lin/blas", "corpus/quad", "corpus/io",
+                            "corpus/io/fmt"}) {
+      const int count = 40 + static_cast<int>(random.next(30));
+      for (int i = 0; i < count; ++i) {
+        const std::string name = std::string(dir) + "/u" + std::to_string(i % 37);
+        write(name + (i < 37 ? ".f" : ".for"), generatedUnit(++number, random));
+      }
+    }
+    ASSERT_GE(number, 250);
+  }
+
+  std::string runTree(const std::string& out, const std::string& jobs) {
+    const CommandResult result = run({"-r", "-j", jobs, "-d", out, "corpus"});
+    return std::to_string(result.exitCode) + "\n" + result.err;
+  }
+};
+
+TEST_F(ParallelTest, EightJobsMakeTheSameTreesAndLogsAsOne) {
+  writeCorpus();
+  const std::string sequential = runTree("out1", "1");
+  EXPECT_EQ(sequential.rfind("1\n", 0), 0u) << "the corpus holds illegal lines";
+  const auto expected = readTree(folder_ / "out1");
+  ASSERT_GE(expected.size(), 200u);
+
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    // The second and third run write over the outputs and logs of the first.
+    EXPECT_EQ(runTree("out8", "8"), sequential) << "run " << repeat;
+    EXPECT_EQ(readTree(folder_ / "out8"), expected) << "run " << repeat;
+  }
+}
+
+TEST_F(ParallelTest, RepeatedArgumentsIntoOneFolderMatchASequentialRun) {
+  writeCorpus();
+  const std::vector<std::string> arguments = {"corpus/lin", "corpus/quad", "corpus/lin",
+                                              "corpus/io/u3.f", "corpus/io"};
+  auto flat = [&](const std::string& out, const std::string& jobs) {
+    std::vector<std::string> all = {"-j", jobs, "-d", out};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const CommandResult result = run(all);
+    return std::to_string(result.exitCode) + result.err;
+  };
+  const std::string sequential = flat("flat1", "1");
+  EXPECT_EQ(flat("flat8", "8"), sequential);
+  EXPECT_EQ(readTree(folder_ / "flat8"), readTree(folder_ / "flat1"));
+}
+
+TEST(OrderedRun, DeliversInOrderAndKeepsEachGroupSequential) {
+  const std::size_t count = 200;
+  WorkGroups groups(13);  // item i in group i % 13: each group ascending, first items 0..12
+  for (std::size_t i = 0; i < count; ++i) groups[i % 13].push_back(i);
+  std::vector<std::atomic<int>> running(groups.size());
+  std::vector<std::size_t> groupOf(count);
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    for (std::size_t i : groups[g]) groupOf[i] = g;
+
+  std::vector<std::size_t> delivered;
+  std::atomic<bool> overlap{false};
+  OrderedRun<std::size_t> run;
+  run.work = [&](std::size_t i) {
+    if (running[groupOf[i]].fetch_add(1) != 0) overlap = true;
+    std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 500));
+    running[groupOf[i]].fetch_sub(1);
+    return i * i;
+  };
+  run.deliver = [&](std::size_t i, std::size_t& square) {
+    EXPECT_EQ(square, i * i);
+    delivered.push_back(i);
+  };
+  runInOrder(groups, count, 8, run);
+
+  ASSERT_EQ(delivered.size(), count);
+  for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(delivered[i], i);
+  EXPECT_FALSE(overlap);
+}
+
+TEST(GroupJobsSharingFiles, JobsWritingOrReadingOneFileShareAGroup) {
+  CommandOptions options;
+  const std::vector<ConversionJob> jobs = {
+      {"src/a.f", "out"}, {"src/b.f", "out"}, {"src/a.for", "out"},  // a.f and a.for: out/a.f90
+      {"src/b.f", "out"},                                            // b.f again
+      {"src/c.f", "out"}, {"out/a.f90", ""},                         // reads what job 0 writes
+  };
+  EXPECT_EQ(groupJobsSharingFiles(jobs, options),
+            (WorkGroups{{0, 2, 5}, {1, 3}, {4}}));
+}
+
+}  // namespace
+}  // namespace quorin::cli::testing

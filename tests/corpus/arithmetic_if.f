@@ -1,0 +1,31 @@
+C     QUADRATIC EQUATION A*X**2+B*X+C=0 WITH THE DISCRIMINANT TESTED
+C     BY ARITHMETIC IF STATEMENTS.
+      SUBROUTINE QUADR(A,B,C,X1,X2,NROOTS)
+      REAL A,B,C,X1,X2,D,Q
+      INTEGER NROOTS
+      IF(A) 10,5,10
+    5 IF(B) 6,7,6
+    6 X1=-C/B
+      X2=X1
+      NROOTS=1
+      RETURN
+    7 NROOTS=0
+      RETURN
+   10 D=B*B-4.*A*C
+      IF(D)20,30,40
+   20 NROOTS=0
+      RETURN
+   30 X1=-B/(2.*A)
+      X2=X1
+      NROOTS=1
+      RETURN
+   40 Q=-0.5*(B+SIGN(SQRT(D),B))
+      X1=Q/A
+      X2=C/Q
+      NROOTS=2
+      IF(X1-X2)50,50,45
+   45 D=X1
+      X1=X2
+      X2=D
+   50 RETURN
+      END

@@ -1,0 +1,24 @@
+C     A FIVE-DEEP LOOP NEST OVER A 5-D ARRAY WITH ONE SHARED TERMINAL
+C     STATEMENT, THEN A FOUR-DEEP NEST WITH TWO SHARED TERMINALS.
+      SUBROUTINE NEST5(A,N1,N2,N3,N4,N5,TOTAL)
+      INTEGER N1,N2,N3,N4,N5,I,J,K,L,M
+      REAL A(N1,N2,N3,N4,N5),TOTAL
+      TOTAL=0.
+      DO 100 M=1,N5
+      DO 100 L=1,N4
+      DO 100 K=1,N3
+      DO 100 J=1,N2
+      DO 100 I=1,N1
+         A(I,J,K,L,M)=REAL(I+J+K+L+M)
+         TOTAL=TOTAL+A(I,J,K,L,M)
+  100 CONTINUE
+      DO 300 M=1,N5
+         DO 200 L=1,N4
+            DO 200 K=1,N3
+               DO 150 J=1,N2
+                  A(1,J,K,L,M)=0.
+  150          CONTINUE
+  200    CONTINUE
+         TOTAL=TOTAL-1.
+  300 CONTINUE
+      END

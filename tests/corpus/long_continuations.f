@@ -1,0 +1,71 @@
+C     LONG STATEMENTS: A POLYNOMIAL WRITTEN OUT TERM BY TERM OVER MANY
+C     CONTINUATION LINES, WITH VARIED CONTINUATION MARKS AND COMMENT
+C     LINES BETWEEN THE CONTINUATIONS, AND A LONG DATA STATEMENT.
+      DOUBLE PRECISION FUNCTION CHEBEV(X)
+      DOUBLE PRECISION X,T(0:11),C(0:11)
+      INTEGER K
+      DATA C/ 1.2660658777520082D0,
+     1        1.1303182079849700D0,
+     2        0.2714953395340766D0,
+     3        0.0443368498486638D0,
+C             THE SMALL COEFFICIENTS FOLLOW
+     4        0.0054742404420937D0,
+     5        0.0005429263119139D0,
+     6        0.0000449773229543D0,
+     7        0.0000031984364624D0,
+     8        0.0000001992124806D0,
+     9        0.0000000110367717D0,
+     A        0.0000000005505896D0,
+     B        0.0000000000249795D0/
+      T(0)=1.0D0
+      T(1)=X
+      DO 10 K=2,11
+         T(K)=2.0D0*X*T(K-1)-T(K-2)
+   10 CONTINUE
+      CHEBEV = C(0)*T(0)
+     &       + C(1)*T(1)
+     &       + C(2)*T(2)
+     &       + C(3)*T(3)
+*       A COMMENT LINE INSIDE THE STATEMENT
+     $       + C(4)*T(4)
+     $       + C(5)*T(5)
+     +       + C(6)*T(6)
+     +       + C(7)*T(7)
+
+     *       + C(8)*T(8)
+     *       + C(9)*T(9)
+     .       + C(10)*T(10)
+     .       + C(11)*T(11)
+     &       - 0.5D0*C(0)
+      END
+C
+      SUBROUTINE SETUP(A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,A11,A12,
+     &                 A13,A14,A15,A16,A17,A18,A19,A20,A21,A22,
+     &                 A23,A24,A25,A26,A27,A28,A29,A30,TOTAL)
+      REAL A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,A11,A12,
+     &     A13,A14,A15,A16,A17,A18,A19,A20,A21,A22,
+     &     A23,A24,A25,A26,A27,A28,A29,A30,TOTAL
+      TOTAL = A1 + A2 + A3 + A4 + A5 + A6 + A7 + A8 + A9 + A10 + A11 +
+     1 A12 + A13 + A14 + A15 + A16 + A17 + A18 + A19 + A20 + A21 + A22
+     2 + A23 + A24 + A25 + A26 + A27 + A28 + A29 + A30 +
+     3 A1*A2*A3*A4*A5*A6*A7*A8*A9*A10*A11*A12*A13*A14*A15*A16*A17*A18 +
+     4 A19*A20*A21*A22*A23*A24*A25*A26*A27*A28*A29*A30 + (A1 - A2) *
+     5 (A3 - A4) * (A5 - A6) * (A7 - A8) * (A9 - A10) * (A11 - A12) *
+     6 (A13 - A14) * (A15 - A16) * (A17 - A18) * (A19 - A20) *
+     7 (A21 - A22) * (A23 - A24) * (A25 - A26) * (A27 - A28) *
+     8 (A29 - A30) + SQRT(ABS(A1)) + SQRT(ABS(A2)) + SQRT(ABS(A3)) +
+     9 SQRT(ABS(A4)) + SQRT(ABS(A5)) + SQRT(ABS(A6)) + SQRT(ABS(A7)) +
+     A SQRT(ABS(A8)) + SQRT(ABS(A9)) + SQRT(ABS(A10)) + SQRT(ABS(A11))
+     B + SQRT(ABS(A12)) + SQRT(ABS(A13)) + SQRT(ABS(A14)) +
+     C SQRT(ABS(A15)) + SQRT(ABS(A16)) + SQRT(ABS(A17)) +
+     D SQRT(ABS(A18)) + SQRT(ABS(A19)) + SQRT(ABS(A20)) +
+     E SQRT(ABS(A21)) + SQRT(ABS(A22)) + SQRT(ABS(A23)) +
+     F SQRT(ABS(A24)) + SQRT(ABS(A25)) + SQRT(ABS(A26)) +
+     G SQRT(ABS(A27)) + SQRT(ABS(A28)) + SQRT(ABS(A29)) +
+     H SQRT(ABS(A30)) + MAX(A1,A2,A3,A4,A5,A6,A7,A8,A9,A10) +
+     I MIN(A11,A12,A13,A14,A15,A16,A17,A18,A19,A20) +
+     J MAX(A21,A22,A23,A24,A25,A26,A27,A28,A29,A30) - A1 - A2 - A3 -
+     K A4 - A5 - A6 - A7 - A8 - A9 - A10 - A11 - A12 - A13 - A14 -
+     L A15 - A16 - A17 - A18 - A19 - A20 - A21 - A22 - A23 - A24 -
+     M A25 - A26 - A27 - A28 - A29 - A30
+      END

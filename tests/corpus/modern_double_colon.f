@@ -1,0 +1,21 @@
+C     DECLARATIONS WITH "::" AND ATTRIBUTES IN A FIXED-FORM FILE.
+      SUBROUTINE STATS(X,N,XMEAN,XVAR)
+      INTEGER, INTENT(IN) :: N
+      REAL, INTENT(IN) :: X(N)
+      REAL, INTENT(OUT) :: XMEAN, XVAR
+      REAL, PARAMETER :: ZERO = 0.0
+      INTEGER :: I
+      DOUBLE PRECISION :: ACC
+      CHARACTER(LEN=8), SAVE :: LAST = 'NONE'
+      ACC = ZERO
+      DO 10 I=1,N
+         ACC = ACC + X(I)
+   10 CONTINUE
+      XMEAN = REAL(ACC/N)
+      ACC = ZERO
+      DO 20 I=1,N
+         ACC = ACC + (X(I)-XMEAN)**2
+   20 CONTINUE
+      XVAR = REAL(ACC/MAX(N-1,1))
+      LAST = 'STATS'
+      END

@@ -1,0 +1,20 @@
+C     POINTERS IN A FIXED-FORM FILE: POINTER AND TARGET ATTRIBUTES AND
+C     THE POINTER ASSIGNMENT "=>".
+      SUBROUTINE PICK(A,B,USEA,TOTAL)
+      REAL, TARGET :: A(10), B(10)
+      LOGICAL USEA
+      REAL TOTAL
+      REAL, POINTER :: P(:), Q
+      INTEGER I
+      IF (USEA) THEN
+         P => A
+      ELSE
+         P=>B
+      END IF
+      Q => P(1)
+      TOTAL=Q
+      DO 10 I=2,SIZE(P)
+         TOTAL=TOTAL+P(I)
+   10 CONTINUE
+      NULLIFY(P)
+      END

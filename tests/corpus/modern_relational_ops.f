@@ -1,0 +1,20 @@
+C     A FIXED-FORM FILE MODERNISED IN PLACE: THE SYMBOLIC RELATIONAL
+C     OPERATORS OF FORTRAN 90, ALSO WRITTEN WITHOUT BLANKS.
+      SUBROUTINE CLAMP(X,N,LO,HI,NCHG)
+      INTEGER N,NCHG,I
+      REAL X(N),LO,HI
+      NCHG=0
+      IF (LO > HI) RETURN
+      DO 10 I=1,N
+         IF (X(I) < LO) THEN
+            X(I)=LO
+            NCHG=NCHG+1
+         ELSE IF (X(I)>HI) THEN
+            X(I)=HI
+            NCHG=NCHG+1
+         END IF
+   10 CONTINUE
+      IF (NCHG == 0) RETURN
+      IF (NCHG/=N .AND. N>=2) NCHG=-NCHG
+      IF (LO<=HI.AND.HI>=LO.AND.(LO==HI.OR.LO/=HI)) NCHG=NCHG*1
+      END

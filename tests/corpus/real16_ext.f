@@ -1,0 +1,18 @@
+C     QUADRUPLE PRECISION WITH THE REAL*16 EXTENSION: COMPENSATED
+C     SUMMATION CHECKED AGAINST A SUM IN REAL*16.
+      SUBROUTINE QSUM(X,N,S,ERR)
+      INTEGER N,I
+      REAL*8 X(N),S,C,Y,T
+      REAL*16 Q,ERR
+      S=0.0D0
+      C=0.0D0
+      Q=0.0Q0
+      DO 10 I=1,N
+         Y=X(I)-C
+         T=S+Y
+         C=(T-S)-Y
+         S=T
+         Q=Q+REAL(X(I),16)
+   10 CONTINUE
+      ERR=ABS(Q-REAL(S,16))
+      END

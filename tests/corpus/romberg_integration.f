@@ -1,0 +1,37 @@
+C     ROMBERG INTEGRATION: TRAPEZOID SUMS REFINED BY RICHARDSON
+C     EXTRAPOLATION UNTIL TWO DIAGONAL ENTRIES AGREE TO EPS.
+      SUBROUTINE ROMBRG(F,A,B,EPS,RESULT,NFUN,IER)
+      EXTERNAL F
+      REAL F,A,B,EPS,RESULT
+      INTEGER NFUN,IER
+      INTEGER MAXROW
+      PARAMETER (MAXROW=12)
+      REAL R(MAXROW,MAXROW),H,S,FOUR
+      INTEGER I,J,K,NPT
+      IER=0
+      H=B-A
+      R(1,1)=0.5*H*(F(A)+F(B))
+      NFUN=2
+      NPT=1
+      DO 40 I=2,MAXROW
+         H=0.5*H
+         S=0.0
+         DO 10 K=1,NPT
+            S=S+F(A+REAL(2*K-1)*H)
+   10    CONTINUE
+         NFUN=NFUN+NPT
+         NPT=2*NPT
+         R(I,1)=0.5*R(I-1,1)+H*S
+         FOUR=1.0
+         DO 20 J=2,I
+            FOUR=4.0*FOUR
+            R(I,J)=R(I,J-1)+(R(I,J-1)-R(I-1,J-1))/(FOUR-1.0)
+   20    CONTINUE
+         IF(ABS(R(I,I)-R(I-1,I-1)).LE.EPS*ABS(R(I,I))) GO TO 50
+   40 CONTINUE
+      IER=1
+      RESULT=R(MAXROW,MAXROW)
+      RETURN
+   50 RESULT=R(I,I)
+      RETURN
+      END

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter.h"
+#include "keyword_table.h"
+#include "statement_fixture.h"
+
+namespace quorin::detail {
+namespace {
+
+// A converter in interface-only mode, fed one spaced statement at a time as
+// the dispatcher does.
+class InterfaceUnit : public ::testing::Test {
+ protected:
+  InterfaceUnit() { converter.interfaceOnly = true; }
+
+  /// True when the statement stays in the interface body.
+  bool kept(std::string_view statement) {
+    setStatement(converter, statement);
+    converter.recogniseKeyword();
+    return !converter.values.dropStatement;
+  }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> result;
+    for (int m = 1; m <= converter.interfaceNameCount; ++m)
+      result.emplace_back(converter.interfaceNames[m].view(1, converter.interfaceNameLengths[m]));
+    return result;
+  }
+
+  /// What the END of a unit does to the list.
+  void endUnit() {
+    converter.interfaceNameCount = 0;
+    converter.unitHeader.fill();
+  }
+
+  Converter converter;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(InterfaceUnit, SubroutineKeepsTheDeclarationsOfItsArguments) {
+  EXPECT_TRUE(kept("SUBROUTINESOLVE (A, B, COUNT,  * , LONGNAME) "));
+  EXPECT_EQ(names(), (Names{"A", "B", "COUNT", "LONGNA"}));
+  for (const char* declaration : {"REALA (10) ", "INTEGERCOUNT", "DIMENSIONB (5) ",
+                                  "DOUBLEPRECISIONB", "CHARACTER * 8LONGNA", "IMPLICITNONE",
+                                  "REALALPHA", "IMPLICITREAL * 8 (A - H, O - Z) "})
+    EXPECT_TRUE(kept(declaration)) << declaration;
+  for (const char* other : {"REALX", "LOGICALQ", "EXTERNALF", "COMPLEXZ", "COMMON / B / A",
+                            "DATAX / 1 / ", "PARAMETER (N = 1) ", "CALLS", "X = 1", "GOTO10",
+                            "DOUBLECOMPLEXA", "IF (A) RETURN"})
+    EXPECT_FALSE(kept(other)) << other;
+}
+
+TEST_F(InterfaceUnit, KeptDeclarationsAreRewritten) {
+  kept("SUBROUTINES (X) ");
+  EXPECT_TRUE(kept("REAL * 8X"));
+  EXPECT_EQ(statementOf(converter), spaced("REAL(8)  X"));
+}
+
+TEST_F(InterfaceUnit, FunctionNameComesFirst) {
+  EXPECT_TRUE(kept("FUNCTIONF (X, Y) "));
+  EXPECT_EQ(names(), (Names{"F", "X", "Y"}));
+  EXPECT_TRUE(kept("REALF"));
+  EXPECT_TRUE(kept("REALX"));
+  EXPECT_FALSE(kept("REALZ"));
+}
+
+TEST_F(InterfaceUnit, TypedFunctionIsKeptAsTheHeader) {
+  EXPECT_TRUE(kept("REALFUNCTIONG (X, Y) "));
+  EXPECT_EQ(converter.values.keywordNumber, kFunction);
+  EXPECT_EQ(statementOf(converter), "REAL FUNCTION G (X, Y)   ");
+  EXPECT_EQ(names(), (Names{"G", "X", "Y"}));
+  endUnit();
+  EXPECT_TRUE(kept("CHARACTER *  ( * ) FUNCTIONH (S) "));
+  EXPECT_EQ(names(), (Names{"H", "S"}));
+  endUnit();
+  EXPECT_TRUE(kept("CHARACTERFUNCTIONLONGNAME *  ( * )  (S) "));
+  EXPECT_EQ(names(), (Names{"LONGNA", "S"}));
+}
+
+TEST_F(InterfaceUnit, UnitsWithoutArgumentsKeepOnlyTypedFunctions) {
+  for (const char* header : {"SUBROUTINES () ", "SUBROUTINES", "PROGRAMP", "BLOCKDATA"}) {
+    endUnit();
+    EXPECT_TRUE(kept(header)) << header;
+    EXPECT_TRUE(names().empty()) << header;
+    EXPECT_FALSE(kept("REALA")) << header;
+    EXPECT_TRUE(kept("REALFUNCTIONG (X) ")) << header;
+  }
+}
+
+TEST_F(InterfaceUnit, ArgumentListWithoutClosingParenthesisEndsWithTheStatement) {
+  EXPECT_TRUE(kept("SUBROUTINES (A, BETA"));
+  EXPECT_EQ(names(), (Names{"A", "BETA"}));
+  EXPECT_FALSE(converter.unitSyntaxError);
+}
+
+TEST_F(InterfaceUnit, CollectionReadsNothingBeyondTheStatement) {
+  setStatement(converter, "SUBROUTINES (A");
+  converter.statementText.put(converter.statementLength + 1, ", ZZ) ");
+  converter.recogniseKeyword();
+  EXPECT_EQ(names(), (Names{"A"}));
+}
+
+std::string subroutineWith(int arguments) {
+  std::string statement = "SUBROUTINES (";
+  for (int i = 1; i <= arguments; ++i) statement += (i > 1 ? ", N" : "N") + std::to_string(i);
+  return statement + ") ";
+}
+
+TEST_F(InterfaceUnit, FullListStillDecides) {
+  EXPECT_TRUE(kept(subroutineWith(kInterfaceNameCapacity)));
+  EXPECT_EQ(converter.interfaceNameCount, kInterfaceNameCapacity);
+  EXPECT_EQ(names().back(), "N445");
+  EXPECT_FALSE(kept("REALZZ"));
+  EXPECT_TRUE(kept("REALN445"));
+}
+
+TEST_F(InterfaceUnit, OverflowingListKeepsEveryDeclarationOfTheUnit) {
+  EXPECT_TRUE(kept(subroutineWith(kInterfaceNameCapacity + 2)));
+  EXPECT_EQ(converter.interfaceNameCount, kInterfaceNameCapacity);
+  EXPECT_EQ(names().back(), "N445");
+  EXPECT_TRUE(kept("REALN447"));
+  EXPECT_TRUE(kept("REALZZ"));
+  EXPECT_FALSE(kept("CALLZZ"));
+  // The next unit starts with an empty list and decides again.
+  endUnit();
+  EXPECT_TRUE(kept("SUBROUTINET (A) "));
+  EXPECT_FALSE(kept("REALZZ"));
+  endUnit();
+  EXPECT_TRUE(kept("PROGRAMP"));
+  EXPECT_FALSE(kept("REALZZ"));
+}
+
+TEST_F(InterfaceUnit, StatementsWithoutKeywordAreDropped) {
+  EXPECT_FALSE(kept("DOUBLECOMPLEXZ"));
+  EXPECT_TRUE(converter.nonStandardKeyword);
+  EXPECT_FALSE(kept("Z = 1"));
+}
+
+}  // namespace
+}  // namespace quorin::detail

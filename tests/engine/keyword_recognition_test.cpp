@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "converter.h"
+#include "keyword_table.h"
+#include "statement_fixture.h"
+
+namespace quorin::detail {
+namespace {
+
+struct Recognised {
+  std::string text;
+  int keywordNumber;
+  int keywordEnd;
+};
+
+Recognised recognise(std::string_view statement, Converter& converter) {
+  setStatement(converter, statement);
+  converter.recogniseKeyword();
+  return {statementOf(converter), converter.values.keywordNumber, converter.values.keywordEnd};
+}
+
+struct KeywordCase {
+  const char* input;     // as spaced, without the two closing blanks
+  const char* expected;  // after recognition, likewise
+  int keywordNumber;
+  int keywordEnd;
+};
+
+TEST(RecogniseKeyword, SeparatesTheKeywordAndPutsItInUpperCase) {
+  const KeywordCase cases[] = {
+      {"CALLFOO (A, B)", "CALL FOO (A, B)", 4, 5},
+      {"callfoo (a, b)", "CALL foo (a, b)", 4, 5},
+      {"GOTO10", "GOTO 10", 23, 5},
+      {"GOTO (10, 20) , I", "GOTO (10, 20) , I", 23, 5},
+      {"go  to10", "GOTO  10", 23, 5},
+      {"ELSEIF (X) THEN", "ELSEIF (X) THEN", 14, 7},
+      {"ELSE", "ELSE", 15, 5},
+      {"DOUBLEPRECISIOND", "DOUBLEPRECISION D", 12, 16},
+      {"BLOCKDATA", "BLOCKDATA", 3, 10},
+      {"format (i5)", "FORMAT (i5)", 21, 7},
+      {"  FORMAT (I5, 2X)", "FORMAT   (I5, 2X)", 21, 7},
+      {"PRINT * , 'A=B'", "PRINT * , 'A=B'", 33, 6},
+      {"OPEN (UNIT = 1)", "OPEN (UNIT = 1)", 30, 5},
+      {"PARAMETER (N = 10)", "PARAMETER (N = 10)", 31, 10},
+      {"RETURN", "RETURN", 37, 7},
+      // Squeezed text of a statement too long to be spaced.
+      {"COMMON/B/X", "COMMON/B/X", 7, 7},
+      {"SAVE/B/", "SAVE/B/", 39, 5},
+      {"READ(5)", "READ(5)", 35, 5},
+      {"REWIND(5)", "REWIND(5)", 38, 7},
+      {"CHARACTER*8C", "CHARACTER*8C", 5, 10},
+      {"DIMENSIONA(1)", "DIMENSION A(1)", 11, 10},
+      {"PRINT*,X", "PRINT *,X", 33, 6},
+  };
+  for (const KeywordCase& c : cases) {
+    Converter converter;
+    const Recognised result = recognise(c.input, converter);
+    EXPECT_EQ(result.text, spaced(c.expected)) << c.input;
+    EXPECT_EQ(result.keywordNumber, c.keywordNumber) << c.input;
+    EXPECT_EQ(result.keywordEnd, c.keywordEnd) << c.input;
+    EXPECT_FALSE(converter.values.isAssignment) << c.input;
+    EXPECT_FALSE(converter.nonStandardKeyword) << c.input;
+  }
+}
+
+TEST(RecogniseKeyword, TellsDoLoopsFromAssignmentsAndOtherWords) {
+  const KeywordCase cases[] = {
+      {"DO10I = 1, 10", "DO 10I = 1, 10", kDo, 3},
+      {"do10i = 1, 10", "DO 10i = 1, 10", kDo, 3},
+      {"DOI = 1, 10", "DO I = 1, 10", kDo, 3},
+      {"DO", "DO", kDo, 3},
+      {"DOWHILE (X.LT.5)", "DO WHILE (X.LT.5)", kDo, 3},
+      {"DO10WHILEX = 1, 5", "DO 10WHILEX = 1, 5", kDo, 3},
+      // The loop comma counts only outside parentheses and constants.
+      {"DO10I = A (1, 2)", "DO10I = A (1, 2)", kNoKeyword, 0},
+      {"DO10I = 1.5", "DO10I = 1.5", kNoKeyword, 0},
+  };
+  for (const KeywordCase& c : cases) {
+    Converter converter;
+    const Recognised result = recognise(c.input, converter);
+    EXPECT_EQ(result.text, spaced(c.expected)) << c.input;
+    EXPECT_EQ(result.keywordNumber, c.keywordNumber) << c.input;
+    EXPECT_EQ(result.keywordEnd, c.keywordEnd) << c.input;
+    EXPECT_EQ(converter.values.isAssignment, c.keywordNumber == kNoKeyword) << c.input;
+  }
+}
+
+TEST(RecogniseKeyword, AssignmentsKeepTheirSpacedText) {
+  for (const char* input : {"X = 'A=B'", "DO10I = 1.5", "IF (I)  = 3", "IF (A (I) )  = 3",
+                            "A (INDEX ('(', X) )  = 1", "CALLX = 1", "if (i)  = 3"}) {
+    Converter converter;
+    const Recognised result = recognise(input, converter);
+    EXPECT_TRUE(converter.values.isAssignment) << input;
+    EXPECT_EQ(result.text, spaced(input)) << input;
+    EXPECT_EQ(result.keywordNumber, kNoKeyword) << input;
+    EXPECT_FALSE(converter.unitSyntaxError) << input;
+    EXPECT_FALSE(converter.values.dropStatement) << input;
+  }
+}
+
+TEST(RecogniseKeyword, StatementBeginningWithEqualsIsAFaultyAssignment) {
+  Converter converter;
+  recognise(" = 1", converter);
+  EXPECT_TRUE(converter.values.isAssignment);
+  EXPECT_TRUE(converter.unitSyntaxError);
+}
+
+TEST(RecogniseKeyword, AssignmentAfterALogicalIfMarksTheIf) {
+  struct Case {
+    const char* input;
+    bool mark;
+  };
+  const Case cases[] = {
+      {"IF (X.GT.0) A (I)  = 1", true},
+      {"IF (X.GT.0) A = 1", true},
+      {"IF (X.GT.0) GOTO10", false},
+  };
+  for (const Case& c : cases) {
+    Converter converter;
+    recognise(c.input, converter);
+    EXPECT_FALSE(converter.values.isAssignment) << c.input;
+    EXPECT_EQ(converter.values.ifAssignmentMark, c.mark) << c.input;
+  }
+  // With the mark set the statement after the condition is not rewritten.
+  Converter converter;
+  EXPECT_EQ(recognise("IF (X.GT.0) A = 1", converter).text, spaced("IF (X.GT.0) A = 1"));
+  EXPECT_EQ(converter.values.keywordNumber, kIf);
+}
+
+TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
+  struct Case {
+    const char* spacedText;
+    const char* source;
+  };
+  const Case cases[] = {
+      {"DOUBLECOMPLEXZ", "DOUBLE COMPLEX Z"},
+      {"BYTEB", "BYTE B"},
+      {"Callfoo (a)", "Call foo(a)"},
+      {"ENDDO", "END DO"},
+      {"INCLUDE'A.INC'", "INCLUDE 'a.inc'"},
+      {"DOUBLECOMPLEXFUNCTIONF (X)", "  DOUBLE COMPLEX FUNCTION F(X)"},
+  };
+  for (const Case& c : cases) {
+    Converter converter;
+    converter.statementText.put(200, "STALE");  // text of an earlier, longer statement
+    setStatement(converter, c.spacedText, c.source);
+    converter.statementText.put(200, "STALE");
+    converter.recogniseKeyword();
+    EXPECT_EQ(statementOf(converter), spaced(c.source)) << c.source;
+    EXPECT_EQ(converter.statementText.view(1, 264).find("STALE"), std::string_view::npos);
+    EXPECT_EQ(converter.values.keywordNumber, kNoKeyword) << c.source;
+    EXPECT_TRUE(converter.nonStandardKeyword) << c.source;
+    EXPECT_FALSE(converter.blanksNormalised) << c.source;
+    EXPECT_FALSE(converter.values.isAssignment) << c.source;
+    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), std::string(kUnitHeaderLength, ' '));
+  }
+}
+
+TEST(RecogniseKeyword, RecordsTheUnitHeader) {
+  const std::string longName(31, 'N');
+  struct Case {
+    std::string input;
+    std::string header;
+  };
+  const Case cases[] = {
+      {"SUBROUTINESOLVE (A, B, C)", "SUBROUTINE SOLVE"},
+      {"PROGRAMMAIN", "PROGRAM MAIN"},
+      {"programmain", "PROGRAM main"},
+      {"BLOCKDATA", "BLOCKDATA"},
+      {"FUNCTIONF (X, Y)", "FUNCTION F"},
+      {"SUBROUTINE" + longName + " (A)", "SUBROUTINE"},
+      {"SUBROUTINE" + longName + "XYZ", "SUBROUTINE " + longName},
+  };
+  for (const Case& c : cases) {
+    Converter converter;
+    recognise(c.input, converter);
+    std::string header = c.header;
+    header.resize(kUnitHeaderLength, ' ');
+    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), header) << c.input;
+  }
+}
+
+TEST(RecogniseKeyword, FullStatementHasNoRoomForTheBlank) {
+  Converter converter;
+  std::string statement = "CALLX";
+  statement.resize(kStatementCapacity - 2, 'A');
+  const Recognised result = recognise(statement, converter);
+  EXPECT_EQ(result.text, spaced(statement));
+  EXPECT_EQ(result.keywordNumber, 4);
+  EXPECT_TRUE(converter.statementTooLong);
+}
+
+TEST(ExtractUnitName, NameEndsBeforeItsArgumentsOrLength) {
+  struct Case {
+    const char* text;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"SOLVE (A, B)", " SOLVE "},
+      {"MAIN  ", " MAIN  "},
+      {"F * 8 (X)", " F "},
+      {"F * 8", " F * 8"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string expected = c.name;
+    expected.resize(32, ' ');
+    EXPECT_EQ(Converter::extractUnitName(c.text).view(1, 32), expected) << c.text;
+  }
+  const std::string tooLong = std::string(32, 'N') + " (X)";
+  EXPECT_EQ(Converter::extractUnitName(tooLong).view(1, 32), std::string(32, ' '));
+  EXPECT_EQ(Converter::extractUnitName(std::string(40, 'N')).view(1, 32),
+            " " + std::string(31, 'N'));
+}
+
+}  // namespace
+}  // namespace quorin::detail

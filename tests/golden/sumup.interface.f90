@@ -1,0 +1,5 @@
+      INTERFACE
+      SUBROUTINE SUMUP (A, N, S) 
+      REAL(8) A (N), S 
+      END SUBROUTINE SUMUP                          
+      END INTERFACE

@@ -1,0 +1,113 @@
+// Every file of the corpus, converted with each option set, must keep its
+// meaning: gfortran's tree of the free-form output equals that of the
+// fixed-form original (interface-only output must compile as an interface
+// block). Each file and option set is a case of its own.
+#include "oracle.h"
+#include "quorin/quorin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorin::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OptionSet {
+  const char* name;
+  ConversionOptions options;
+};
+
+ConversionOptions makeOptions(std::int32_t indentDepth, std::int32_t maxNestLevel,
+                              bool blankSeparation, bool interfaceOnly) {
+  ConversionOptions options;
+  options.indentDepth = indentDepth;
+  options.maxNestLevel = maxNestLevel;
+  options.blankSeparation = blankSeparation;
+  options.interfaceOnly = interfaceOnly;
+  return options;
+}
+
+const std::vector<OptionSet>& optionSets() {
+  static const std::vector<OptionSet> sets{
+      {"Defaults", makeOptions(3, 10, true, false)},
+      {"NoBlankSeparation", makeOptions(3, 10, false, false)},
+      {"IndentZero", makeOptions(0, 10, true, false)},
+      {"IndentTenLevelTwenty", makeOptions(10, 20, true, false)},
+      {"InterfaceOnly", makeOptions(3, 10, true, true)},
+  };
+  return sets;
+}
+
+std::vector<std::string> corpusFiles() {
+  std::vector<std::string> names;
+  std::error_code failed;
+  for (const fs::directory_entry& entry : fs::directory_iterator(QUORIN_CORPUS_DIR, failed)) {
+    if (entry.path().extension() == ".f") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// A fresh output folder for one conversion, removed afterwards.
+class OutputFolder {
+ public:
+  OutputFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quorin-corpus-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~OutputFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  OutputFolder(const OutputFolder&) = delete;
+  OutputFolder& operator=(const OutputFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+using CorpusCase = std::tuple<std::string, std::size_t>;  // file name, option set
+
+class CorpusConversion : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(CorpusConversion, KeepsItsMeaning) {
+  const auto& [file, setIndex] = GetParam();
+  const OptionSet& set = optionSets()[setIndex];
+  const std::string input = std::string(QUORIN_CORPUS_DIR) + "/" + file;
+
+  OutputFolder folder;
+  ASSERT_FALSE(folder.path().empty()) << "cannot create an output folder";
+  FileConversion conversion = convertFileToEntry(input, folder.path(), set.options);
+  ASSERT_EQ(conversion.status, kConverted) << conversion.problem << conversion.logEntry;
+
+  Verification result =
+      verifyConversion(input, conversion.outputPath, "gfortran", set.options.interfaceOnly);
+  if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
+  EXPECT_STREQ(verdictText(result.verdict), verdictText(Verdict::Verified)) << result.detail;
+}
+
+std::string caseName(const ::testing::TestParamInfo<CorpusCase>& info) {
+  std::string name = fs::path(std::get<0>(info.param)).stem().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name + "_" + optionSets()[std::get<1>(info.param)].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusConversion,
+                         ::testing::Combine(::testing::ValuesIn(corpusFiles()),
+                                            ::testing::Range<std::size_t>(0, optionSets().size())),
+                         caseName);
+
+TEST(Corpus, HoldsEnoughFiles) { EXPECT_GE(corpusFiles().size(), 40u); }
+
+}  // namespace
+}  // namespace quorin::cli
