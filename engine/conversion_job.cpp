@@ -157,7 +157,7 @@ ConversionStatus FileConverter::convert(std::string_view inputPath, std::string_
   if (inputIsTheLog) {
     result.status = kInputNotOpened;
     result.logEntry = logHeading(inputPath) + notFoundLine(inputPath);
-    result.problem = std::string(inputPath) + ": is the ErrorLog of the destination folder";
+    result.problem = "it is the ErrorLog of the destination folder";
   } else {
     result = convertFileToEntry(inputPath, folder, options);
   }

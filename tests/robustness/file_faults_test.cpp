@@ -68,7 +68,7 @@ const FileFault kFaults[] = {
        placeEarlierOutput(root);
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
-     kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "prog.f"},
+     kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "No such file"},
     // Neither the log nor the output can be created.
     {"MissingDestinationFolder",
      [](const fs::path& root) {
@@ -81,7 +81,7 @@ const FileFault kFaults[] = {
        writeFile(root / "src/prog.f90", kUnit);
        return Placed{(root / "src/prog.f90").string(), (root / "src").string()};
      },
-     kOutputNotOpened, [](const Placed& p) { return std::optional(cannotOpenEntry(p.input)); }, "its own input"},
+     kOutputNotOpened, [](const Placed& p) { return std::optional(cannotOpenEntry(p.input)); }, "would replace the input itself"},
     // The same file under another name is still the input.
     {"OutputIsAHardLinkToTheInput",
      [](const fs::path& root) {
@@ -89,7 +89,7 @@ const FileFault kFaults[] = {
        fs::create_hard_link(root / "src/prog.f", root / "out/prog.f90");
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
-     kOutputNotOpened, [](const Placed& p) { return std::optional(cannotOpenEntry(p.input)); }, "its own input"},
+     kOutputNotOpened, [](const Placed& p) { return std::optional(cannotOpenEntry(p.input)); }, "would replace the input itself"},
     {"OutputNameIsAFolder",
      [](const fs::path& root) {
        writeFile(root / "src/prog.f", kUnit);
