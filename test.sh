@@ -8,15 +8,23 @@ scripts/install-deps.sh
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# Probes whether the compiler in $1 links a program with the flags that follow.
+# Probes whether the compiler in $1 builds (and, unless it is a fuzz target,
+# runs) a program with the flags that follow.
 links() {
   local compiler=$1
   shift
   local probe
   probe=$(mktemp -d)
-  printf 'int main() { return 0; }\n' >"$probe/probe.cpp"
+  case " $* " in
+    *fuzzer*) printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' ;;
+    *) printf 'int main() { return 0; }\n' ;;
+  esac >"$probe/probe.cpp"
   local ok=1
-  "$compiler" "$@" "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1 && "$probe/probe" || ok=0
+  "$compiler" "$@" "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1 || ok=0
+  case " $* " in
+    *fuzzer*) ;;
+    *) [ "$ok" -eq 1 ] && { "$probe/probe" || ok=0; } ;;
+  esac
   rm -rf "$probe"
   [ "$ok" -eq 1 ]
 }
