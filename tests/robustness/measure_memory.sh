@@ -2,12 +2,20 @@
 # Peak resident memory of converting generated inputs of 1 MB and 200 MB
 # (the bundled examples repeated), and of two worst cases for held text: one
 # 200 MB comment line, and 200 comment lines of 1 MB held behind one
-# statement. Usage: measure_memory.sh [BUILD_DIR]  (default build/)
+# statement. Runs the quorin command (one job) when it is built, else the
+# convert_files driver. Usage: measure_memory.sh [BUILD_DIR]  (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-driver=$build/convert_files
-[ -x "$driver" ] || { echo "no $driver: build first (scripts/build.sh $build)" >&2; exit 1; }
+# Both take the destination folder, then the file.
+if [ -x "$build/quorin" ]; then
+  convert=("$build/quorin" -q -j 1 -d)
+elif [ -x "$build/convert_files" ]; then
+  convert=("$build/convert_files")
+else
+  echo "neither $build/quorin nor $build/convert_files: build first (scripts/build.sh $build)" >&2
+  exit 1
+fi
 [ -x /usr/bin/time ] || { echo "no /usr/bin/time: scripts/install-deps.sh installs it" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -37,11 +45,13 @@ examples 200000000 "$work/two_hundred_mb.f"
   printf '      END\n'
 } >"$work/held_comments.f"
 
+echo "with ${convert[*]}"
 for name in one_mb two_hundred_mb one_comment held_comments; do
   input=$work/$name.f
-  /usr/bin/time -v "$driver" "$work/out" "$input" >"$work/run.txt" 2>"$work/time.txt"
+  status=0
+  /usr/bin/time -v "${convert[@]}" "$work/out" "$input" >"$work/run.txt" 2>"$work/time.txt" || status=$?
   rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
   elapsed=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
   printf '%-16s %11d bytes in, %11d bytes out, peak RSS %8d KiB, %s, %s\n' "$name" \
-    "$(stat -c %s "$input")" "$(stat -c %s "$work/out/$name.f90")" "$rss" "$elapsed" "$(cut -d' ' -f1 "$work/run.txt")"
+    "$(stat -c %s "$input")" "$(stat -c %s "$work/out/$name.f90")" "$rss" "$elapsed" "exit $status"
 done
