@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,14 @@ namespace quorin::detail {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
+
+// Only comment lines are read past column 72 (they are kept whole); of any
+// other line the first columns are all that count, so a line that runs
+// across blocks is carried only that far and a huge line costs no memory.
+// The marks are those of a comment line in column 1.
+constexpr std::size_t kStatementLineKept = 256;
+
+bool startsCommentLine(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
 
 std::string directoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -51,14 +60,20 @@ bool FileLineSource::readLine(std::string_view& line) {
       if (carried_.empty()) {
         line = std::string_view(start, length);
       } else {
-        carried_.append(start, length);
+        carry(start, length);
         line = carried_;
       }
       return true;
     }
-    carried_.append(start, end_ - position_);
+    carry(start, end_ - position_);
     position_ = end_;
   }
+}
+
+void FileLineSource::carry(const char* start, std::size_t length) {
+  if (carried_.empty()) carriedWhole_ = length > 0 && startsCommentLine(*start);
+  if (!carriedWhole_) length = std::min(length, kStatementLineKept - std::min(kStatementLineKept, carried_.size()));
+  carried_.append(start, length);
 }
 
 ReplacingFileSink::~ReplacingFileSink() { abandon(); }

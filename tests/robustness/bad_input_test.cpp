@@ -169,6 +169,15 @@ const BadInput kCases[] = {
     // A comment line keeps all of its text.
     {"CommentLineOfOneMegabyte", [] { return "C" + std::string(999999, 'x') + "\n      END\n"; }, {}, kConverted,
      [] { return runReport(0, 0, 2, 1, false); }, [] { return lines({"!" + std::string(999999, 'x'), kEnd}); }},
+    // The file is read in blocks of 64 KiB: lines that run across a block's
+    // edge, a statement line among them, arrive whole.
+    {"LinesAcrossBlockEdges",
+     [] {
+       return "C" + std::string(65530, 'x') + "\n      X = 1 + 2\nC" + std::string(70000, 'y') +
+              "\n      END\n";
+     },
+     {}, kConverted, [] { return runReport(0, 0, 4, 1, false); },
+     [] { return lines({"!" + std::string(65530, 'x'), "      X = 1 + 2 ", "!" + std::string(70000, 'y'), kEnd}); }},
     // Each continuation line without a statement before it is a continuation
     // error; the unit is copied unconverted to its end.
     {"HundredThousandContinuationErrors", [] { return repeated("     &X = 1", 100000); }, {}, kConverted,

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Peak resident memory of converting generated inputs of 1 MB and 200 MB
-# (the bundled examples repeated), and of two worst cases for held text: one
-# 200 MB comment line, and 200 comment lines of 1 MB held behind one
-# statement. Runs the quorin command (one job) when it is built, else the
+# (the bundled examples repeated), of one 200 MB statement line, and of two
+# worst cases for comments, which are kept whole: one 200 MB comment line,
+# and 200 comment lines of 1 MB held behind one statement. Runs the quorin command (one job) when it is built, else the
 # convert_files driver. Usage: measure_memory.sh [BUILD_DIR]  (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -37,6 +37,7 @@ examples() {
 
 examples 1000000 "$work/one_mb.f"
 examples 200000000 "$work/two_hundred_mb.f"
+{ printf '      X = 1'; head -c 199999989 /dev/zero | tr '\0' '9'; printf '\n      END\n'; } >"$work/statement_line.f"
 { printf 'C'; head -c 199999999 /dev/zero | tr '\0' 'x'; printf '\n      END\n'; } >"$work/one_comment.f"
 {
   printf '      X = 1\n'
@@ -46,7 +47,7 @@ examples 200000000 "$work/two_hundred_mb.f"
 } >"$work/held_comments.f"
 
 echo "with ${convert[*]}"
-for name in one_mb two_hundred_mb one_comment held_comments; do
+for name in one_mb two_hundred_mb statement_line one_comment held_comments; do
   input=$work/$name.f
   status=0
   /usr/bin/time -v "${convert[@]}" "$work/out" "$input" >"$work/run.txt" 2>"$work/time.txt" || status=$?
