@@ -185,6 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(fresh.status == quorin::kConverted || fresh.status == quorin::kIllegalLine,
             "status outside {0, -3}");
     checkOutputLines(fresh.output, comments, options);
+    if (options.interfaceOnly && fresh.status == quorin::kConverted)
+      require(fresh.output.ends_with("\n      END INTERFACE\n"), "interface block not closed");
     checkReport(fresh.report, fresh.status);
 
     std::string output;
