@@ -43,19 +43,19 @@ bool sameFile(const std::string& a, const std::string& b) {
 std::FILE* openInput(const std::string& path, std::string* problem) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
-    *problem = path + ": " + std::strerror(errno);
+    *problem = std::string("cannot open it: ") + std::strerror(errno);
     return nullptr;
   }
   if (S_ISDIR(status.st_mode)) {
-    *problem = path + ": is a folder, not a source file";
+    *problem = "it is a folder, not a source file";
     return nullptr;
   }
   if (!S_ISREG(status.st_mode)) {
-    *problem = path + ": is not a regular file";
+    *problem = "it is not a regular file";
     return nullptr;
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) *problem = path + ": " + std::strerror(errno);
+  if (file == nullptr) *problem = std::string("cannot open it: ") + std::strerror(errno);
   return file;
 }
 
@@ -112,11 +112,11 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
 
   if (sameFile(input, result.outputPath)) {
-    result.problem = result.outputPath + ": the output would replace its own input";
+    result.problem = "its output " + result.outputPath + " would replace the input itself";
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
   if (::access(result.outputPath.c_str(), F_OK) == 0 && ::access(result.outputPath.c_str(), W_OK) != 0) {
-    result.problem = result.outputPath + ": " + std::strerror(errno);
+    result.problem = "cannot write " + result.outputPath + ": " + std::strerror(errno);
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
   detail::ReplacingFileSink output;
@@ -132,11 +132,11 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   // A read error would leave a truncated output in place of a good one.
   if (source.failed()) {
     output.abandon();
-    result.problem = input + ": read error: " + std::strerror(EIO);
+    result.problem = std::string("read error: ") + std::strerror(EIO);
     return fail(kInputNotOpened, notFoundLine(inputPath));
   }
   if (!output.commit(&result.problem)) return fail(kOutputNotOpened, cannotOpenLine(inputPath));
-  if (status == kIllegalLine) result.problem = input + ": illegal line; conversion stopped there";
+  if (status == kIllegalLine) result.problem = "illegal FORTRAN 77 line; conversion stopped there (see the log)";
   result.status = status;
   result.logEntry += report;
   return result;

@@ -45,7 +45,8 @@ struct FileConversion {
   ConversionStatus status = kConverted;
   std::string outputPath;  ///< where the output was (or would have been) written
   std::string logEntry;    ///< heading plus report or error lines, ready to append
-  std::string problem;     ///< plain-words reason when status is not kConverted
+  std::string problem;     ///< plain-words reason when status is not kConverted;
+                           ///< it does not repeat the input path
 };
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
