@@ -96,6 +96,8 @@ std::vector<LayoutCase> layoutCases() {
   elseUnindented.ifDepth = 1;
   elseUnindented.maxIndentLevel = 0;
   elseUnindented.elseMark = true;
+  Setting unindentedLevel = atLevel(1, false);
+  unindentedLevel.indentDepth = 0;
   Setting format = atLevel(2);
   format.label = 100;
   format.formatMark = true;
@@ -165,6 +167,8 @@ std::vector<LayoutCase> layoutCases() {
       // "&" right before its rest.
       {"CutNameContinuesAfterAnAmpersand", chars('A', 70) + "  ", atLevel(1, false),
        {"         " + chars('A', 63) + "&", "        &" + chars('A', 7) + blanks(56)}},
+      {"CutNameWithoutIndentationContinuesInColumn7", chars('A', 70) + "  ", unindentedLevel,
+       {"      " + chars('A', 66) + "&", "     &AAAA" + blanks(62)}},
       {"CutBeforeABlankNeedsNoAmpersand", chars('A', 63) + " B  ", atLevel(1, false),
        {"         " + chars('A', 63) + "&", "         B" + blanks(62)}},
       // Blanks inside character constants are never reduced.
@@ -197,6 +201,23 @@ TEST(WriteStatement, StatementWithoutTextIsASyntaxError) {
     converter.writeStatement();
     EXPECT_TRUE(converter.unitSyntaxError);
     EXPECT_EQ(sink.lines, std::vector<std::string>{label == 0 ? blanks(7) : "   10  "});
+  }
+}
+
+TEST(WriteStatement, HeldCommentsFollowTheStatement) {
+  for (const bool formatMark : {false, true}) {
+    Converter converter;
+    CollectingSink sink;
+    Setting s;
+    s.label = 100;
+    s.formatMark = formatMark;
+    prepare(converter, sink, "FORMAT (I5)  ", s);
+    converter.holdCommentLine("!     FIRST");
+    converter.holdCommentLine("");
+    converter.writeStatement();
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{"  100 FORMAT (I5) ", "!     FIRST" + blanks(61),
+                                                    blanks(72)}));
+    EXPECT_EQ(converter.heldCommentCount, 0);
   }
 }
 
