@@ -92,3 +92,20 @@ class ConstantScanner {
 };
 
 }  // namespace quorin::detail
+
+namespace quorin::detail {
+
+/// True when positions 1..length of `text` hold a double-quoted or a
+/// Hollerith constant, which the layouts must leave exactly as they stand.
+template <typename Text>
+bool holdsQuotedOrHollerith(const Text& text, int length) {
+  ConstantScanner constants;
+  for (int position = 1; position <= length; ++position) {
+    const bool wasInside = constants.insideConstant();
+    const char c = text[position];
+    if (constants.step(c) && !wasInside && c != '\'') return true;
+  }
+  return false;
+}
+
+}  // namespace quorin::detail

@@ -4,6 +4,7 @@
 //
 // Either way the statement leaves this step followed by two blanks, which
 // the later steps use to find the end of its text.
+#include "character_constants.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -26,6 +27,14 @@ int appendTwoBlanks(StatementText& text, int used) {
 /// `previous` and `next` are its neighbours in the squeezed text, or 0
 /// where there is none.
 std::string_view spacedForm(char c, char previous, char next) {
+  // The Fortran 90 operators of two characters stay whole: the relational
+  // ==, /=, <=, >=, the pointer assignment => and the brackets (/ and /).
+  if (c == '=' && (previous == '=' || previous == '/' || previous == '<' || previous == '>'))
+    return "= ";
+  if (c == '=' && (next == '=' || next == '>')) return " =";
+  if (c == '>' && previous == '=') return "> ";
+  if ((c == '/' || c == '<' || c == '>') && next == '=') return c == '/' ? " /" : c == '<' ? " <" : " >";
+  if (c == '/' && (previous == '(' || next == ')')) return {};
   switch (c) {
     case ')': return ") ";
     case '(': return " (";
@@ -64,11 +73,10 @@ void Converter::spaceOperators() {
   // Blanks are insignificant in fixed form outside character constants, so
   // the statement is first squeezed to its significant characters.
   int kept = 0;
-  bool inConstant = false;
+  ConstantScanner squeezing;
   for (int i = 1; i <= trimmed; ++i) {
     const char c = statementText[i];
-    if (c == '\'') inConstant = !inConstant;
-    if (c == ' ' && !inConstant) continue;
+    if (!squeezing.step(c) && c == ' ') continue;
     workText[++kept] = c;
   }
   const int significant = kept;
@@ -85,7 +93,7 @@ void Converter::spaceOperators() {
   }
 
   int length = 0;
-  inConstant = false;
+  ConstantScanner rebuilding;
   for (int i = 1; i <= kept; ++i) {
     if (length + 3 > kStatementCapacity) {
       // No room for the spacing: the statement goes on squeezed.
@@ -96,9 +104,8 @@ void Converter::spaceOperators() {
       return;
     }
     const char c = workText[i];
-    if (c == '\'') inConstant = !inConstant;
     std::string_view spaced;
-    if (!inConstant && c != '\'') {
+    if (!rebuilding.step(c)) {
       const char previous = i > 1 ? workText[i - 1] : '\0';
       const char next = i < kept ? workText[i + 1] : '\0';
       spaced = spacedForm(c, previous, next);

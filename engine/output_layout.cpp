@@ -9,6 +9,7 @@
 // statements and the fallback whenever the indented layout cannot be made.
 #include <array>
 
+#include "character_constants.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -70,6 +71,12 @@ bool isUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <=
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isTwoCharacterOperator(char first, char second) {
+  for (const std::string_view pair : {"==", "/=", "<=", ">=", "=>", "(/", "/)", "::"})
+    if (pair[0] == first && pair[1] == second) return true;
+  return false;
+}
+
 bool isExponentSign(char letter, char sign) {
   const bool exponentLetter = letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd';
   return exponentLetter && (sign == '+' || sign == '-');
@@ -108,8 +115,10 @@ bool IndentedLayout::isBreakPoint(int m, int runStart) const {
   if (isUpperOrDigit(ch)) return false;
   if (ch == '.' || ch == '$' || ch == '\'' || ch == '_') return false;
   const bool followed = m < c_.statementLength;
-  // "**" and "//" are single operators.
+  // "**" and "//" are single operators, and so are the Fortran 90 ones of
+  // two characters: free form cannot continue a line inside them.
   if (followed && (ch == '*' || ch == '/') && text_[m + 1] == ch) return false;
+  if (followed && isTwoCharacterOperator(ch, text_[m + 1])) return false;
   // The sign of an exponent, as in 2.5E+10, belongs to its constant.
   if (followed && m > runStart && isDigit(text_[m + 1]) && isExponentSign(text_[m - 1], ch))
     return false;
@@ -205,6 +214,13 @@ void tightenCommas(StatementText& text, int length) {
 
 void Converter::writeStatement() {
   if (values.formatMark) {
+    writeUnindentedLayout();
+    flushHeldComments();
+    return;
+  }
+  // Double-quoted and Hollerith constants stand exactly as written only in
+  // the unindented layout, which never touches a blank.
+  if (holdsQuotedOrHollerith(statementText, statementLength)) {
     writeUnindentedLayout();
     flushHeldComments();
     return;

@@ -84,7 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"MixedCaseFormatSpaced", "Format (I5)", 10, true, "Format (I5)   "},
         SpacingCase{"ShortFormatSpaced", "FORMAT()", 10, true, "FORMAT ()   "},
         SpacingCase{"UnlabelledFormatSpaced", "FORMAT (I5)", 0, true, "FORMAT (I5)   "},
-        SpacingCase{"FormatNotEndingInParenthesis", "FORMAT (I5) X", 10, true, "FORMAT (I5) X  "}),
+        SpacingCase{"FormatNotEndingInParenthesis", "FORMAT (I5) X", 10, true, "FORMAT (I5) X  "},
+        // Double-quoted and Hollerith constants keep their blanks and
+        // operators, like apostrophe constants.
+        SpacingCase{"DoubleQuotedConstant", "PRINT *,\"A = B,  C\"", 0, true, "PRINT * , \"A = B,  C\"  "},
+        SpacingCase{"HollerithConstant", "CALL F(4HA+ B,2*2H C)", 0, true, "CALLF (4HA+ B, 2 * 2H C)   "},
+        SpacingCase{"LengthAsteriskIsNoHollerithCount", "REAL*8 H, X", 0, true, "REAL * 8H, X  "},
+        // Operators of two characters stay whole.
+        SpacingCase{"RelationalOperators", "IF(A==B.OR.C/=D.OR.E<=F.OR.G>=H)X=1", 0, true,
+                    "IF (A == B.OR.C /= D.OR.E <= F.OR.G >= H) X = 1  "},
+        SpacingCase{"PointerAssignment", "P=>T", 0, true, "P => T  "},
+        SpacingCase{"ArrayConstructor", "V=(/1,2/)", 0, true, "V =  (/1, 2/)   "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {

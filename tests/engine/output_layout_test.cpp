@@ -175,6 +175,15 @@ std::vector<LayoutCase> layoutCases() {
       {"TwoBlanksInAConstantFallBack", "X = 'A  B'  ", {}, {"      X = 'A  B' "}},
       {"RunBrokenInsideAConstantFallsBack", "X = 'A" + repeat(" B", 40) + "'  ", {},
        {"      X = 'A" + repeat(" B", 30) + "&", "     &" + repeat(" B", 10) + "'" + blanks(45)}},
+      // Double-quoted and Hollerith constants keep every blank: such a
+      // statement is written unindented even inside a block.
+      {"DoubleQuotedConstantIsWrittenUnindented", "X = \"A , B\"  ", atLevel(1),
+       {"      X = \"A , B\" "}},
+      {"HollerithConstantIsWrittenUnindented", "CALL F (3HA B)  ", atLevel(1),
+       {"      CALL F (3HA B) "}},
+      // Free form cannot continue a line inside an operator of two characters.
+      {"RelationalOperatorStaysWhole", "A+" + chars('B', 62) + "+==C  ", {},
+       {"      A+" + chars('B', 62) + "+ &", "      ==C" + blanks(63)}},
       // Labelled FORMAT statements are written unindented, as they stand.
       {"LabelledFormatUnindented", "FORMAT (I5 , 'A  B')  ", format,
        {"  100 FORMAT (I5 , 'A  B') "}},
