@@ -85,16 +85,13 @@ struct KnownFailure {
 
 const std::vector<KnownFailure>& knownFailures() {
   static constexpr const char* kParameterBounds =
-      "interface-only output drops PARAMETER statements yet keeps declarations whose bounds "
-      "name their constants";
+      "interface-only output drops a PARAMETER statement, and the declaration of its constant, "
+      "when they name no dummy argument, yet keeps a declaration whose bounds use the constant";
   static constexpr const char* kSourceSpacing =
       "without blank separation a statement keeps the source's spacing, which free form "
       "cannot read when blanks are missing between or stand inside keywords and names";
   static const std::vector<KnownFailure> failures{
       {"implicit_none_ext.f", "InterfaceOnly", kParameterBounds},
-      {"parameter_constants.f", "InterfaceOnly", kParameterBounds},
-      {"romberg_integration.f", "InterfaceOnly", kParameterBounds},
-      {"runge_kutta.f", "InterfaceOnly", kParameterBounds},
       {"run_together_source.f", "NoBlankSeparation", kSourceSpacing},
       {"scattered_blanks.f", "NoBlankSeparation", kSourceSpacing},
   };
