@@ -9,10 +9,4 @@ if [ $# -gt 0 ]; then
   exec build/quorin "$@"
 fi
 mkdir -p out
-build/quorin -d out examples/*.f
-echo "Converted into out/:"
-for f in examples/*.f; do
-  b=$(basename "$f" .f)
-  echo "  $f -> out/$b.f90"
-done
-echo "Log: out/\$_ERROR_\$.log"
+exec build/quorin -v -d out examples/*.f

@@ -29,14 +29,20 @@ std::string fileIdentity(const std::string& path) {
   return canonical.string();
 }
 
-std::string plainReason(const FileConversion& conversion) {
-  if (!conversion.problem.empty()) return conversion.problem;
-  switch (conversion.status) {
-    case kInputNotOpened: return "cannot be opened for reading";
-    case kOutputNotOpened: return "the output " + conversion.outputPath + " cannot be written";
-    case kIllegalLine: return "illegal FORTRAN 77 line; the conversion stopped there";
-    default: return "conversion failed";
+// The failure line: the input's path, then the reason. The engine's reason
+// names the file it concerns, which may be the output.
+std::string failureLine(const std::string& inputPath, const FileConversion& conversion) {
+  std::string reason = conversion.problem;
+  if (reason.empty()) {
+    switch (conversion.status) {
+      case kInputNotOpened: reason = "cannot be opened for reading"; break;
+      case kOutputNotOpened: reason = conversion.outputPath + ": cannot be written"; break;
+      case kIllegalLine: reason = "illegal line; conversion stopped there"; break;
+      default: reason = "conversion failed"; break;
+    }
   }
+  if (reason.rfind(inputPath + ": ", 0) == 0) return "quorin: " + reason;
+  return "quorin: " + inputPath + ": " + reason;
 }
 
 // Makes DIR and every mirrored sub-folder that receives output; a folder that
@@ -150,7 +156,7 @@ ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& 
     ++done;
     if (conversion.status != kConverted) {
       ++failed;
-      progress.printLine(stderr, "quorin: " + jobs[i].inputPath + ": " + plainReason(conversion));
+      progress.printLine(stderr, failureLine(jobs[i].inputPath, conversion));
     } else {
       if (options.verbose)
         progress.printLine(stdout, jobs[i].inputPath + " -> " + conversion.outputPath);

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <system_error>
 #include <cstdio>
 #include <thread>
 
@@ -40,26 +43,35 @@ void usageError(const std::string& reason) {
 // GNU tools give one line per reason; CLI11's own texts sometimes span two.
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-}  // namespace
+// Reads a decimal integer of 32 bits; anything else gives the reason.
+std::optional<std::string> readDecimal(const std::string& text, std::int32_t& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error == std::errc::result_out_of_range) return "\"" + text + "\" is out of range";
+  if (error != std::errc{} || stop != end || text.empty())
+    return "\"" + text + "\" is not a decimal integer";
+  return std::nullopt;
+}
 
-int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+// The texts of the numeric options, read as decimal once CLI11 is done: it
+// would take "010" as octal.
+struct NumberTexts {
+  std::string indent = "3";
+  std::string maxLevel = "10";
+  std::string jobs;
+};
 
-ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) {
-  CommandOptions options;
-  options.jobs = defaultJobs();
-
-  CLI::App app{"quorin converts fixed-form FORTRAN 77 source into free-form Fortran 90.", "quorin"};
+void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& numbers,
+                     bool& noBlankSeparation) {
   app.footer(kFooter);
   app.get_formatter()->column_width(26);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
-  app.add_option("--indent", options.conversion.indentDepth,
-                 "Columns per nesting level, 0 to 10 (default 3)")
+  app.add_option("--indent", numbers.indent, "Columns per nesting level, 0 to 10 (default 3)")
       ->type_name("N");
-  app.add_option("--max-level", options.conversion.maxNestLevel,
+  app.add_option("--max-level", numbers.maxLevel,
                  "Deepest nesting level indented further (default 10)")
       ->type_name("N");
-  bool noBlankSeparation = false;
   app.add_flag("--no-blank-separation", noBlankSeparation,
                "Keep statements' own spacing and case (default: keywords\n"
                "and operators separated by blanks)");
@@ -72,9 +84,9 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
       ->type_name("DIR");
   app.add_flag("-r,--recursive", options.recursive,
                "Descend into sub-folders of folders given (default off)");
-  app.add_option("-j,--jobs", options.jobs,
+  app.add_option("-j,--jobs", numbers.jobs,
                  "Convert N files at once (default: the number of\n"
-                 "cores, here " + std::to_string(options.jobs) + ")")
+                 "cores, here " + numbers.jobs + ")")
       ->type_name("N");
   app.add_flag("-q,--quiet", options.quiet,
                "No progress line, summary or run report (default off)");
@@ -96,6 +108,47 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
+}
+
+// Checks what CLI11 cannot and fills in what follows from it; the reason
+// when the command line is unusable.
+std::optional<std::string> completeOptions(CommandOptions& options, const NumberTexts& numbers,
+                                           bool suffixGiven, bool stdinIsTerminal) {
+  struct NumberOption { const char* name; const std::string& text; std::int32_t& value; };
+  for (const NumberOption number :
+       {NumberOption{"--indent", numbers.indent, options.conversion.indentDepth},
+        NumberOption{"--max-level", numbers.maxLevel, options.conversion.maxNestLevel},
+        NumberOption{"--jobs", numbers.jobs, options.jobs}})
+    if (const auto reason = readDecimal(number.text, number.value))
+      return std::string(number.name) + ": " + *reason;
+  if (options.jobs < 1) return "--jobs: N must be 1 or more";
+
+  if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
+  if (suffixGiven && (options.suffix.size() < 2 || options.suffix.find('/') != std::string::npos))
+    return "--suffix needs a file extension such as .f95";
+
+  const auto& files = options.files;
+  const bool dashGiven = std::find(files.begin(), files.end(), "-") != files.end();
+  if (dashGiven && files.size() > 1) return "\"-\" (standard input) cannot be mixed with other FILEs";
+  if (files.empty() && stdinIsTerminal) return "no FILE given";
+  options.filter = files.empty() || dashGiven;
+  if (options.filter) options.files.clear();
+  if (options.verify && (options.filter || options.toStdout))
+    return "--verify checks output files, so it cannot be used with standard output";
+  return std::nullopt;
+}
+
+}  // namespace
+
+int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) {
+  CommandOptions options;
+  NumberTexts numbers;
+  numbers.jobs = std::to_string(defaultJobs());
+  bool noBlankSeparation = false;
+  CLI::App app{"quorin converts fixed-form FORTRAN 77 source into free-form Fortran 90.", "quorin"};
+  describeOptions(app, options, numbers, noBlankSeparation);
 
   try {
     app.parse(argc, argv);
@@ -111,27 +164,10 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
   }
 
   options.conversion.blankSeparation = !noBlankSeparation;
-  auto fail = [](const std::string& reason) {
-    usageError(reason);
-    return ParsedCommandLine{std::nullopt, ExitCode::UsageError};
-  };
-
-  if (options.jobs < 1) return fail("--jobs: N must be 1 or more");
-
-  if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
-  if (app.count("--suffix") > 0 &&
-      (options.suffix.size() < 2 || options.suffix.find('/') != std::string::npos))
-    return fail("--suffix needs a file extension such as .f95");
-
-  const bool dashGiven = std::find(options.files.begin(), options.files.end(), "-") != options.files.end();
-  if (dashGiven && options.files.size() > 1)
-    return fail("\"-\" (standard input) cannot be mixed with other FILEs");
-  if (options.files.empty() && stdinIsTerminal) return fail("no FILE given");
-  options.filter = options.files.empty() || dashGiven;
-  if (options.filter) options.files.clear();
-  if (options.verify && (options.filter || options.toStdout))
-    return fail("--verify checks output files, so it cannot be used with standard output");
-
+  if (const auto reason = completeOptions(options, numbers, app.count("--suffix") > 0, stdinIsTerminal)) {
+    usageError(*reason);
+    return {std::nullopt, ExitCode::UsageError};
+  }
   return {std::move(options), ExitCode::Success};
 }
 

@@ -1,6 +1,7 @@
 // What the command line asks for, and the parser that reads it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ struct CommandOptions {
   std::string destination;         ///< -d DIR; empty: outputs beside their inputs
   std::vector<std::string> files;  ///< FILE... as given ("-" is standard input)
   bool recursive = false;          ///< -r: descend into sub-folders of folder arguments
-  int jobs = 1;                    ///< -j N: conversions running at once
+  std::int32_t jobs = 1;                  ///< -j N: conversions running at once
   bool quiet = false;              ///< -q: no progress line, no summary, no run report
   bool verbose = false;            ///< -v: one line per file written
   std::string suffix;              ///< --suffix EXT, with its leading period; empty: .f90 / .fi

@@ -61,9 +61,13 @@ CollectedInputs collectInputs(const std::vector<std::string>& arguments,
   CollectedInputs inputs;
   for (const auto& argument : arguments) {
     std::error_code error;
-    if (fs::is_directory(argument, error))
+    if (fs::is_directory(argument, error)) {
+      const std::size_t before = inputs.jobs.size();
       collectFolder(argument, destination, recursive, inputs);
-    else
+      if (inputs.jobs.size() == before)
+        inputs.notes.push_back(argument + ": holds no *.f, *.for, *.ftn or *.f77 file" +
+                               (recursive ? "" : " (-r descends into sub-folders)"));
+    } else
       inputs.jobs.push_back({argument, destination});
   }
   return inputs;

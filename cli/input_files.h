@@ -18,6 +18,7 @@ struct ConversionJob {
 struct CollectedInputs {
   std::vector<ConversionJob> jobs;
   std::vector<std::string> problems;  ///< folders that could not be read, in plain words
+  std::vector<std::string> notes;     ///< folder arguments that hold no source file
 };
 
 /// True for the names a folder argument converts: *.f, *.for, *.ftn, *.f77,

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
 
   const CollectedInputs inputs = collectInputs(options.files, options.destination, options.recursive);
   for (const auto& problem : inputs.problems) std::fprintf(stderr, "quorin: %s\n", problem.c_str());
+  if (!options.quiet)
+    for (const auto& note : inputs.notes) std::fprintf(stderr, "quorin: %s\n", note.c_str());
 
   if (options.toStdout) {
     if (inputs.jobs.size() != 1) {

@@ -60,7 +60,9 @@ void runInOrder(const WorkGroups& groups, std::size_t itemCount, int threads,
     }
   };
 
-  const auto count = std::min<std::size_t>(static_cast<std::size_t>(threads), groups.size());
+  // Far more threads than cores gains nothing and could exhaust the process.
+  constexpr std::size_t kMostThreads = 256;
+  const auto count = std::min({static_cast<std::size_t>(threads), groups.size(), kMostThreads});
   std::vector<std::jthread> workers;
   workers.reserve(count);
   for (std::size_t t = 0; t < count; ++t) workers.emplace_back(worker);

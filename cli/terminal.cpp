@@ -32,7 +32,6 @@ void ProgressLine::printLine(std::FILE* stream, const std::string& line) {
   std::fputs(line.c_str(), stream);
   std::fputc('\n', stream);
   std::fflush(stream);
-  draw(true);
 }
 
 void ProgressLine::finish() {

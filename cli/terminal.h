@@ -23,7 +23,8 @@ class ProgressLine {
   void update(std::size_t done, std::size_t failed);
   /// Redraws with the current elapsed time, at most a few times a second.
   void tick();
-  /// Prints a whole line on `stream` above the progress line.
+  /// Prints a whole line on `stream` where the progress line was; the next
+  /// update or tick draws it again below.
   void printLine(std::FILE* stream, const std::string& line);
   /// Removes the progress line for good.
   void finish();

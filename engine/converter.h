@@ -134,7 +134,6 @@ class Converter {
   OneBased<int, kInterfaceNameCapacity> interfaceNameLengths;
   int interfaceNameCount = 0;
   int interfaceBlockDepth = 0;  // INTERFACE blocks open inside the unit
-  mutable std::array<char, 64> keywordScratch{};
   // A statement had more names than the list holds; counts only while the
   // list is full, so it needs no reset of its own.
   bool interfaceNamesOverflowed = false;
@@ -195,8 +194,10 @@ class Converter {
   void startSource();
   bool isEndStatement() const;
   InterfaceMark interfaceMark() const;
-  /// The statement's non-blank characters in upper case (empty when long).
-  std::string_view significantCharacters() const;
+  /// The statement's non-blank characters in upper case, in `buffer`
+  /// (empty when they do not fit).
+  using SignificantCharacters = std::array<char, 64>;
+  std::string_view significantCharacters(SignificantCharacters& buffer) const;
   /// The unit makes an interface body (a SUBROUTINE or FUNCTION unit).
   bool unitHasInterfaceBody() const;
   /// Tracks INTERFACE blocks for a statement; true when it lies in one.

@@ -6,7 +6,6 @@
 // that is not part of `**` (`REAL * 8X`), one blank before each `(` and
 // after each `)` and `,`, two blanks at the end.
 #include <algorithm>
-#include <string>
 
 #include "converter.h"
 #include "keyword_table.h"
@@ -32,18 +31,33 @@ int find(const StatementText& text, std::string_view word, int from, int to) {
 
 void markSyntaxError(Converter& c) { c.unitSyntaxError = true; }
 
+// The digits of a kind, at most five.
+struct KindDigits {
+  FixedText<5> digits;
+  int count = 0;
+  std::string_view view() const { return digits.view(1, count); }
+};
+
 // A COMPLEX length counts bytes for both parts, while the kind selector
 // counts them for one part: COMPLEX*16 is COMPLEX(8). Empty when the length
-// is not an even number of digits' worth.
-std::string complexKind(std::string_view digits) {
-  if (digits.empty() || digits.size() > 5) return {};
+// is no even number.
+KindDigits complexKind(std::string_view length) {
+  KindDigits kind;
+  if (length.empty() || length.size() > 5) return kind;
   int value = 0;
-  for (const char c : digits) {
-    if (!isDigit(c)) return {};
+  for (const char c : length) {
+    if (!isDigit(c)) return kind;
     value = value * 10 + (c - '0');
   }
-  if (value % 2 != 0) return {};
-  return std::to_string(value / 2);
+  if (value % 2 != 0) return kind;
+  value /= 2;
+  char reversed[5];
+  do {
+    reversed[kind.count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  for (int i = 1; i <= kind.count; ++i) kind.digits[i] = reversed[kind.count - i];
+  return kind;
 }
 
 // Writes a length selector over positions from..to: `(`, the length, `)`,
@@ -123,8 +137,8 @@ void rewriteImplicitLengths(Converter& c) {
     if ((text.holds(i + 1, "(4)") && !character) || (complex && text.holds(i + 1, "(8)"))) {
       text.blank(i + 1, i + 3);  // the default length
     } else if (complex && open - 2 >= i + 2) {
-      const std::string kind = complexKind(text.view(i + 2, open - 2 - (i + 2) + 1));
-      if (!kind.empty()) writeSelector(text, i + 1, open - 1, kind);
+      const KindDigits kind = complexKind(text.view(i + 2, open - 2 - (i + 2) + 1));
+      if (kind.count > 0) writeSelector(text, i + 1, open - 1, kind.view());
     }
   }
 }
@@ -197,9 +211,9 @@ RuleOutcome rewriteTypeLength(Converter& c) {
       (lengthText == "4" && keyword != kCharacter) || (lengthText == "8" && keyword == kComplex);
   if (defaultLength) {
     text.blank(from, to);
-  } else if (const std::string kind = keyword == kComplex ? complexKind(lengthText) : "";
-             !kind.empty()) {
-    writeSelector(text, from, to, kind);
+  } else if (const KindDigits kind = complexKind(lengthText);
+             keyword == kComplex && kind.count > 0) {
+    writeSelector(text, from, to, kind.view());
   } else {
     writeSelector(text, from, to, lengthText);
   }
@@ -286,7 +300,10 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
   int nameEnd = star - 1;
   while (nameEnd >= name && text[nameEnd] == ' ') --nameEnd;
   const int nameLength = nameEnd - name + 1;
-  const std::string nameText(text.view(name, nameLength));
+  // The name and the length are kept in shiftBuffer, at their own
+  // positions, while the span is rewritten.
+  c.shiftBuffer.copyFrom(name, text, name, nameLength);
+  const std::string_view nameText = c.shiftBuffer.view(name, nameLength);
 
   int lengthStart = star + 1;
   while (lengthStart < open && text[lengthStart] == ' ') ++lengthStart;
@@ -295,7 +312,8 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
     const int close = matchingParenthesis(text, open, length);
     if (close == 0) return 0;
     if (find(text, '(', close + 1, length) == 0) return -1;  // no argument list
-    const std::string selector(text.view(open, close - open + 1));
+    c.shiftBuffer.copyFrom(open, text, open, close - open + 1);
+    const std::string_view selector = c.shiftBuffer.view(open, close - open + 1);
     text.blank(function, close);
     text.put(function, selector);
     const int moved = function + static_cast<int>(selector.size()) + 1;
@@ -309,7 +327,8 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
   while (lengthEnd > star && text[lengthEnd] == ' ') --lengthEnd;
   const int digits = lengthEnd - lengthStart + 1;
   if (digits > 5) return -1;
-  const std::string lengthText(text.view(lengthStart, digits));
+  c.shiftBuffer.copyFrom(lengthStart, text, lengthStart, digits);
+  const std::string_view lengthText = c.shiftBuffer.view(lengthStart, digits);
   // `(`, the length, `)`, a blank, FUNCTION and the name, in the span from
   // FUNCTION to the blank before the argument list.
   const int spanEnd = open - 2;
@@ -317,9 +336,11 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
   const bool complex = text.holds(1, "COMPLEX");
   const bool defaultLength =
       (lengthText == "4" && !text.holds(1, "CHARACTER")) || (lengthText == "8" && complex);
-  const std::string kind = complex ? complexKind(lengthText) : "";
+  const KindDigits kind = complexKind(lengthText);
   text.blank(function, spanEnd);
-  if (!defaultLength) writeSelector(text, function, function + digits + 1, kind.empty() ? lengthText : kind);
+  if (!defaultLength)
+    writeSelector(text, function, function + digits + 1,
+                  complex && kind.count > 0 ? kind.view() : lengthText);
   const int moved = function + digits + 3;
   text.put(moved, "FUNCTION");
   text.put(moved + 8, nameText);
@@ -341,13 +362,15 @@ void rewriteTypedFunction(Converter& c) {
   c.unitHeader.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
   c.values.keywordNumber = kFunction;
 
-  const int open = find(text, '(', 1, length);
+  // The argument list (or a length in parentheses) follows the name; a
+  // selector in front of FUNCTION, as in REAL(8) FUNCTION F, is not it.
+  const int open = find(text, '(', name, length);
   if (open == 0) {
     markSyntaxError(c);
     return;
   }
-  const int star = find(text, '*', 1, open);
-  if (star != 0 && star > name) {
+  const int star = find(text, '*', name, open);
+  if (star != 0) {
     const int moved = moveFunctionLength(c, name, star, open);
     if (moved < 0) {
       markSyntaxError(c);

@@ -10,6 +10,23 @@
 #include "keyword_table.h"
 
 namespace quorin::detail {
+namespace {
+
+// True when `name` stands in `text` outside character constants: the value
+// of a named constant ('JANFEBMAR') names nothing.
+bool mentions(std::string_view text, std::string_view name) {
+  bool inConstant = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\'') {
+      inConstant = !inConstant;
+      continue;
+    }
+    if (!inConstant && text.compare(i, name.size(), name) == 0) return true;
+  }
+  return name.empty();
+}
+
+}  // namespace
 
 void Converter::selectInterfaceStatement() {
   const int number = values.keywordNumber;
@@ -31,8 +48,7 @@ void Converter::selectInterfaceStatement() {
   if (interfaceNamesOverflowed && interfaceNameCount == kInterfaceNameCapacity) return;
   // A plain search: a dummy argument A keeps REAL ALPHA as well as REAL A.
   for (int m = 1; m <= interfaceNameCount; ++m)
-    if (rest.find(interfaceNames[m].view(1, interfaceNameLengths[m])) != std::string_view::npos)
-      return;
+    if (mentions(rest, interfaceNames[m].view(1, interfaceNameLengths[m]))) return;
   values.dropStatement = true;
 }
 

@@ -117,7 +117,9 @@ void Converter::recogniseKeyword() {
       if (count == 0) unitSyntaxError = true;  // the statement begins with `=`
       if (depth == 0 && !inConstant) {
         values.isAssignment = true;
-        if (first.holds(1, "DO") || first.holds(1, "do")) {
+        // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no
+        // assignment either, though its keyword is not recognised.
+        if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
           if (!hasLoopComma(statementText, equals, length)) return;
           values.isAssignment = false;
           loopFound = true;

@@ -92,7 +92,9 @@ inline constexpr std::array<KeywordRow, kKeywordCount> kRows = {{
     row(28, "INTRINSIC",       "intrinsic",       false, true,  '\0', false, Dropped,     false),
     row(29, "LOGICAL",         "logical",         false, true,  '\0', true,  Declaration, false),
     row(30, "OPEN",            "open",            false, false, '\0', false, Dropped,     false),
-    row(31, "PARAMETER",       "parameter",       false, true,  '\0', false, Dropped,     false),
+    // Named constants give the bounds of dummy arrays, so a PARAMETER
+    // statement stays in an interface body like a declaration.
+    row(31, "PARAMETER",       "parameter",       false, true,  '\0', false, Declaration, false),
     row(32, "PAUSE",           "pause",           true,  true,  '\0', false, Dropped,     false),
     row(33, "PRINT",           "print",           true,  true,  '\0', false, Dropped,     false),
     row(34, "PROGRAM",         "program",         false, true,  '\0', false, Kept,        true),

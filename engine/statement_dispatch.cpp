@@ -68,7 +68,8 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
 
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
-  const std::string_view words = significantCharacters();
+  SignificantCharacters buffer;
+  const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
   std::string_view rest = words.substr(3);
   for (const std::string_view kind : {"SUBROUTINE", "FUNCTION", "PROGRAM", "BLOCKDATA"}) {
@@ -81,7 +82,8 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
-  const std::string_view words = significantCharacters();
+  SignificantCharacters buffer;
+  const std::string_view words = significantCharacters(buffer);
   const auto marked = [](std::string_view rest) {
     return rest.empty() || isName(rest) || rest.starts_with("OPERATOR(") ||
            rest.starts_with("ASSIGNMENT(");
@@ -92,17 +94,17 @@ InterfaceMark Converter::interfaceMark() const {
   return InterfaceMark::None;
 }
 
-std::string_view Converter::significantCharacters() const {
+std::string_view Converter::significantCharacters(SignificantCharacters& buffer) const {
   // Blanks and letter case are insignificant in statement keywords.
   int count = 0;
   for (int position = 1; position <= statementLength; ++position) {
     char c = statementText[position];
     if (c == ' ') continue;
-    if (count == static_cast<int>(keywordScratch.size())) return {};
+    if (count == static_cast<int>(buffer.size())) return {};
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    keywordScratch[static_cast<std::size_t>(count++)] = c;
+    buffer[static_cast<std::size_t>(count++)] = c;
   }
-  return {keywordScratch.data(), static_cast<std::size_t>(count)};
+  return {buffer.data(), static_cast<std::size_t>(count)};
 }
 
 void Converter::writeEndLine(int label) {

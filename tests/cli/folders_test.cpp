@@ -91,5 +91,12 @@ TEST_F(FolderTest, FilesAndFoldersKeepTheOrderGiven) {
   EXPECT_TRUE(exists("out/notes.f90"));
 }
 
+TEST_F(FolderTest, FolderWithoutSourcesIsNotedButNoFailure) {
+  const CommandResult result = run({"src/empty"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err.rfind("quorin: src/empty: holds no *.f", 0), 0u) << result.err;
+  EXPECT_FALSE(exists("$_ERROR_$.log"));
+}
+
 }  // namespace
 }  // namespace quorin::cli::testing

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"Defaults", {}, with(3, 10, true, false), "nest.f90"},
         OptionCase{"Indent", {"--indent", "5"}, with(5, 10, true, false), "nest.f90"},
         OptionCase{"IndentJoined", {"--indent=0"}, with(0, 10, true, false), "nest.f90"},
+        OptionCase{"IndentWithLeadingZeroIsDecimal", {"--indent", "010"}, with(10, 10, true, false),
+                   "nest.f90"},
         OptionCase{"IndentOutOfRange", {"--indent", "15"}, with(15, 10, true, false), "nest.f90"},
         OptionCase{"MaxLevel", {"--max-level", "1"}, with(3, 1, true, false), "nest.f90"},
         OptionCase{"NegativeMaxLevel", {"--max-level", "-4"}, with(3, -4, true, false), "nest.f90"},

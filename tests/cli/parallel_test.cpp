@@ -65,39 +65,53 @@ class ParallelTest : public CommandTest {
     ASSERT_GE(number, 250);
   }
 
-  std::string runTree(const std::string& out, const std::string& jobs) {
-    const CommandResult result = run({"-r", "-j", jobs, "-d", out, "corpus"});
+  // Runs quorin into out/ and returns its exit status and messages. A fresh
+  // run starts without out/; otherwise it writes over the run before.
+  std::string runInto(std::vector<std::string> arguments, const std::string& jobs,
+                      bool fresh = true) {
+    if (fresh) std::filesystem::remove_all(folder_ / "out");
+    arguments.insert(arguments.begin(), {"-j", jobs, "-d", "out"});
+    const CommandResult result = run(arguments);
     return std::to_string(result.exitCode) + "\n" + result.err;
   }
 };
 
 TEST_F(ParallelTest, EightJobsMakeTheSameTreesAndLogsAsOne) {
   writeCorpus();
-  const std::string sequential = runTree("out1", "1");
-  EXPECT_EQ(sequential.rfind("1\n", 0), 0u) << "the corpus holds illegal lines";
-  const auto expected = readTree(folder_ / "out1");
+  const std::string sequential = runInto({"-r", "corpus"}, "1");
+  EXPECT_EQ(sequential.rfind("1\n", 0), 0u) << "the corpus holds illegal lines:\n" << sequential;
+  const auto expected = readTree(folder_ / "out");
   ASSERT_GE(expected.size(), 200u);
 
   for (int repeat = 0; repeat < 3; ++repeat) {
-    // The second and third run write over the outputs and logs of the first.
-    EXPECT_EQ(runTree("out8", "8"), sequential) << "run " << repeat;
-    EXPECT_EQ(readTree(folder_ / "out8"), expected) << "run " << repeat;
+    EXPECT_EQ(runInto({"-r", "corpus"}, "8"), sequential) << "run " << repeat;
+    EXPECT_EQ(readTree(folder_ / "out"), expected) << "run " << repeat;
   }
+  // Writing over the outputs and logs of an earlier run changes nothing.
+  EXPECT_EQ(runInto({"-r", "corpus"}, "8", false), sequential);
+  EXPECT_EQ(readTree(folder_ / "out"), expected);
 }
 
 TEST_F(ParallelTest, RepeatedArgumentsIntoOneFolderMatchASequentialRun) {
   writeCorpus();
   const std::vector<std::string> arguments = {"corpus/lin", "corpus/quad", "corpus/lin",
                                               "corpus/io/u3.f", "corpus/io"};
-  auto flat = [&](const std::string& out, const std::string& jobs) {
-    std::vector<std::string> all = {"-j", jobs, "-d", out};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    const CommandResult result = run(all);
-    return std::to_string(result.exitCode) + result.err;
-  };
-  const std::string sequential = flat("flat1", "1");
-  EXPECT_EQ(flat("flat8", "8"), sequential);
-  EXPECT_EQ(readTree(folder_ / "flat8"), readTree(folder_ / "flat1"));
+  const std::string sequential = runInto(arguments, "1");
+  const auto expected = readTree(folder_ / "out");
+  EXPECT_EQ(runInto(arguments, "8"), sequential);
+  EXPECT_EQ(readTree(folder_ / "out"), expected);
+}
+
+TEST_F(ParallelTest, ExamplesAndCorpusConvertTheSameOnEightJobs) {
+  const std::vector<std::string> folders = {QUORIN_SOURCE_DIR "/examples",
+                                            QUORIN_SOURCE_DIR "/tests/corpus"};
+  const std::string sequential = runInto(folders, "1");
+  const auto expected = readTree(folder_ / "out");
+  ASSERT_GE(expected.size(), 40u);
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    EXPECT_EQ(runInto(folders, "8"), sequential);
+    EXPECT_EQ(readTree(folder_ / "out"), expected);
+  }
 }
 
 TEST(OrderedRun, DeliversInOrderAndKeepsEachGroupSequential) {

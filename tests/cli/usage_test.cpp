@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NegativeJobs", {"--jobs=-2", "a.f"}, "--jobs"},
         UsageCase{"NonNumericJobs", {"-j", "many", "a.f"}, "--jobs"},
         UsageCase{"NonNumericIndent", {"--indent", "three", "a.f"}, "--indent"},
+        UsageCase{"HexadecimalIndent", {"--indent", "0x10", "a.f"}, "--indent"},
+        UsageCase{"IndentBeyond32Bits", {"--indent", "99999999999", "a.f"}, "out of range"},
         UsageCase{"FractionalMaxLevel", {"--max-level", "2.5", "a.f"}, "--max-level"},
         UsageCase{"MissingIndentValue", {"a.f", "--indent"}, "--indent"},
         UsageCase{"MissingDestination", {"a.f", "-d"}, "--destination"},

@@ -21,21 +21,56 @@ TEST_F(CommandTest, VerifyWithoutCompilerSaysSoAndConvertsNothing) {
   EXPECT_NE(compilerMissingMessage("gfortran").find("--gfortran PATH"), std::string::npos);
 }
 
-TEST_F(CommandTest, VerifyFailsTheRunWhenTheCompilerRejectsTheOutput) {
-  // A stand-in compiler that rejects every file it is given.
-  write("bin/gfortran", "#!/bin/sh\necho 'u.f90:1:1: Error: rejected by test' >&2\nexit 1\n");
+// Stand-in compilers that break the check in one way each; all but the first
+// hand the original's fixed-form compile on to the real gfortran.
+struct BrokenCompilerCase {
+  const char* name;
+  const char* script;    ///< body of bin/gfortran
+  const char* verdict;   ///< what follows "a.f: " on the file's line
+  const char* detail;    ///< found later on that line
+};
+
+void PrintTo(const BrokenCompilerCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenCompilerTest : public CommandTest,
+                           public ::testing::WithParamInterface<BrokenCompilerCase> {};
+
+TEST_P(BrokenCompilerTest, FailsTheRunAndNamesEachFile) {
+  if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
+  write("bin/gfortran", std::string("#!/bin/sh\n") + GetParam().script);
   std::filesystem::permissions(folder_ / "bin/gfortran", std::filesystem::perms::owner_all);
   write("a.f", kSumUpSource);
   write("b.f", kSumUpSource);
-  const CommandResult result = run({"--verify", "--gfortran", "bin/gfortran", "-j", "2", "a.f", "b.f"});
+  // A relative compiler path must still work: the check runs elsewhere.
+  const CommandResult result =
+      run({"--verify", "--gfortran", "bin/gfortran", "-j", "2", "-d", "out", "a.f", "b.f"});
   EXPECT_EQ(result.exitCode, 3);
   const auto lines = linesOf(result.out);
-  ASSERT_EQ(lines.size(), 2u) << result.out;
-  EXPECT_EQ(lines[0].rfind("a.f: ", 0), 0u);
-  EXPECT_EQ(lines[1].rfind("b.f: ", 0), 0u);
-  EXPECT_EQ(lines[0].find("verified"), std::string::npos) << lines[0];
+  ASSERT_EQ(lines.size(), 2u) << result.out << result.err;
+  EXPECT_EQ(lines[0].rfind(std::string("a.f: ") + GetParam().verdict, 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind(std::string("b.f: ") + GetParam().verdict, 0), 0u) << lines[1];
+  EXPECT_NE(lines[0].find(GetParam().detail), std::string::npos) << lines[0];
   EXPECT_NE(result.err.find("0 verified, 2 not verified"), std::string::npos) << result.err;
+  EXPECT_TRUE(exists("out/a.f90")) << "the conversion itself stands";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StandInCompilers, BrokenCompilerTest,
+    ::testing::Values(
+        BrokenCompilerCase{"RejectsEverything",
+                           "echo 'u.f:1:1: Error: rejected' >&2\nexit 1\n",
+                           "original does not compile", "rejected"},
+        BrokenCompilerCase{"RejectsFreeForm",
+                           "case \" $* \" in *\" -ffree-form \"*)\n"
+                           "  echo 'u.f:3:1: Error: broken by the test' >&2; exit 1;;\nesac\n"
+                           "exec gfortran \"$@\"\n",
+                           "does not compile: ", ":3:1: Error: broken by the test"},
+        BrokenCompilerCase{"ChangesFreeFormMeaning",
+                           "case \" $* \" in *\" -ffree-form \"*)\n"
+                           "  exec gfortran -fdefault-integer-8 \"$@\";;\nesac\n"
+                           "exec gfortran \"$@\"\n",
+                           "differs: ", "integer(kind=8)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandTest, VerifyPassesAFaithfulConversion) {
   if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";

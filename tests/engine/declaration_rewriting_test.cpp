@@ -80,6 +80,7 @@ TEST(RewriteByKeyword, TypeLengthsBecomeSelectorsOrAreDropped) {
       // A COMPLEX length counts both parts; the kind counts one.
       {kComplex, "COMPLEX * 16C", "COMPLEX(8)   C"},
       {kComplex, "COMPLEX * 32C", "COMPLEX(16)  C"},
+      {kComplex, "COMPLEX * 7C", "COMPLEX(7)  C"},
       {kCharacter, "CHARACTER * 10A", "CHARACTER(10)  A"},
       {kCharacter, "CHARACTER * 4C", "CHARACTER(4)  C"},
       {kReal, "REAL * 12345X", "REAL(12345)  X"},
@@ -194,6 +195,7 @@ TEST(RewriteByKeyword, TypedFunctionBecomesTheUnitHeader) {
 TEST(RewriteByKeyword, FunctionHeaderWithoutArgumentListIsASyntaxError) {
   const RewriteCase cases[] = {
       {kReal, "REAL FUNCTIONF", ""},
+      {kReal, "REAL * 8FUNCTIONF", ""},
       {kCharacter, "CHARACTER FUNCTIONF *  ( * )", ""},
       {kReal, "REAL FUNCTIONF * 123456 (X)", ""},
   };

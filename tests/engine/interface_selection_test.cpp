@@ -54,6 +54,18 @@ TEST_F(InterfaceUnit, SubroutineKeepsTheDeclarationsOfItsArguments) {
     EXPECT_FALSE(kept(other)) << other;
 }
 
+TEST_F(InterfaceUnit, NamedConstantsStayLikeDeclarations) {
+  EXPECT_TRUE(kept("SUBROUTINERK4 (Y, N) "));
+  EXPECT_TRUE(kept("INTEGERN, NMAX"));
+  EXPECT_TRUE(kept("PARAMETER (NMAX = 50) "));
+  EXPECT_TRUE(kept("DOUBLEPRECISIONK1 (NMAX) "));
+  EXPECT_FALSE(kept("PARAMETER (PI = 3.14) "));
+  // The value of a character constant names nothing.
+  EXPECT_FALSE(kept("CHARACTER * 36ALL"));
+  EXPECT_FALSE(kept("PARAMETER (ALL = 'JANFEBMARAPR') "));
+  EXPECT_TRUE(kept("PARAMETER (ALL = 'A', NY = 2) "));
+}
+
 TEST_F(InterfaceUnit, KeptDeclarationsAreRewritten) {
   kept("SUBROUTINES (X) ");
   EXPECT_TRUE(kept("REAL * 8X"));

@@ -141,6 +141,9 @@ TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
       {"ENDDO", "END DO"},
       {"INCLUDE'A.INC'", "INCLUDE 'a.inc'"},
       {"DOUBLECOMPLEXFUNCTIONF (X)", "  DOUBLE COMPLEX FUNCTION F(X)"},
+      // A DO loop in mixed case is no assignment; its words stay apart.
+      {"Do30Iters = 1, MaxIt", "Do 30 Iters=1,MaxIt"},
+      {"Do Iters = 1, MaxIt", "Do Iters=1,MaxIt"},
   };
   for (const Case& c : cases) {
     Converter converter;

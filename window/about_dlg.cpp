@@ -1,0 +1,33 @@
+#include "about_dlg.h"
+
+#include "control_ids.h"
+#include "dialog_builder.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorin::window {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  const DialogTemplate& dialog = aboutDialogTemplate();
+  setWindowTitle(QString::fromUtf8(dialog.caption));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  auto* client = new QWidget(this);
+  controls_ = buildControls(client, dialog);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(client);
+  auto* ok = qobject_cast<QPushButton*>(controls_.at(IDC_OK));
+  ok->setAutoDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  ok->setFocus();
+}
+
+QWidget* CAboutDlg::control(int id) const {
+  const auto found = controls_.find(id);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+}  // namespace quorin::window

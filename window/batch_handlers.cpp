@@ -1,0 +1,74 @@
+// The batch run handlers of CConverterDlg: Start runs the list through the
+// engine, Break asks to stop between files.
+#include "converter_dlg.h"
+
+#include "batch_run.h"
+#include "window_texts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+
+namespace quorin::window {
+
+/// The dialog's side of a run: its list, the engine, and its message pump.
+class CConverterDlg::RunHost : public BatchHost {
+ public:
+  explicit RunHost(CConverterDlg& dialog) : dialog_(dialog) {}
+
+  void selectEntry(int index) override { dialog_.fileList->setCurrentRow(index); }
+  QString entryPath(int index) override { return dialog_.fileList->item(index)->text(); }
+
+  ConversionStatus convert(const QString& path, const QByteArray& folder,
+                           const ConversionOptions& options) override {
+    const QByteArray bytes = enginePath(path);
+    return convertFile(bytes.constData(), static_cast<std::int32_t>(bytes.size()), folder.constData(),
+                       static_cast<std::int32_t>(folder.size()), options);
+  }
+
+  void pumpMessages() override {
+    dialog_.pumping_ = true;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    dialog_.pumping_ = false;
+  }
+
+  bool breakRequested() override { return dialog_.state_.flags.breakRequested; }
+  void clearBreakRequest() override { dialog_.state_.flags.breakRequested = false; }
+  BoxAnswer ask(const BoxRequest& request) override { return dialog_.ask(request); }
+
+ private:
+  CConverterDlg& dialog_;
+};
+
+void CConverterDlg::OnStart() {
+  if (state_.flags.runInProgress) return;
+  apply(DialogEvent::RunStarts);
+
+  BatchSettings settings;
+  settings.options.blankSeparation = blankSeparatorCheck->isChecked();
+  settings.options.interfaceOnly = interfaceOnlyCheck->isChecked();
+  settings.options.indentDepth = indentDepthSpin->value();
+  settings.options.maxNestLevel = maxNestSpin->value();
+  settings.folder = enginePath(destinationEdit->text());
+  settings.fileCount = fileList->count();
+
+  RunHost host(*this);
+  const BatchResult result = runBatch(settings, host);
+
+  apply(DialogEvent::RunEnds);
+  ask(BoxRequest{summaryText(result), QString::fromUtf8(texts::kApplicationName), BoxIcon::Information,
+                 BoxButtons::Ok});
+  if (closePending_) {
+    closePending_ = false;
+    close();
+  }
+}
+
+void CConverterDlg::OnBreak() { apply(DialogEvent::BreakPressed); }
+
+BoxAnswer CConverterDlg::ask(const BoxRequest& request) { return services_.messageBoxes->ask(request); }
+
+}  // namespace quorin::window

@@ -1,0 +1,49 @@
+// The help and About handlers of CConverterDlg.
+#include "converter_dlg.h"
+
+#include "about_dlg.h"
+#include "help_file.h"
+#include "help_window.h"
+#include "window_texts.h"
+
+namespace quorin::window {
+
+void CConverterDlg::findHelpFile() {
+  // Looked for once: a help file copied in later is found after a restart.
+  helpFile_ = quorin::window::findHelpFile(helpSearchFolders(), QString::fromUtf8(texts::kHelpFileName));
+  helpAvailable_ = !helpFile_.isEmpty();
+  helpPath_ = helpAvailable_ ? helpFile_ + QStringLiteral("::") + QString::fromUtf8(texts::kHelpPage)
+                             : QString();
+}
+
+void CConverterDlg::OnHelp() { WinHelp(0, 0); }
+
+void CConverterDlg::WinHelp(quintptr /*data*/, unsigned /*command*/) {
+  const QString caption = QString::fromUtf8(texts::kHelpCaption);
+  if (!helpAvailable_) {
+    ask(BoxRequest{QString::fromUtf8(texts::kHelpMissing), caption, BoxIcon::Warning, BoxButtons::Ok});
+    return;
+  }
+  if (helpWindow_) {
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+    return;
+  }
+  const QString page = QString::fromUtf8(texts::kHelpPage);
+  HelpArchive archive(helpFile_, services_.helpReaderProgram);
+  const std::optional<QByteArray> firstPage = archive.object(page);
+  if (!firstPage) {
+    ask(BoxRequest{QString::fromUtf8(texts::kHelpUnreadable).arg(helpFile_), caption, BoxIcon::Warning,
+                   BoxButtons::Ok});
+    return;
+  }
+  helpWindow_ = new CHelpWindow(std::move(archive), page, *firstPage, this);
+  helpWindow_->show();
+}
+
+void CConverterDlg::OnAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+}  // namespace quorin::window
