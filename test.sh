@@ -48,10 +48,10 @@ else
   echo "test.sh: no clang with libFuzzer here; fuzz run skipped"
 fi
 
-# The sanitizer build leaves out the window: Qt's libraries are not
-# instrumented, and LeakSanitizer reports what they keep until exit.
+# The whole suite again, the window's tests included; the benchmarks are
+# left out.
 if links "${CXX:-c++}" -fsanitize=address,undefined; then
-  scripts/build.sh build-sanitize -DQUORIN_SANITIZE=ON -DQUORIN_GUI=OFF -DQUORIN_BENCH=OFF
+  scripts/build.sh build-sanitize -DQUORIN_SANITIZE=ON -DQUORIN_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 else
