@@ -51,7 +51,7 @@ fi
 # The whole suite again, the window's tests included; the benchmarks are
 # left out.
 if links "${CXX:-c++}" -fsanitize=address,undefined; then
-  scripts/build.sh build-sanitize -DQUORIN_SANITIZE=ON -DQUORIN_BENCH=OFF
+  scripts/build.sh build-sanitize -DQUORIN_SANITIZE=ON -DQUORIN_GUI=ON -DQUORIN_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 else
