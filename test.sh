@@ -35,6 +35,10 @@ if command -v clang++ >/dev/null && links clang++ -fsanitize=fuzzer,address,unde
   cmake --build build-fuzz -j "$(nproc)" --target convert_fuzzer
   rm -rf build-fuzz/corpus build-fuzz/artifacts
   mkdir -p build-fuzz/corpus build-fuzz/artifacts
+  # The test inputs join the seeds, with indent depth 3 and nest level 10.
+  for f in tests/corpus/*.f tests/golden/*.f; do
+    [ -f "$f" ] && { printf '\003\012'; cat "$f"; } >"build-fuzz/corpus/$(basename "$f")"
+  done
   if build-fuzz/convert_fuzzer -max_total_time="${QUORIN_FUZZ_SECONDS:-60}" -max_len=8192 -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -dict=fuzz/fortran.dict \
     -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/seeds >build-fuzz/fuzz.log 2>&1; then
