@@ -216,6 +216,11 @@ TEST_P(BadInputs, HaveTheirStatusLogEntryAndOutputAndLeaveTheInputAlone) {
   FileConverter converter;
   std::string problem;
   EXPECT_EQ(converter.convert(inputPath, path("out"), c.options, &problem), c.status) << problem;
+  // The message for the user: none for a converted file.
+  if (c.status == kConverted)
+    EXPECT_EQ(problem, "");
+  else
+    EXPECT_NE(problem.find("illegal FORTRAN 77 line"), std::string::npos) << problem;
   // The log is read while it is still open: each entry is flushed.
   EXPECT_EQ(readFile(path("out/$_ERROR_$.log")), logHeading(inputPath) + c.report());
   const std::string output = readFile(path("out/bad.f90"));
