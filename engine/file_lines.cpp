@@ -92,7 +92,9 @@ bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
         ::close(descriptor);
         break;
       }
-      std::setvbuf(file_, nullptr, _IOFBF, kBlockSize);
+      // Without a buffer of its own stdio writes a page at a time.
+      buffer_.resize(kBlockSize);
+      std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
       return true;
     }
     if (errno != EEXIST) break;
@@ -104,7 +106,9 @@ bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
 
 void ReplacingFileSink::writeLine(std::string_view line) {
   if (file_ == nullptr || error_ != 0) return;
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF)
+  // One output belongs to one thread: the stream needs no locking per line.
+  if (::fwrite_unlocked(line.data(), 1, line.size(), file_) != line.size() ||
+      ::fputc_unlocked('\n', file_) == EOF)
     error_ = errno != 0 ? errno : EIO;
 }
 

@@ -52,6 +52,7 @@ class ReplacingFileSink : public LineSink {
   std::string target_;
   std::string temporary_;
   std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;  // the output's stdio buffer, larger than a page
   int error_ = 0;
 };
 

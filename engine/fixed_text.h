@@ -42,8 +42,15 @@ struct FixedText : OneBased<char, N> {
   }
   /// Writes `text` from position `from` on, as far as the capacity allows.
   void put(int from, std::string_view text) {
-    for (std::size_t i = 0; i < text.size() && from + static_cast<int>(i) <= N; ++i)
-      (*this)[from + static_cast<int>(i)] = text[i];
+    if (from < 1 || from > N) return;
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(N - from + 1));
+    char* to = &(*this)[from];
+    // Most texts put are a few characters long: no call for them.
+    if (count <= 4) {
+      for (std::size_t i = 0; i < count; ++i) to[i] = text[i];
+    } else {
+      std::copy_n(text.data(), count, to);
+    }
   }
   /// Copies `length` characters starting at `from` of another buffer to `to`.
   template <int M>
@@ -52,6 +59,9 @@ struct FixedText : OneBased<char, N> {
   }
   /// Length of positions 1..length without trailing blanks.
   int trimmedLength(int length) const {
+    // Statements end in long runs of padding; eight blanks at a time.
+    static constexpr std::string_view kEightBlanks = "        ";
+    while (length >= 8 && view(length - 7, 8) == kEightBlanks) length -= 8;
     while (length > 0 && (*this)[length] == ' ') --length;
     return length;
   }

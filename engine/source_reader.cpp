@@ -2,6 +2,7 @@
 // comment lines into "!" comments, splits off inline comments, reads the label
 // and continuation columns and joins continuation lines into one statement.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "character_constants.h"
@@ -17,16 +18,25 @@ static_assert(kBlankLine.size() == kLineColumns);
 bool isCommentMark(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Columns 1-72 of a line, blank-padded: a line never leaves anything of the
+// one before it.
+void placeLine(FixedText<kLineColumns>& columns, std::string_view line) {
+  const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(kLineColumns)));
+  columns.put(1, line.substr(0, static_cast<std::size_t>(length)));
+  columns.blank(length + 1, kLineColumns);
+}
+
 // Columns of a statement line as the tab-format convention reads them: a tab
 // among the first six characters ends the label field; what follows it
 // stands in column 7, or in column 6 as the continuation mark when it is a
 // digit 1-9.
 void placeColumns(FixedText<kLineColumns>& columns, std::string_view line) {
-  const std::size_t tab = line.find('\t');
-  if (tab == std::string_view::npos || tab >= 6) {
-    columns.put(1, line.substr(0, kLineColumns));
+  const std::size_t tab = line.substr(0, 6).find('\t');
+  if (tab == std::string_view::npos) {
+    placeLine(columns, line);
     return;
   }
+  columns.fill();
   columns.put(1, line.substr(0, tab));
   std::string_view rest = line.substr(tab + 1);
   if (!rest.empty() && rest.front() >= '1' && rest.front() <= '9') {
@@ -34,6 +44,62 @@ void placeColumns(FixedText<kLineColumns>& columns, std::string_view line) {
     rest.remove_prefix(1);
   }
   columns.put(7, rest.substr(0, kTextColumns));
+}
+
+// Appends one held line: `mark` and `rest`, blank-padded to 72 columns when
+// shorter.
+void appendHeldLine(std::string& held, std::string_view mark, std::string_view rest) {
+  const std::size_t size = mark.size() + rest.size();
+  if (size > static_cast<std::size_t>(kLineColumns)) {
+    held.append(mark);
+    held.append(rest);
+    return;
+  }
+  // The padding first, then the text over it: one append for the line.
+  const std::size_t start = held.size();
+  held.append(kBlankLine);
+  mark.copy(held.data() + start, mark.size());
+  rest.copy(held.data() + start + mark.size(), rest.size());
+}
+
+// Where the constant scan of columns 7..lastText may begin. A line without
+// "!" and without anything that can open a constant (an apostrophe, a double
+// quote, an H right after a digit) leaves the scanner in a state that only
+// its last two non-blank characters decide, when the last of them is not a
+// digit; the digits after it are scanned as usual. The scanner is then primed
+// with those two characters, and the scan goes on after them.
+int scanStart(const FixedText<kLineColumns>& line, int lastText, ConstantScanner& constants) {
+  constexpr int kFirstTextColumn = 7;
+  const std::string_view text = line.view(kFirstTextColumn, lastText - kFirstTextColumn + 1);
+  for (const char mark : {'!', '\'', '"'})
+    if (text.find(mark) != std::string_view::npos) return kFirstTextColumn;
+  // An H opens a Hollerith constant only after a digit, or first on the
+  // line, after a digit of the line before.
+  for (const char letter : {'H', 'h'}) {
+    for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 1)) {
+      std::size_t before = at;
+      while (before > 0 && text[before - 1] == ' ') --before;
+      if (before == 0 || isDigit(text[before - 1])) return kFirstTextColumn;
+    }
+  }
+  int last = lastText;
+  while (last >= kFirstTextColumn && (line[last] == ' ' || isDigit(line[last]))) --last;
+  int before = last - 1;
+  while (before >= kFirstTextColumn && line[before] == ' ') --before;
+  if (before < kFirstTextColumn) return kFirstTextColumn;
+  ConstantScanner primed;
+  primed.step(line[before]);
+  primed.step(line[last]);
+  constants = primed;
+  return last + 1;
+}
+
+// All 72 columns blank; a statement line is told by its first eight.
+bool allBlank(const FixedText<kLineColumns>& line) {
+  static_assert(kLineColumns % 8 == 0);
+  for (int column = 1; column <= kLineColumns; column += 8)
+    if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
+  return true;
 }
 
 std::string_view trimmedRight(std::string_view text) {
@@ -48,9 +114,8 @@ bool Converter::readSourceLine() {
   if (!inputFile->readLine(line)) return false;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   rawLine = line;
-  sourceLine.fill();
   if (!line.empty() && isCommentMark(line.front()))
-    sourceLine.put(1, line.substr(0, kLineColumns));
+    placeLine(sourceLine, line);
   else
     placeColumns(sourceLine, line);
   return true;
@@ -71,26 +136,30 @@ void Converter::holdComment() {
   if (interfaceOnly) return;
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank.
-  std::string_view comment = kBlankLine;
-  if (!rawLine.empty() && isCommentMark(rawLine.front())) {
-    commentScratch.assign(1, '!');
-    commentScratch.append(trimmedRight(rawLine).substr(1));
-    comment = commentScratch;
-  }
-  if (heldCommentCount == kHeldCommentCapacity) {
-    flushHeldComments();
+  const bool marked = !rawLine.empty() && isCommentMark(rawLine.front());
+  const std::string_view rest = marked ? trimmedRight(rawLine).substr(1) : std::string_view{};
+  const bool full = heldCommentCount == kHeldCommentCapacity;
+  if (full || unitSyntaxError || !statementSeen) {
+    if (full) flushHeldComments();
+    std::string_view comment = kBlankLine;
+    if (marked) {
+      commentScratch.assign(1, '!');
+      commentScratch.append(rest);
+      comment = commentScratch;
+    }
     writeCommentLine(comment);
-  } else if (unitSyntaxError || !statementSeen) {
-    writeCommentLine(comment);
-  } else {
-    holdCommentLine(comment);
+    return;
   }
+  if (marked)
+    appendHeldLine(heldCommentText, "!", rest);
+  else
+    heldCommentText.append(kBlankLine);
+  ++heldCommentCount;
+  heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
 }
 
 void Converter::holdCommentLine(std::string_view line) {
-  heldCommentText.append(line);
-  if (line.size() < static_cast<std::size_t>(kLineColumns))
-    heldCommentText.append(kLineColumns - line.size(), ' ');
+  appendHeldLine(heldCommentText, {}, line);
   ++heldCommentCount;
   heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
 }
@@ -127,9 +196,19 @@ void Converter::splitInlineComment() {
   const bool continuation = mark != ' ' && mark != '0';
   ConstantScanner constants = continuation ? openConstant : ConstantScanner{};
   if (inQuote && !constants.insideConstant()) constants.step('\'');
-  for (int column = 7; column <= kLineColumns && commentColumn == 0; ++column) {
+  const int lastText = sourceLine.trimmedLength(kLineColumns);
+  int column = 7;
+  if (commentColumn == 0 && !constants.insideConstant())
+    column = scanStart(sourceLine, lastText, constants);
+  for (; column <= lastText && commentColumn == 0; ++column) {
     const char c = sourceLine[column];
     if (!constants.step(c) && c == '!') commentColumn = column;
+  }
+  // The blanks after the text belong to a constant still open; outside one,
+  // the first blank ends a Hollerith count and the rest change nothing.
+  for (; column <= kLineColumns && commentColumn == 0; ++column) {
+    constants.step(' ');
+    if (!constants.insideConstant()) break;
   }
   openConstant = constants;
   if (commentColumn == 0) return;
@@ -268,9 +347,9 @@ bool Converter::dispatchLine(int& status) {
 
 bool Converter::isCommentLine() const {
   if (!rawLine.empty() && isCommentMark(rawLine.front())) return true;
-  return sourceLine.view(1, kLineColumns) == kBlankLine;
+  return allBlank(sourceLine);
 }
 
-bool Converter::isBlankLine() const { return sourceLine.view(1, kLineColumns) == kBlankLine; }
+bool Converter::isBlankLine() const { return allBlank(sourceLine); }
 
 }  // namespace quorin::detail

@@ -2,6 +2,7 @@
 // END statements, the pipeline for every other statement, error mode and the
 // end of the input.
 #include <algorithm>
+#include <array>
 
 #include "converter.h"
 
@@ -13,6 +14,31 @@ bool isName(std::string_view text) {
   for (const char c : text)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
   return true;
+}
+
+// The first significant characters of a statement in upper case, as many as
+// `lead` holds: enough to rule out a keyword without squeezing the whole
+// statement.
+template <std::size_t N>
+std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& lead) {
+  std::size_t count = 0;
+  for (int position = 1; position <= length && count < N; ++position) {
+    char c = text[position];
+    if (c == ' ') continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    lead[count++] = c;
+  }
+  return {lead.data(), count};
+}
+
+// The first non-blank character of a statement in upper case; 0 when there
+// is none. Most statements are ruled out by it alone.
+char firstSignificant(const StatementText& text, int length) {
+  for (int position = 1; position <= length; ++position) {
+    const char c = text[position];
+    if (c != ' ') return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -68,6 +94,9 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
 
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
+  if (firstSignificant(statementText, statementLength) != 'E') return false;
+  std::array<char, 3> lead;
+  if (leadingCharacters(statementText, statementLength, lead) != "END") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
@@ -82,6 +111,12 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
+  std::array<char, 2> start;
+  const std::string_view two = leadingCharacters(statementText, statementLength, start);
+  if (two != "IN" && two != "AB" && two != "EN") return InterfaceMark::None;
+  std::array<char, 9> lead;
+  const std::string_view first = leadingCharacters(statementText, statementLength, lead);
+  if (first != "INTERFACE" && first != "ABSTRACTI" && first != "ENDINTERF") return InterfaceMark::None;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   const auto marked = [](std::string_view rest) {

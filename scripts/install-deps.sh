@@ -9,7 +9,8 @@ packages=(
   gfortran
   qt6-base-dev xvfb xauth fonts-ipafont-gothic fonts-liberation2 qt6-translations-l10n
   libchm-dev fp-utils
-  clang time
+  clang
+  time valgrind
 )
 
 missing=()

@@ -1,0 +1,59 @@
+// The inline-comment scan starts late on lines that cannot open a constant;
+// what it leaves for a continuation line must be what a scan of every column
+// leaves, whatever the line and whatever was open before it.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "character_constants.h"
+#include "converter.h"
+
+namespace quorin::detail {
+namespace {
+
+std::string randomText(std::mt19937& random, std::string_view alphabet, int maxLength) {
+  std::uniform_int_distribution<int> length(0, maxLength);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string text(static_cast<std::size_t>(length(random)), ' ');
+  for (char& c : text) c = alphabet[pick(random)];
+  return text;
+}
+
+ConstantScanner scanned(ConstantScanner scanner, std::string_view text) {
+  for (const char c : text) scanner.step(c);
+  return scanner;
+}
+
+// Plain statement text, and text that opens constants of every kind.
+constexpr std::string_view kPlain = "ABXYZHh12390 ,=(*)+-/.  ";
+constexpr std::string_view kOpening = "AB12 4H,'\"=(*hH)0";
+
+TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
+  std::mt19937 random(20261220);
+  for (int i = 0; i < 20000; ++i) {
+    const bool continuation = i % 2 == 1;
+    const ConstantScanner before =
+        continuation ? scanned({}, randomText(random, kOpening, 12)) : ConstantScanner{};
+    const std::string text = randomText(random, i % 5 == 0 ? kOpening : kPlain, 66);
+
+    auto converter = std::make_unique<Converter>();
+    converter->sourceLine.fill();
+    converter->sourceLine[6] = continuation ? '$' : ' ';
+    converter->sourceLine.put(7, text);
+    converter->openConstant = before;
+    converter->splitInlineComment();
+
+    ConstantScanner expected = scanned(before, converter->sourceLine.view(7, kTextColumns));
+    ConstantScanner left = converter->openConstant;
+    // The next line tells the two apart if anything differs.
+    const std::string next = randomText(random, kOpening, 20) + std::string(66, ' ');
+    for (const char c : next) {
+      ASSERT_EQ(left.step(c), expected.step(c)) << "line \"" << text << "\", next \"" << next << '"';
+      ASSERT_EQ(left.insideConstant(), expected.insideConstant());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorin::detail
