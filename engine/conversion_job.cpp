@@ -145,11 +145,22 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
 ConversionStatus FileConverter::convert(std::string_view inputPath, std::string_view folder,
                                         const ConversionOptions& options, std::string* problem) {
   std::string reason;
-  if (!log_.use(logPathFor(folder), &reason)) {
+  const std::string logPath = logPathFor(folder);
+  // The folder's log given as an input would be emptied by starting the log
+  // (or read while it is written), and converted to nothing; it is refused.
+  const bool inputIsTheLog = sameFile(std::string(inputPath), logPath);
+  if (!log_.use(logPath, &reason)) {
     if (problem) *problem = reason;
     return kOutputNotOpened;
   }
-  FileConversion result = convertFileToEntry(inputPath, folder, options);
+  FileConversion result;
+  if (inputIsTheLog) {
+    result.status = kInputNotOpened;
+    result.logEntry = logHeading(inputPath) + notFoundLine(inputPath);
+    result.problem = "it is the ErrorLog of the destination folder";
+  } else {
+    result = convertFileToEntry(inputPath, folder, options);
+  }
   if (!log_.append(result.logEntry, &reason)) {
     if (problem) *problem = reason;
     return kOutputNotOpened;

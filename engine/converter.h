@@ -214,6 +214,8 @@ class Converter {
 
   // ==== Keyword recognition (keyword_recognition.cpp) =====================
   void recogniseKeyword();
+  /// The DOUBLE COMPLEX extension; false when the statement is no such.
+  bool recogniseDoubleComplex();
   /// The 32-character name field for the text after a unit keyword.
   static FixedText<32> extractUnitName(std::string_view text);
 
@@ -223,6 +225,8 @@ class Converter {
   // ==== Interface-block selection (interface_selection.cpp) ===============
   void selectInterfaceStatement();
   void collectInterfaceNames();
+  /// `text` names an entry of the interface name list.
+  bool mentionsInterfaceName(std::string_view text) const;
 
   // ==== Control-structure analysis (control_structure.cpp) ================
   ControlClass classifyControl();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,14 @@ namespace quorin::detail {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
+
+// Only comment lines are read past column 72 (they are kept whole); of any
+// other line the first columns are all that count, so a line that runs
+// across blocks is carried only that far and a huge line costs no memory.
+// The marks are those of a comment line in column 1.
+constexpr std::size_t kStatementLineKept = 256;
+
+bool startsCommentLine(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
 
 std::string directoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -62,14 +71,20 @@ bool FileLineSource::readLine(std::string_view& line) {
       if (carried_.empty()) {
         line = std::string_view(start, length);
       } else {
-        carried_.append(start, length);
+        carry(start, length);
         line = carried_;
       }
       return true;
     }
-    carried_.append(start, end_ - position_);
+    carry(start, end_ - position_);
     position_ = end_;
   }
+}
+
+void FileLineSource::carry(const char* start, std::size_t length) {
+  if (carried_.empty()) carriedWhole_ = length > 0 && startsCommentLine(*start);
+  if (!carriedWhole_) length = std::min(length, kStatementLineKept - std::min(kStatementLineKept, carried_.size()));
+  carried_.append(start, length);
 }
 
 ReplacingFileSink::~ReplacingFileSink() { abandon(); }
@@ -125,10 +140,11 @@ void ReplacingFileSink::writeLine(std::string_view line) {
 
 bool ReplacingFileSink::linkUnnamedFile() {
   // Linked in under the target's name when there is none yet; an existing
-  // target is replaced through a named temporary, as rename replaces.
+  // target is replaced, once the new text is on the disk, through a named
+  // temporary, as rename replaces.
   const std::string self = descriptorPath(::fileno(file_));
   if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-  if (errno != EEXIST) return false;
+  if (errno != EEXIST || ::fsync(::fileno(file_)) != 0) return false;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = temporaryPath(target_, attempt);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -142,7 +158,13 @@ bool ReplacingFileSink::linkUnnamedFile() {
 bool ReplacingFileSink::commit(std::string* problem) {
   if (file_ == nullptr) return false;
   if (std::fflush(file_) != 0 && error_ == 0) error_ = errno;
+  // An earlier output is replaced only by a new one that is on the disk, so
+  // that after a crash the target is either the earlier output or the whole
+  // new one. A new output has no earlier one to protect, and syncing each of
+  // them would make a run over a tree many times slower than copying it.
   if (error_ == 0 && unnamed_ && !linkUnnamedFile()) error_ = errno != 0 ? errno : EIO;
+  if (error_ == 0 && !unnamed_ && ::access(target_.c_str(), F_OK) == 0 && ::fsync(::fileno(file_)) != 0)
+    error_ = errno;
   if (std::fclose(file_) != 0 && error_ == 0) error_ = errno;
   file_ = nullptr;
   if (error_ == 0 && !unnamed_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;

@@ -20,12 +20,15 @@ class FileLineSource : public LineSource {
 
  private:
   bool refill();
+  /// Appends a piece of a line that runs across blocks.
+  void carry(const char* start, std::size_t length);
 
   std::FILE* file_;
   std::unique_ptr<char[]> block_;  // not cleared: only what fread fills is read
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   std::string carried_;  // a line that runs across blocks
+  bool carriedWhole_ = false;  // it is a comment line, kept whole
   bool failed_ = false;
 };
 

@@ -44,12 +44,16 @@ void Converter::selectInterfaceStatement() {
   if (rest.find("FUNCTION") != std::string_view::npos ||
       rest.find("function") != std::string_view::npos)
     return;
+  values.dropStatement = !mentionsInterfaceName(rest);
+}
+
+bool Converter::mentionsInterfaceName(std::string_view text) const {
   // Names that did not fit into the list could be the ones declared here.
-  if (interfaceNamesOverflowed && interfaceNameCount == kInterfaceNameCapacity) return;
+  if (interfaceNamesOverflowed && interfaceNameCount == kInterfaceNameCapacity) return true;
   // A plain search: a dummy argument A keeps REAL ALPHA as well as REAL A.
   for (int m = 1; m <= interfaceNameCount; ++m)
-    if (mentions(rest, interfaceNames[m].view(1, interfaceNameLengths[m]))) return;
-  values.dropStatement = true;
+    if (mentions(text, interfaceNames[m].view(1, interfaceNameLengths[m]))) return true;
+  return false;
 }
 
 void Converter::collectInterfaceNames() {

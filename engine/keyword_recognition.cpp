@@ -152,7 +152,7 @@ void Converter::recogniseKeyword() {
   }
   if (number == kNoKeyword) {
     nonStandardKeyword = true;
-    restoreSourceText(*this);
+    if (!recogniseDoubleComplex()) restoreSourceText(*this);
     return;
   }
   values.keywordNumber = number;
@@ -218,6 +218,37 @@ FixedText<32> Converter::extractUnitName(std::string_view text) {
   // The leading blank separates the name from the keyword in a unit header.
   name.put(2, end == 0 ? text.substr(0, 31) : text.substr(0, end - 1));
   return name;
+}
+
+// DOUBLE COMPLEX, the common extension, is written as one word like
+// DOUBLEPRECISION, which free form reads too, and declares like it: also
+// the result of a typed FUNCTION, whose header the unit's END repeats.
+bool Converter::recogniseDoubleComplex() {
+  constexpr std::string_view kUpper = "DOUBLECOMPLEX";
+  constexpr int n = static_cast<int>(kUpper.size());
+  if (statementLength <= n || statementLength + 2 > kStatementCapacity) return false;
+  if (!statementText.holds(1, kUpper) && !statementText.holds(1, "doublecomplex")) return false;
+  statementText.put(1, kUpper);
+  if (statementText[n + 1] != ' ') insertCharacters(n + 1, " ");
+  blanksNormalised = true;
+
+  const int rest = n + 2;
+  if (!statementText.holds(rest, "FUNCTION") && !statementText.holds(rest, "function")) {
+    if (interfaceOnly)
+      values.dropStatement = !mentionsInterfaceName(statementText.view(rest, statementLength - rest + 1));
+    return true;
+  }
+  statementText.put(rest, "FUNCTION");
+  if (statementText[rest + 8] != ' ') insertCharacters(rest + 8, " ");
+  unitHeader.fill();
+  unitHeader.put(1, "FUNCTION");
+  unitHeader.put(9, extractUnitName(statementText.view(rest + 9, statementLength - rest - 8)).view(1, 32));
+  if (interfaceOnly) {
+    values.keywordNumber = kFunction;
+    values.dropStatement = false;
+    collectInterfaceNames();
+  }
+  return true;
 }
 
 }  // namespace quorin::detail

@@ -276,7 +276,11 @@ void Converter::writeIntersectionLayout() {
     } else {
       line[5] = '&';
     }
-    std::copy_n(&statementText[(field - 1) * kTextColumns + 1], kTextColumns, line.data() + 6);
+    // A rewritten statement need not end on a field boundary; what lies past
+    // its length is left over from earlier statements and comes out blank.
+    const int from = (field - 1) * kTextColumns + 1;
+    const int used = std::min(kTextColumns, statementLength - from + 1);
+    std::copy_n(&statementText[from], used, line.data() + 6);
     std::size_t width = kLineColumns;
     if (field < fields) line[width++] = '&';
     outputFile->writeLine({line.data(), width});

@@ -29,4 +29,6 @@ C
       IF(A(I).LT.A(I-1))SORTED=.FALSE.
    10 CONTINUE
       IF(.NOT.SORTED)CALLABORT
+      PRINT*,'SORTED',N
+      WRITE(6,*)A(1),A(N)
       END

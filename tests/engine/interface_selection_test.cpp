@@ -46,11 +46,11 @@ TEST_F(InterfaceUnit, SubroutineKeepsTheDeclarationsOfItsArguments) {
   EXPECT_EQ(names(), (Names{"A", "B", "COUNT", "LONGNA"}));
   for (const char* declaration : {"REALA (10) ", "INTEGERCOUNT", "DIMENSIONB (5) ",
                                   "DOUBLEPRECISIONB", "CHARACTER * 8LONGNA", "IMPLICITNONE",
-                                  "REALALPHA", "IMPLICITREAL * 8 (A - H, O - Z) "})
+                                  "REALALPHA", "IMPLICITREAL * 8 (A - H, O - Z) ", "DOUBLECOMPLEXA"})
     EXPECT_TRUE(kept(declaration)) << declaration;
   for (const char* other : {"REALX", "LOGICALQ", "EXTERNALF", "COMPLEXZ", "COMMON / B / A",
                             "DATAX / 1 / ", "PARAMETER (N = 1) ", "CALLS", "X = 1", "GOTO10",
-                            "DOUBLECOMPLEXA", "IF (A) RETURN"})
+                            "DOUBLECOMPLEXZ", "IF (A) RETURN"})
     EXPECT_FALSE(kept(other)) << other;
 }
 

@@ -135,12 +135,10 @@ TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
     const char* source;
   };
   const Case cases[] = {
-      {"DOUBLECOMPLEXZ", "DOUBLE COMPLEX Z"},
       {"BYTEB", "BYTE B"},
       {"Callfoo (a)", "Call foo(a)"},
       {"ENDDO", "END DO"},
       {"INCLUDE'A.INC'", "INCLUDE 'a.inc'"},
-      {"DOUBLECOMPLEXFUNCTIONF (X)", "  DOUBLE COMPLEX FUNCTION F(X)"},
       // A DO loop in mixed case is no assignment; its words stay apart.
       {"Do30Iters = 1, MaxIt", "Do 30 Iters=1,MaxIt"},
       {"Do Iters = 1, MaxIt", "Do Iters=1,MaxIt"},
@@ -158,6 +156,27 @@ TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
     EXPECT_FALSE(converter.blanksNormalised) << c.source;
     EXPECT_FALSE(converter.values.isAssignment) << c.source;
     EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), std::string(kUnitHeaderLength, ' '));
+  }
+}
+
+TEST(RecogniseKeyword, DoubleComplexIsWrittenAsOneWordAndTypesFunctions) {
+  struct Case {
+    const char* spacedText;
+    const char* expected;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"DOUBLECOMPLEXZ, W (N) ", "DOUBLECOMPLEX Z, W (N) ", ""},
+      {"doublecomplexz", "DOUBLECOMPLEX z", ""},
+      {"DOUBLECOMPLEXFUNCTIONZDOTC (N, ZX) ", "DOUBLECOMPLEX FUNCTION ZDOTC (N, ZX) ", "FUNCTION ZDOTC"},
+  };
+  for (const Case& c : cases) {
+    Converter converter;
+    EXPECT_EQ(recognise(c.spacedText, converter).text, spaced(c.expected)) << c.spacedText;
+    EXPECT_TRUE(converter.nonStandardKeyword);
+    EXPECT_TRUE(converter.blanksNormalised);
+    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength),
+              (std::string(c.header) + std::string(kUnitHeaderLength, ' ')).substr(0, kUnitHeaderLength));
   }
 }
 

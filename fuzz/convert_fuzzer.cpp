@@ -1,0 +1,208 @@
+// Fuzz target over the in-memory conversion. The first two bytes choose the
+// indent depth and the maximum nest level (ordinary, limit and absurd
+// values); the rest is the source text, converted with each of the four
+// combinations of blank separation and interface-only mode.
+//
+// On every input it checks: the status is one a text conversion can give,
+// every output line fits the widths the layouts allow, the log entry has the
+// shape of its status, the converter's invariants hold while it runs, and a
+// converter used again gives the same output as a fresh one.
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "converter.h"
+#include "quorin/quorin.h"
+
+namespace {
+
+using quorin::detail::Converter;
+using quorin::detail::kHeldCommentCapacity;
+using quorin::detail::kDoStackCapacity;
+using quorin::detail::kStatementCapacity;
+using quorin::detail::kTextColumns;
+
+[[noreturn]] void fail(const char* what, std::string_view detail = {}) {
+  std::fprintf(stderr, "convert_fuzzer: %s\n", what);
+  if (!detail.empty()) std::fprintf(stderr, "  [%.*s]\n", static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+void require(bool condition, const char* what, std::string_view detail = {}) {
+  if (!condition) fail(what, detail);
+}
+
+// Byte values below 16 pick the values that matter most; 0xFE and 0xFF the
+// extremes; any other byte is read as a signed number.
+std::int32_t optionValue(std::uint8_t byte) {
+  static constexpr std::int32_t kChosen[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 36, 37, -1};
+  if (byte < 16) return kChosen[byte];
+  if (byte == 0xFE) return INT32_MIN;
+  if (byte == 0xFF) return INT32_MAX;
+  return static_cast<std::int8_t>(byte);
+}
+
+std::string_view trimmedRight(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(" \t");
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+bool isCommentMark(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
+
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    visit(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+// Comment lines of the source wider than 72 columns, as the output keeps
+// them: "!" and the rest of the line without trailing blanks.
+std::unordered_set<std::string> longComments(std::string_view source) {
+  std::unordered_set<std::string> comments;
+  forEachLine(source, [&](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || !isCommentMark(line.front())) return;
+    const std::string_view kept = trimmedRight(line);
+    if (kept.size() > 72) comments.insert("!" + std::string(kept.substr(1)));
+  });
+  return comments;
+}
+
+void checkOutputLines(std::string_view output, const std::unordered_set<std::string>& comments,
+                      const quorin::ConversionOptions& options) {
+  require(output.empty() || output.back() == '\n', "output does not end with a line end");
+  bool first = true;
+  forEachLine(output, [&](std::string_view line) {
+    if (first && options.interfaceOnly) require(line == "      INTERFACE", "no INTERFACE line first", line);
+    first = false;
+    if (line.size() > 72 && comments.count(std::string(line)) > 0) return;
+    require(line.size() <= 73, "output line wider than 73 columns", line);
+    // Column 73 holds "&" when the statement goes on, or the one blank after
+    // a text that fills all 66 columns.
+    if (line.size() == 73)
+      require(line[72] == '&' || (line[72] == ' ' && line[71] != ' '),
+              "column 73 holds neither \"&\" nor the blank after a full text", line);
+    if (!line.empty() && line.front() == '!') {
+      require(!options.interfaceOnly, "comment line in interface-only output", line);
+      require(line.size() == 72, "comment line not 72 columns wide", line);
+    }
+  });
+}
+
+void checkReport(std::string_view report, quorin::ConversionStatus status) {
+  if (status == quorin::kConverted) {
+    require(report.starts_with(" Maximum depth of DO-loop nesting "), "run report missing", report);
+  } else {
+    require(report.starts_with("*** The Input Line:\n"), "illegal-line entry missing", report);
+    require(report.ends_with("\n\nincludes illegal FORTRAN77 character or statement. ****\n"),
+            "illegal-line entry without its closing line", report);
+  }
+}
+
+void checkInvariants(const Converter& c) {
+  require(c.statementLength >= 0 && c.statementLength <= kStatementCapacity, "statementLength out of range");
+  require(c.heldCommentCount >= 0 && c.heldCommentCount <= kHeldCommentCapacity,
+          "heldCommentCount out of range");
+  require(c.doDepth >= 0 && c.doDepth <= kDoStackCapacity, "doDepth out of range");
+  for (int level = 1; level <= c.doDepth; ++level)
+    require(c.doLabelStack[level] != 0, "zero label on the DO stack");
+  require(c.ifDepth >= 0, "ifDepth negative");
+  require(!c.interfaceOnly || c.blankSeparation, "interface-only without blank separation");
+  require(c.indentDepth >= 0 && c.indentDepth <= 10, "indentDepth out of range");
+  require(c.maxIndentLevel >= 0 && c.maxIndentLevel <= 36, "maxIndentLevel out of range");
+}
+
+// Hands out the source's lines and checks, before each new line, what must
+// hold between lines.
+class CheckingSource : public quorin::detail::LineSource {
+ public:
+  CheckingSource(std::string_view text, const Converter& converter)
+      : rest_(text), converter_(converter) {}
+  bool readLine(std::string_view& line) override {
+    checkInvariants(converter_);
+    if (converter_.unitSyntaxError)
+      require(converter_.statementLength == 0, "statement pending in error mode");
+    if (converter_.statementLength > 0)
+      require(converter_.statementLength == kTextColumns * (1 + converter_.continuationCount),
+              "statement length does not match its lines");
+    if (rest_.empty()) return false;
+    const std::size_t end = rest_.find('\n');
+    line = rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+  const Converter& converter_;
+};
+
+// Collects the lines and checks the invariants whenever a line is written.
+class CheckingSink : public quorin::detail::LineSink {
+ public:
+  CheckingSink(std::string& text, const Converter& converter) : text_(text), converter_(converter) {}
+  void writeLine(std::string_view line) override {
+    checkInvariants(converter_);
+    text_.append(line);
+    text_.push_back('\n');
+  }
+
+ private:
+  std::string& text_;
+  const Converter& converter_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quorin::ConversionOptions options;
+  std::string_view source(reinterpret_cast<const char*>(data), size);
+  if (size >= 2) {
+    options.indentDepth = optionValue(data[0]);
+    options.maxNestLevel = optionValue(data[1]);
+    source.remove_prefix(2);
+  }
+  const auto comments = longComments(source);
+
+  // One converter for all runs: each conversion must start afresh whatever
+  // the one before left behind.
+  static auto reused = std::make_unique<Converter>();
+
+  for (int combination = 0; combination < 4; ++combination) {
+    options.blankSeparation = (combination & 1) != 0;
+    options.interfaceOnly = (combination & 2) != 0;
+
+    const quorin::TextConversion fresh = quorin::convertText(source, options);
+    require(fresh.status == quorin::kConverted || fresh.status == quorin::kIllegalLine,
+            "status outside {0, -3}");
+    checkOutputLines(fresh.output, comments, options);
+    if (options.interfaceOnly && fresh.status == quorin::kConverted)
+      require(fresh.output.ends_with("\n      END INTERFACE\n"), "interface block not closed");
+    checkReport(fresh.report, fresh.status);
+
+    std::string output;
+    std::string report;
+    CheckingSource input(source, *reused);
+    CheckingSink outputSink(output, *reused);
+    CheckingSink logSink(report, *reused);
+    const quorin::ConversionStatus status = reused->convert(options, input, outputSink, logSink);
+    checkInvariants(*reused);
+    if (status == quorin::kConverted) {
+      require(reused->maxDoDepth >= reused->doDepth, "maxDoDepth below doDepth");
+      require(reused->maxIfDepth >= reused->ifDepth, "maxIfDepth below ifDepth");
+    }
+    require(status == fresh.status, "a reused converter gives another status");
+    require(output == fresh.output, "a reused converter gives another output");
+    require(report == fresh.report, "a reused converter gives another report");
+  }
+  return 0;
+}
