@@ -6,6 +6,7 @@
 #include <string>
 
 #include "character_constants.h"
+#include "constant_free.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -71,17 +72,7 @@ void appendHeldLine(std::string& held, std::string_view mark, std::string_view r
 int scanStart(const FixedText<kLineColumns>& line, int lastText, ConstantScanner& constants) {
   constexpr int kFirstTextColumn = 7;
   const std::string_view text = line.view(kFirstTextColumn, lastText - kFirstTextColumn + 1);
-  for (const char mark : {'!', '\'', '"'})
-    if (text.find(mark) != std::string_view::npos) return kFirstTextColumn;
-  // An H opens a Hollerith constant only after a digit, or first on the
-  // line, after a digit of the line before.
-  for (const char letter : {'H', 'h'}) {
-    for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 1)) {
-      std::size_t before = at;
-      while (before > 0 && text[before - 1] == ' ') --before;
-      if (before == 0 || isDigit(text[before - 1])) return kFirstTextColumn;
-    }
-  }
+  if (text.find('!') != std::string_view::npos || mayHoldConstant(text)) return kFirstTextColumn;
   int last = lastText;
   while (last >= kFirstTextColumn && (line[last] == ' ' || isDigit(line[last]))) --last;
   int before = last - 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "character_constants.h"
+#include "constant_free.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -52,6 +53,34 @@ TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
       ASSERT_EQ(left.step(c), expected.step(c)) << "line \"" << text << "\", next \"" << next << '"';
       ASSERT_EQ(left.insideConstant(), expected.insideConstant());
     }
+  }
+}
+
+struct ConstantCase {
+  const char* text;
+  bool mayHold;
+};
+
+TEST(ConstantPreCheck, RulesOutOnlyTextWithoutConstants) {
+  const ConstantCase cases[] = {
+      {"X = Y + 1", false},
+      {"IF (X.GT.0) THEN", false},       // an H after a letter opens nothing
+      {"HALF = 0.5", true},              // first: a count may end the text before
+      {"CALL S ('A')", true},
+      {"PRINT *, \"HI\"", true},
+      {"FORMAT (4HABCD)", true},
+      {"FORMAT (4 HABCD)", true},        // blanks between count and H not counted
+      {"X1H = 2", true},                 // after a digit, whatever comes before it
+      {"", false},
+  };
+  for (const ConstantCase& c : cases) EXPECT_EQ(mayHoldConstant(c.text), c.mayHold) << c.text;
+  // Whatever it rules out, a full scan finds no constant in.
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = randomText(random, kOpening, 30);
+    if (mayHoldConstant(text)) continue;
+    ConstantScanner scanner;
+    for (const char c : text) ASSERT_FALSE(scanner.step(c)) << text;
   }
 }
 
