@@ -19,10 +19,20 @@ bool isName(std::string_view text) {
 // The first significant characters of a statement in upper case, as many as
 // `lead` holds: enough to rule out a keyword without squeezing the whole
 // statement.
+// The first non-blank position (length + 1 when there is none); indented
+// statements begin with runs of blanks, passed eight at a time.
+int firstNonBlank(const StatementText& text, int length) {
+  static constexpr std::string_view kEightBlanks = "        ";
+  int position = 1;
+  while (position + 7 <= length && text.view(position, 8) == kEightBlanks) position += 8;
+  while (position <= length && text[position] == ' ') ++position;
+  return position;
+}
+
 template <std::size_t N>
 std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& lead) {
   std::size_t count = 0;
-  for (int position = 1; position <= length && count < N; ++position) {
+  for (int position = firstNonBlank(text, length); position <= length && count < N; ++position) {
     char c = text[position];
     if (c == ' ') continue;
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -34,11 +44,10 @@ std::string_view leadingCharacters(const StatementText& text, int length, std::a
 // The first non-blank character of a statement in upper case; 0 when there
 // is none. Most statements are ruled out by it alone.
 char firstSignificant(const StatementText& text, int length) {
-  for (int position = 1; position <= length; ++position) {
-    const char c = text[position];
-    if (c != ' ') return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return 0;
+  const int position = firstNonBlank(text, length);
+  if (position > length) return 0;
+  const char c = text[position];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 }  // namespace

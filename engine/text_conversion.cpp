@@ -11,27 +11,31 @@ namespace quorin {
 namespace detail {
 namespace {
 
-/// Collects the output lines in a string that grows by doubling: a line
-/// costs one copy and no call into the string library.
+/// Collects the output lines in one block that grows by doubling and is
+/// never cleared: a line costs one copy and no call into the string library.
 class OutputBlock : public LineSink {
  public:
-  explicit OutputBlock(std::size_t expected) { text_.resize(expected); }
+  explicit OutputBlock(std::size_t expected) { grow(expected); }
   void writeLine(std::string_view line) override {
     const std::size_t needed = used_ + line.size() + 1;
-    if (needed > text_.size()) text_.resize(std::max(needed, 2 * text_.size()));
-    char* end = text_.data() + used_;
-    if (!line.empty()) std::memcpy(end, line.data(), line.size());
-    end[line.size()] = '\n';
+    if (needed > capacity_) grow(needed);
+    line.copy(data_.get() + used_, line.size());
+    data_[used_ + line.size()] = '\n';
     used_ = needed;
   }
-  /// The text written, handed over whole.
-  std::string take() {
-    text_.resize(used_);
-    return std::move(text_);
-  }
+  std::string_view text() const { return {data_.get(), used_}; }
 
  private:
-  std::string text_;
+  void grow(std::size_t needed) {
+    const std::size_t capacity = std::max(needed, 2 * capacity_);
+    std::unique_ptr<char[]> data(new char[capacity]);
+    std::string_view(data_.get(), used_).copy(data.get(), used_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
 
@@ -61,13 +65,13 @@ std::string logHeading(std::string_view inputPath) {
 TextConversion convertText(std::string_view source, const ConversionOptions& options) {
   TextConversion result;
   detail::TextLineSource input(source);
-  // Comment lines come out padded to 72 columns, so the output tends to be
-  // larger than the source.
-  detail::OutputBlock output(source.size() + source.size() / 2 + 4096);
+  // Comment lines come out padded to 72 columns and statements spaced, so
+  // the output tends to be larger than the source.
+  detail::OutputBlock output(2 * source.size() + 4096);
   detail::TextLineSink log(result.report);
   auto converter = std::make_unique<detail::Converter>();
   result.status = converter->convert(options, input, output, log);
-  result.output = output.take();
+  result.output.assign(output.text());
   return result;
 }
 
