@@ -44,13 +44,9 @@ struct FixedText : OneBased<char, N> {
   void put(int from, std::string_view text) {
     if (from < 1 || from > N) return;
     const std::size_t count = std::min(text.size(), static_cast<std::size_t>(N - from + 1));
+    // Most texts put are a few characters long: a plain loop, no call.
     char* to = &(*this)[from];
-    // Most texts put are a few characters long: no call for them.
-    if (count <= 4) {
-      for (std::size_t i = 0; i < count; ++i) to[i] = text[i];
-    } else {
-      std::copy_n(text.data(), count, to);
-    }
+    for (std::size_t i = 0; i < count; ++i) to[i] = text[i];
   }
   /// Copies `length` characters starting at `from` of another buffer to `to`.
   template <int M>
