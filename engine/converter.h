@@ -105,6 +105,8 @@ class Converter {
   char lineContinuation = ' ';
   FixedText<kTextColumns> lineText;
   std::string_view rawLine;  // the line as read, for comment lines past column 72
+  std::string_view lineRest;  // what followed a CR that ended the line just read
+  bool lineRestPending = false;
 
   // ---- Pending statement --------------------------------------------------
   StatementText statementText;

@@ -83,6 +83,9 @@ bool FileLineSource::readLine(std::string_view& line) {
 
 void FileLineSource::carry(const char* start, std::size_t length) {
   if (carried_.empty()) carriedWhole_ = length > 0 && startsCommentLine(*start);
+  // Lines ended by a CR alone arrive as one: each of them is needed whole.
+  // A CR that ends the piece may be the first half of a CRLF.
+  if (!carriedWhole_ && length > 1 && std::memchr(start, '\r', length - 1) != nullptr) carriedWhole_ = true;
   if (!carriedWhole_) length = std::min(length, kStatementLineKept - std::min(kStatementLineKept, carried_.size()));
   carried_.append(start, length);
 }

@@ -102,8 +102,20 @@ std::string_view trimmedRight(std::string_view text) {
 
 bool Converter::readSourceLine() {
   std::string_view line;
-  if (!inputFile->readLine(line)) return false;
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (lineRestPending) {
+    line = lineRest;
+    lineRestPending = false;
+  } else {
+    if (!inputFile->readLine(line)) return false;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  }
+  // A CR alone ends a line too, as in files from old systems; the rest of
+  // the text read stays valid until the input is read again.
+  if (const std::size_t cr = line.find('\r'); cr != std::string_view::npos) {
+    lineRest = line.substr(cr + 1);
+    lineRestPending = true;
+    line = line.substr(0, cr);
+  }
   rawLine = line;
   if (!line.empty() && isCommentMark(line.front()))
     placeLine(sourceLine, line);

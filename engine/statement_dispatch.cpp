@@ -69,6 +69,7 @@ void Converter::startSource() {
   globalSyntaxError = unitSyntaxError = statementTooLong = nonStandardKeyword = false;
   statementSeen = false;
   openConstant = ConstantScanner{};
+  lineRestPending = false;
   values = StatementValues{};
   unitHeader.fill();
   interfaceNameCount = 0;

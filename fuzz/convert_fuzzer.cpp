@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "converter.h"
+#include "line_io.h"
 #include "quorin/quorin.h"
 
 namespace {
@@ -126,7 +127,7 @@ void checkInvariants(const Converter& c) {
 class CheckingSource : public quorin::detail::LineSource {
  public:
   CheckingSource(std::string_view text, const Converter& converter)
-      : rest_(text), converter_(converter) {}
+      : lines_(text), converter_(converter) {}
   bool readLine(std::string_view& line) override {
     checkInvariants(converter_);
     if (converter_.unitSyntaxError)
@@ -134,15 +135,11 @@ class CheckingSource : public quorin::detail::LineSource {
     if (converter_.statementLength > 0)
       require(converter_.statementLength == kTextColumns * (1 + converter_.continuationCount),
               "statement length does not match its lines");
-    if (rest_.empty()) return false;
-    const std::size_t end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-    return true;
+    return lines_.readLine(line);
   }
 
  private:
-  std::string_view rest_;
+  quorin::detail::TextLineSource lines_;
   const Converter& converter_;
 };
 

@@ -1,48 +1,16 @@
 // The conversion job over real files: output names, the ErrorLog and its
 // entries, and the failures that must leave inputs and earlier outputs alone.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "conversion_helpers.h"
+#include "scratch_folder.h"
 
 namespace quorin::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const fs::path& path, std::string_view text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 const std::string kUnit = source({"      SUBROUTINE S", "      X = 1", "      END"});
 
-class ConversionJob : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("quorin-job-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "src");
-    fs::create_directories(root_ / "out");
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  std::string path(const std::string& relative) const { return (root_ / relative).string(); }
-
-  fs::path root_;
-};
+using ConversionJob = ScratchFolder;
 
 TEST(OutputNames, FollowTheInputNameInTheFolderOrBesideTheInput) {
   struct Case {

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {kX, kY, plainEndLine()}},
         ReadingCase{"CrLfLineEndsAndAMissingLastLineEnd", "      X = 1\r\n      Y = 2\r\n      END",
                     {kX, kY, plainEndLine()}},
+        ReadingCase{"CrAloneEndsALineToo", "      X = 1\r\r      Y = 2\r      END",
+                    {kX, padded(""), kY, plainEndLine()}},
         ReadingCase{"TabEndsTheLabelFieldAndADigitAfterItContinues",
                     source({"10\tX = 1 +", "\t12", "      END"}),
                     {padded("   10 X = 1 +") + "&", padded("     &2"), plainEndLine()}},
