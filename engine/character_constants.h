@@ -4,6 +4,8 @@
 // after the H belong to them.
 #pragma once
 
+#include "constant_free.h"
+
 namespace quorin::detail {
 
 class ConstantScanner {
@@ -99,6 +101,8 @@ namespace quorin::detail {
 /// Hollerith constant, which the layouts must leave exactly as they stand.
 template <typename Text>
 bool holdsQuotedOrHollerith(const Text& text, int length) {
+  // An apostrophe constant alone never answers true, so it needs no look.
+  if (!mayHoldQuotedOrHollerith(text.view(1, length))) return false;
   ConstantScanner constants;
   for (int position = 1; position <= length; ++position) {
     const bool wasInside = constants.insideConstant();

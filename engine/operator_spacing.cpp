@@ -4,7 +4,11 @@
 //
 // Either way the statement leaves this step followed by two blanks, which
 // the later steps use to find the end of its text.
+#include <array>
+#include <string_view>
+
 #include "character_constants.h"
+#include "constant_free.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -58,6 +62,13 @@ std::string_view spacedForm(char c, char previous, char next) {
   }
 }
 
+/// The characters that spacedForm may space; every other one stays as it is.
+constexpr auto kOperatorCharacters = [] {
+  std::array<bool, 256> operators{};
+  for (const unsigned char c : std::string_view("()=,*/+-<>")) operators[c] = true;
+  return operators;
+}();
+
 }  // namespace
 
 void Converter::spaceOperators() {
@@ -72,12 +83,22 @@ void Converter::spaceOperators() {
 
   // Blanks are insignificant in fixed form outside character constants, so
   // the statement is first squeezed to its significant characters.
+  // Without constants the scans below need no ConstantScanner.
+  const bool constants = mayHoldConstant(statementText.view(1, trimmed));
   int kept = 0;
-  ConstantScanner squeezing;
-  for (int i = 1; i <= trimmed; ++i) {
-    const char c = statementText[i];
-    if (!squeezing.step(c) && c == ' ') continue;
-    workText[++kept] = c;
+  if (constants) {
+    ConstantScanner squeezing;
+    for (int i = 1; i <= trimmed; ++i) {
+      const char c = statementText[i];
+      if (!squeezing.step(c) && c == ' ') continue;
+      workText[++kept] = c;
+    }
+  } else {
+    for (int i = 1; i <= trimmed; ++i) {
+      const char c = statementText[i];
+      workText[kept + 1] = c;
+      kept += c != ' ';
+    }
   }
   const int significant = kept;
   kept = appendTwoBlanks(workText, kept);
@@ -105,7 +126,8 @@ void Converter::spaceOperators() {
     }
     const char c = workText[i];
     std::string_view spaced;
-    if (!rebuilding.step(c)) {
+    const bool inConstant = constants && rebuilding.step(c);
+    if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
       const char previous = i > 1 ? workText[i - 1] : '\0';
       const char next = i < kept ? workText[i + 1] : '\0';
       spaced = spacedForm(c, previous, next);
