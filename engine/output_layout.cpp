@@ -30,7 +30,8 @@ class OutputLine {
  public:
   void append(char c) { chars_[static_cast<std::size_t>(length_++)] = c; }
   void append(std::string_view text) {
-    for (char c : text) append(c);
+    text.copy(chars_.data() + length_, text.size());
+    length_ += static_cast<int>(text.size());
   }
   /// Columns 1-5: the label right-aligned, blanks when it is 0, asterisks
   /// when it does not fit.
@@ -155,8 +156,9 @@ bool IndentedLayout::place() {
     int runEnd = length;
     bool inConstant = false;
     for (int i = runStart; i < length; ++i) {
-      if (text_[i] == '\'') inConstant = !inConstant;
-      if (text_[i] == ' ' && text_[i + 1] == ' ') {
+      // Both tests at once: the branch is taken once per run.
+      inConstant ^= text_[i] == '\'';
+      if ((text_[i] == ' ') & (text_[i + 1] == ' ')) {
         if (inConstant) return false;
         runEnd = i;
         break;
@@ -198,14 +200,18 @@ bool IndentedLayout::place() {
 /// Rewrites every " , " to ",  " so that the comma closes a run and stays
 /// with the text before it when the line is broken.
 void tightenCommas(StatementText& text, int length) {
-  for (int i = 1; i <= length; ++i)
-    if (text[i] == '\'') return;
-  for (int i = 1; i + 2 <= length;) {
-    if (text.holds(i, " , ")) {
-      text.put(i, ",  ");
-      i += 3;
-    } else {
-      ++i;
+  const std::string_view statement = text.view(1, length);
+  if (statement.find('\'') != std::string_view::npos) return;
+  // From comma to comma; a rewritten " , " is passed over whole, so a comma
+  // right after it stays as it is.
+  int from = 1;  // the first position a " , " may start at
+  for (std::size_t at = statement.find(','); at != std::string_view::npos; at = statement.find(',', at + 1)) {
+    const int comma = static_cast<int>(at) + 1;
+    if (comma - 1 < from || comma + 1 > length) continue;
+    if (text[comma - 1] == ' ' && text[comma + 1] == ' ') {
+      text[comma - 1] = ',';
+      text[comma] = ' ';
+      from = comma + 2;
     }
   }
 }
