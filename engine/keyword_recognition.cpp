@@ -7,6 +7,7 @@
 // by operator spacing: one blank before each `(`, after each `)` and `,`,
 // around `=` and the operators, and two blanks at its end.
 #include <algorithm>
+#include <array>
 
 #include "converter.h"
 #include "keyword_table.h"
@@ -79,6 +80,38 @@ void restoreSourceText(Converter& c) {
   c.blanksNormalised = false;
 }
 
+// The rows are in the alphabetical order of their first letters, so the
+// rows a statement can match, those that begin with its first letter in
+// either case, form one range; the search keeps their order.
+struct RowRange {
+  int first = 1;
+  int last = 0;  // empty
+};
+
+constexpr auto kRowsByLetter = [] {
+  std::array<RowRange, 26> ranges{};
+  for (int k = 1; k <= kKeywordCount; ++k) {
+    RowRange& range = ranges[static_cast<std::size_t>(keywordRow(k).upper.front() - 'A')];
+    if (range.last == 0) range.first = k;
+    range.last = k;
+  }
+  return ranges;
+}();
+
+constexpr bool rangesHoldTheirLettersOnly() {
+  for (std::size_t letter = 0; letter < kRowsByLetter.size(); ++letter)
+    for (int k = kRowsByLetter[letter].first; k <= kRowsByLetter[letter].last; ++k)
+      if (keywordRow(k).upper.front() != static_cast<char>('A' + letter)) return false;
+  return true;
+}
+static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by first letter");
+
+RowRange rowsStartingWith(char c) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (c < 'A' || c > 'Z') return {};
+  return kRowsByLetter[static_cast<std::size_t>(c - 'A')];
+}
+
 }  // namespace
 
 void Converter::recogniseKeyword() {
@@ -98,20 +131,17 @@ void Converter::recogniseKeyword() {
     int count = 0;
     FixedText<3> first;
     int equals = 0;
-    for (int i = 1; i <= length; ++i) {
+    // Only the text before the first `=` counts, and nothing without one.
+    const std::size_t firstEquals = statementText.view(1, length).find('=');
+    if (firstEquals != std::string_view::npos) equals = static_cast<int>(firstEquals) + 1;
+    // Without branches on the characters.
+    for (int i = 1; i < equals; ++i) {
       const char c = statementText[i];
-      if (c == ' ') continue;
-      if (c == '=') {
-        equals = i;
-        break;
-      }
-      if (c == '\'') {
-        inConstant = !inConstant;
-      } else if (!inConstant) {
-        if (c == '(') ++depth;
-        if (c == ')') --depth;
-      }
-      if (++count <= 3) first[count] = c;
+      const bool significant = c != ' ';
+      inConstant ^= c == '\'';
+      depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
+      count += significant;
+      if (significant && count <= 3) first[count] = c;
     }
     if (equals != 0) {
       if (count == 0) unitSyntaxError = true;  // the statement begins with `=`
@@ -137,11 +167,15 @@ void Converter::recogniseKeyword() {
   // Keyword search over the first 15 significant characters: blanks play
   // no part, so `GO TO` is GOTO; letters must be all upper or all lower case.
   FixedText<15> leading;
-  for (int i = 1, found = 0; i <= length && found < 15; ++i)
-    if (statementText[i] != ' ') leading[++found] = statementText[i];
+  for (int i = 1, found = 0; i <= length && found < 15; ++i) {
+    const char c = statementText[i];
+    leading[found + 1] = c;  // a blank here is overwritten or stays padding
+    found += c != ' ';
+  }
   int number = kNoKeyword;
   bool lowerCase = false;
-  for (int k = 1; k <= kKeywordCount; ++k) {
+  const RowRange rows = rowsStartingWith(leading[1]);
+  for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
     const bool upperMatch = leading.holds(1, row.upper);
     if (!upperMatch && !leading.holds(1, row.lower)) continue;
