@@ -23,7 +23,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // one before it.
 void placeLine(FixedText<kLineColumns>& columns, std::string_view line) {
   const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(kLineColumns)));
-  columns.put(1, line.substr(0, static_cast<std::size_t>(length)));
+  // Whole lines are long enough for one block copy.
+  line.copy(&columns[1], static_cast<std::size_t>(length));
   columns.blank(length + 1, kLineColumns);
 }
 
