@@ -51,7 +51,15 @@ struct FixedText : OneBased<char, N> {
   /// Copies `length` characters starting at `from` of another buffer to `to`.
   template <int M>
   void copyFrom(int to, const FixedText<M>& source, int from, int length) {
-    if (length > 0) std::copy_n(&source[from], length, &(*this)[to]);
+    if (length <= 0) return;
+    const char* in = &source[from];
+    char* out = &(*this)[to];
+    // The words of a statement are short: a loop, no call, for them.
+    if (length <= 16) {
+      for (int i = 0; i < length; ++i) out[i] = in[i];
+    } else {
+      std::copy_n(in, length, out);
+    }
   }
   /// Length of positions 1..length without trailing blanks.
   int trimmedLength(int length) const {
