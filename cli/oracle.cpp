@@ -8,7 +8,7 @@
 // outside and never pass through a shell.
 //
 // An interface-only conversion (a ".fi" file holding one INTERFACE block) is
-// checked by compiling a small free-form module whose specification part
+// checked by compiling a small free-form module whose declarations part
 // INCLUDEs it; the module compiles exactly when the block is a valid
 // interface block.
 #include "oracle.h"

@@ -19,7 +19,7 @@ struct Verification {
 /// with the original's folder searched for INCLUDE files, and the source line
 /// numbers the dumps record are taken out. In interface-only mode the
 /// converted file (one INTERFACE block) is only checked to compile, INCLUDEd
-/// as the specification part of a free-form module. `gfortran` is a path or
+/// as the declarations of a free-form module. `gfortran` is a path or
 /// a name looked up in PATH; it is run directly, never through a shell.
 /// Safe to call from several threads at once.
 Verification verifyConversion(const std::string& originalPath, const std::string& convertedPath,
