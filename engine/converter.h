@@ -210,6 +210,8 @@ class Converter {
   /// The end-of-input step; returns 0 or kIllegalLineStatus.
   int finishInput();
   void writeEndLine(int label);
+  /// Counts the unit read and writes its END line with `label`.
+  void closeUnit(int label);
 
   // ==== Operator spacing (operator_spacing.cpp) ===========================
   void spaceOperators();

@@ -16,9 +16,6 @@ bool isName(std::string_view text) {
   return true;
 }
 
-// The first significant characters of a statement in upper case, as many as
-// `lead` holds: enough to rule out a keyword without squeezing the whole
-// statement.
 // The first non-blank position (length + 1 when there is none); indented
 // statements begin with runs of blanks, passed eight at a time.
 int firstNonBlank(const StatementText& text, int length) {
@@ -27,18 +24,6 @@ int firstNonBlank(const StatementText& text, int length) {
   while (position + 7 <= length && text.view(position, 8) == kEightBlanks) position += 8;
   while (position <= length && text[position] == ' ') ++position;
   return position;
-}
-
-template <std::size_t N>
-std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& lead) {
-  std::size_t count = 0;
-  for (int position = firstNonBlank(text, length); position <= length && count < N; ++position) {
-    char c = text[position];
-    if (c == ' ') continue;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    lead[count++] = c;
-  }
-  return {lead.data(), count};
 }
 
 // The first non-blank character of a statement in upper case; 0 when there
@@ -104,9 +89,8 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
 
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
+  // Most statements are ruled out by their first letter alone.
   if (firstSignificant(statementText, statementLength) != 'E') return false;
-  std::array<char, 3> lead;
-  if (leadingCharacters(statementText, statementLength, lead) != "END") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
@@ -121,12 +105,8 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
-  std::array<char, 2> start;
-  const std::string_view two = leadingCharacters(statementText, statementLength, start);
-  if (two != "IN" && two != "AB" && two != "EN") return InterfaceMark::None;
-  std::array<char, 9> lead;
-  const std::string_view first = leadingCharacters(statementText, statementLength, lead);
-  if (first != "INTERFACE" && first != "ABSTRACTI" && first != "ENDINTERF") return InterfaceMark::None;
+  const char first = firstSignificant(statementText, statementLength);
+  if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   const auto marked = [](std::string_view rest) {
@@ -142,7 +122,8 @@ InterfaceMark Converter::interfaceMark() const {
 std::string_view Converter::significantCharacters(SignificantCharacters& buffer) const {
   // Blanks and letter case are insignificant in statement keywords.
   int count = 0;
-  for (int position = 1; position <= statementLength; ++position) {
+  for (int position = firstNonBlank(statementText, statementLength); position <= statementLength;
+       ++position) {
     char c = statementText[position];
     if (c == ' ') continue;
     if (count == static_cast<int>(buffer.size())) return {};
@@ -162,10 +143,7 @@ void Converter::writeEndLine(int label) {
 }
 
 void Converter::endProgramUnit() {
-  if (!unitSyntaxError) {
-    ++unitsRead;
-    if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(statementLabel);
-  }
+  if (!unitSyntaxError) closeUnit(statementLabel);
   continuationCount = 0;
   globalSyntaxError = globalSyntaxError || unitSyntaxError;
   doDepth = ifDepth = 0;
@@ -175,6 +153,12 @@ void Converter::endProgramUnit() {
   flushHeldComments();
   unitHeader.fill();
   interfaceNameCount = 0;
+}
+
+void Converter::closeUnit(int label) {
+  ++unitsRead;
+  // Only subprograms have interface bodies, so only they get END lines then.
+  if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(label);
 }
 
 bool Converter::unitHasInterfaceBody() const {
@@ -255,8 +239,7 @@ int Converter::finishInput() {
       return kIllegalLineStatus;
     }
   }
-  if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(label);
-  ++unitsRead;
+  closeUnit(label);
   statementLength = 0;
   globalSyntaxError = globalSyntaxError || unitSyntaxError;
   flushHeldComments();
