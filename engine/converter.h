@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -251,5 +252,9 @@ class Converter {
 
 /// Formats `value` right-aligned in `width` columns; asterisks when too wide.
 std::string rightAligned(long long value, int width);
+
+/// Writes the label field of a line, columns 1-5: `label` right-aligned,
+/// blanks when it is 0, asterisks when it does not fit.
+void putLabelField(std::span<char, 5> field, int label);
 
 }  // namespace quorin::detail

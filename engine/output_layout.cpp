@@ -36,22 +36,8 @@ class OutputLine {
   /// Columns 1-5: the label right-aligned, blanks when it is 0, asterisks
   /// when it does not fit.
   void appendLabelField(int label) {
-    std::array<char, 12> digits{};
-    int count = 0;
-    if (label != 0) {
-      long long value = label < 0 ? -static_cast<long long>(label) : label;
-      while (value > 0) {
-        digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + value % 10);
-        value /= 10;
-      }
-      if (label < 0) digits[static_cast<std::size_t>(count++)] = '-';
-    }
-    if (count > 5) {
-      append("*****");
-      return;
-    }
-    for (int i = count; i < 5; ++i) append(' ');
-    while (count > 0) append(digits[static_cast<std::size_t>(--count)]);
+    putLabelField(std::span(chars_).subspan(static_cast<std::size_t>(length_)).first<5>(), label);
+    length_ += 5;
   }
   /// Replaces the character in column `column` (1-based, already written).
   void set(int column, char c) { chars_[static_cast<std::size_t>(column - 1)] = c; }

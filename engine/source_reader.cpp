@@ -264,7 +264,7 @@ void Converter::writeIllegalLine() {
 void Converter::writeFixedLayout() {
   std::array<char, kLineColumns> line;
   line.fill(' ');
-  if (lineLabel != 0) rightAligned(lineLabel, 5).copy(line.data(), 5);
+  putLabelField(std::span(line).first<5>(), lineLabel);
   line[5] = lineContinuation;
   std::copy_n(&lineText[1], kTextColumns, line.data() + 6);
   outputFile->writeLine({line.data(), line.size()});
@@ -276,7 +276,7 @@ void Converter::writeIntersectionLayout() {
   for (int field = 1; field <= fields; ++field) {
     line.fill(' ');
     if (field == 1) {
-      if (statementLabel != 0) rightAligned(statementLabel, 5).copy(line.data(), 5);
+      putLabelField(std::span(line).first<5>(), statementLabel);
     } else {
       line[5] = '&';
     }

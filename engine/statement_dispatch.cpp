@@ -136,7 +136,7 @@ std::string_view Converter::significantCharacters(SignificantCharacters& buffer)
 void Converter::writeEndLine(int label) {
   std::array<char, 10 + kUnitHeaderLength> line;
   line.fill(' ');
-  if (label != 0) rightAligned(label, 5).copy(line.data(), 5);
+  putLabelField(std::span(line).first<5>(), label);
   std::string_view("END").copy(line.data() + 6, 3);
   std::copy_n(&unitHeader[1], kUnitHeaderLength, line.data() + 10);
   outputFile->writeLine({line.data(), line.size()});

@@ -1,4 +1,6 @@
 // Small editing helpers shared by the rewriting steps.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "converter.h"
@@ -16,6 +18,21 @@ bool Converter::insertCharacters(int position, std::string_view text) {
   statementText.put(position, text);
   statementLength += count;
   return true;
+}
+
+void putLabelField(std::span<char, 5> field, int label) {
+  std::fill(field.begin(), field.end(), ' ');
+  if (label == 0) return;
+  std::array<char, 12> digits{};
+  int count = 0;
+  long long value = label < 0 ? -static_cast<long long>(label) : label;
+  for (; value > 0; value /= 10) digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + value % 10);
+  if (label < 0) digits[static_cast<std::size_t>(count++)] = '-';
+  if (count > 5) {
+    std::fill(field.begin(), field.end(), '*');
+    return;
+  }
+  for (int i = 0; i < count; ++i) field[static_cast<std::size_t>(4 - i)] = digits[static_cast<std::size_t>(i)];
 }
 
 std::string rightAligned(long long value, int width) {
