@@ -4,6 +4,7 @@
 // after the H belong to them.
 #pragma once
 
+#include "characters.h"
 #include "constant_free.h"
 
 namespace quorin::detail {
@@ -31,7 +32,7 @@ class ConstantScanner {
       if (count_ > 0) endDigits();  // blanks are not taken inside a count
       return false;
     }
-    if (c >= '0' && c <= '9') {
+    if (isDigit(c)) {
       if (count_ < 0 && !followsName()) count_ = 0, countMayStart_ = mayStartHollerith();
       if (count_ >= 0) count_ = count_ * 10 + (c - '0');
       if (count_ > 100000) count_ = 100000;
@@ -53,7 +54,7 @@ class ConstantScanner {
 
  private:
   static bool isNameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+    return isLetter(c) || isDigit(c) || c == '_' ||
            c == '$';
   }
   bool followsName() const { return isNameCharacter(previous_); }
@@ -69,7 +70,7 @@ class ConstantScanner {
       case '=':
         return true;
       case '*':
-        return beforePrevious_ >= '0' && beforePrevious_ <= '9';
+        return isDigit(beforePrevious_);
       default:
         return false;
     }
@@ -79,7 +80,7 @@ class ConstantScanner {
     countMayStart_ = false;
   }
   void remember(char c) {
-    lastWasDigit_ = c >= '0' && c <= '9';
+    lastWasDigit_ = isDigit(c);
     beforePrevious_ = previous_;
     previous_ = c;
   }

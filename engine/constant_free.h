@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "characters.h"
+
 namespace quorin::detail {
 
 /// False when `text` cannot hold a double-quoted or a Hollerith constant, nor
@@ -17,7 +19,7 @@ inline bool mayHoldQuotedOrHollerith(std::string_view text) {
     for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 1)) {
       std::size_t before = at;
       while (before > 0 && text[before - 1] == ' ') --before;
-      if (before == 0 || (text[before - 1] >= '0' && text[before - 1] <= '9')) return true;
+      if (before == 0 || isDigit(text[before - 1])) return true;
     }
   }
   return false;

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "characters.h"
 #include "converter.h"
 
 namespace quorin::detail {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool sameLetter(char c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
 
 // Walks the statement's non-blank characters: the matching rule of the

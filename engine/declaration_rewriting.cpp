@@ -7,13 +7,13 @@
 // after each `)` and `,`, two blanks at the end.
 #include <algorithm>
 
+#include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
 
 namespace quorin::detail {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // First position from `from` to `to` holding `c`; 0 when there is none.
 int find(const StatementText& text, char c, int from, int to) {

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <array>
 
+#include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
 
 namespace quorin::detail {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The statement has a `,` outside parentheses and constants after its `=`:
 // `DO10I = 1, 10` is a DO loop, `DO10I = 1.5` an assignment. The character

@@ -9,13 +9,13 @@
 
 #include "character_constants.h"
 #include "constant_free.h"
+#include "characters.h"
 #include "converter.h"
 
 namespace quorin::detail {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "character_constants.h"
+#include "characters.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -54,9 +55,8 @@ int textColumnOf(int position) { return (position - 1) % kTextColumns + 1; }
 /// Output line (1 to 40) of a position in the layout buffer.
 int lineOf(int position) { return (position - 1) / kTextColumns + 1; }
 
-bool isUpperOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isUpperOrDigit(char c) { return isUpperCaseLetter(c) || isDigit(c); }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isTwoCharacterOperator(char first, char second) {
   for (const std::string_view pair : {"==", "/=", "<=", ">=", "=>", "(/", "/)", "::"})
@@ -109,7 +109,7 @@ bool IndentedLayout::isBreakPoint(int m, int runStart) const {
   // The sign of an exponent, as in 2.5E+10, belongs to its constant.
   if (followed && m > runStart && isDigit(text_[m + 1]) && isExponentSign(text_[m - 1], ch))
     return false;
-  if (ch >= 'a' && ch <= 'z') return false;
+  if (isLowerCaseLetter(ch)) return false;
   return true;
 }
 

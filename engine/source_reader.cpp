@@ -7,6 +7,7 @@
 
 #include "character_constants.h"
 #include "constant_free.h"
+#include "characters.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -17,7 +18,6 @@ constexpr std::string_view kBlankLine =
 static_assert(kBlankLine.size() == kLineColumns);
 
 bool isCommentMark(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Columns 1-72 of a line, blank-padded: a line never leaves anything of the
 // one before it.

@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <array>
 
+#include "characters.h"
 #include "converter.h"
 
 namespace quorin::detail {
 namespace {
 
 bool isName(std::string_view text) {
-  if (text.empty() || text.front() < 'A' || text.front() > 'Z') return false;
+  if (text.empty() || !isUpperCaseLetter(text.front())) return false;
   for (const char c : text)
-    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    if (!(isUpperCaseLetter(c) || isDigit(c) || c == '_')) return false;
   return true;
 }
 
@@ -32,7 +33,7 @@ char firstSignificant(const StatementText& text, int length) {
   const int position = firstNonBlank(text, length);
   if (position > length) return 0;
   const char c = text[position];
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return toUpperCase(c);
 }
 
 }  // namespace
@@ -127,8 +128,7 @@ std::string_view Converter::significantCharacters(SignificantCharacters& buffer)
     char c = statementText[position];
     if (c == ' ') continue;
     if (count == static_cast<int>(buffer.size())) return {};
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    buffer[static_cast<std::size_t>(count++)] = c;
+    buffer[static_cast<std::size_t>(count++)] = toUpperCase(c);
   }
   return {buffer.data(), static_cast<std::size_t>(count)};
 }
