@@ -14,7 +14,6 @@
 namespace quorin::detail {
 namespace {
 
-
 // First position from `from` to `to` holding `c`; 0 when there is none.
 int find(const StatementText& text, char c, int from, int to) {
   for (int i = std::max(from, 1); i <= to; ++i)

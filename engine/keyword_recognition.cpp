@@ -16,7 +16,6 @@
 namespace quorin::detail {
 namespace {
 
-
 // The statement has a `,` outside parentheses and constants after its `=`:
 // `DO10I = 1, 10` is a DO loop, `DO10I = 1.5` an assignment. The character
 // right after the `=` is not looked at.
@@ -107,8 +106,8 @@ constexpr bool rangesHoldTheirLettersOnly() {
 static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by first letter");
 
 RowRange rowsStartingWith(char c) {
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (c < 'A' || c > 'Z') return {};
+  c = toUpperCase(c);
+  if (!isUpperCaseLetter(c)) return {};
   return kRowsByLetter[static_cast<std::size_t>(c - 'A')];
 }
 

@@ -16,7 +16,6 @@ namespace quorin::detail {
 
 namespace {
 
-
 bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
 
 /// Writes up to two blanks after the first `used` positions; returns the new

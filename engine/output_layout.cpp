@@ -57,7 +57,6 @@ int lineOf(int position) { return (position - 1) / kTextColumns + 1; }
 
 bool isUpperOrDigit(char c) { return isUpperCaseLetter(c) || isDigit(c); }
 
-
 bool isTwoCharacterOperator(char first, char second) {
   for (const std::string_view pair : {"==", "/=", "<=", ">=", "=>", "(/", "/)", "::"})
     if (pair[0] == first && pair[1] == second) return true;
