@@ -94,10 +94,6 @@ class ConstantScanner {
   char beforePrevious_ = 0;  // the one before it
 };
 
-}  // namespace quorin::detail
-
-namespace quorin::detail {
-
 /// True when positions 1..length of `text` hold a double-quoted or a
 /// Hollerith constant, which the layouts must leave exactly as they stand.
 template <typename Text>
