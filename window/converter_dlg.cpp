@@ -202,15 +202,9 @@ void CConverterDlg::addToolTips() {
   controls_.at(IDC_DESTINATION_FOLDER)->setToolTip(QString::fromUtf8(texts::kDestinationTip));
 }
 
-QWidget* CConverterDlg::control(int id) const {
-  const auto found = controls_.find(id);
-  return found == controls_.end() ? nullptr : found->second;
-}
+QWidget* CConverterDlg::control(int id) const { return itemById(controls_, id); }
 
-QAction* CConverterDlg::command(int id) const {
-  const auto found = commands_.find(id);
-  return found == commands_.end() ? nullptr : found->second;
-}
+QAction* CConverterDlg::command(int id) const { return itemById(commands_, id); }
 
 QStringList CConverterDlg::entries() const {
   QStringList paths;
