@@ -2,7 +2,6 @@
 // Open dialog, dropped files, Clear, the list keys and the folder browser.
 #include "converter_dlg.h"
 
-#include "control_ids.h"
 #include "file_paths.h"
 #include "window_texts.h"
 
