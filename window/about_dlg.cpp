@@ -25,9 +25,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   ok->setFocus();
 }
 
-QWidget* CAboutDlg::control(int id) const {
-  const auto found = controls_.find(id);
-  return found == controls_.end() ? nullptr : found->second;
-}
+QWidget* CAboutDlg::control(int id) const { return itemById(controls_, id); }
 
 }  // namespace quorin::window

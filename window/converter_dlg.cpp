@@ -141,10 +141,9 @@ void CConverterDlg::OnInitDialog() {
   connect(startButton, &QPushButton::clicked, this, &CConverterDlg::OnStart);
   connect(breakButton, &QPushButton::clicked, this, &CConverterDlg::OnBreak);
   connect(quitButton, &QPushButton::clicked, this, &CConverterDlg::OnQuit);
-  connect(qobject_cast<QPushButton*>(controls_.at(IDC_DESTINATION_FOLDER)), &QPushButton::clicked, this,
+  connect(controlAs<QPushButton>(controls_, IDC_DESTINATION_FOLDER), &QPushButton::clicked, this,
           &CConverterDlg::OnDestinationFolder);
-  connect(qobject_cast<QPushButton*>(controls_.at(ID_HELP)), &QPushButton::clicked, this,
-          &CConverterDlg::OnHelp);
+  connect(controlAs<QPushButton>(controls_, ID_HELP), &QPushButton::clicked, this, &CConverterDlg::OnHelp);
 
   apply(DialogEvent::Shown);
 }
@@ -203,15 +202,9 @@ void CConverterDlg::addToolTips() {
   controls_.at(IDC_DESTINATION_FOLDER)->setToolTip(QString::fromUtf8(texts::kDestinationTip));
 }
 
-QWidget* CConverterDlg::control(int id) const {
-  const auto found = controls_.find(id);
-  return found == controls_.end() ? nullptr : found->second;
-}
+QWidget* CConverterDlg::control(int id) const { return itemById(controls_, id); }
 
-QAction* CConverterDlg::command(int id) const {
-  const auto found = commands_.find(id);
-  return found == commands_.end() ? nullptr : found->second;
-}
+QAction* CConverterDlg::command(int id) const { return itemById(commands_, id); }
 
 QStringList CConverterDlg::entries() const {
   QStringList paths;
@@ -264,10 +257,10 @@ void CConverterDlg::applyCursors() {
     const CursorShape elsewhere = cursorFor(running, CursorTarget::OtherClientArea, is95);
     place(this, elsewhere);
     place(menuBar_, elsewhere);
+    // Each widget once: the two buttons have theirs, and the spins stand
+    // under two ids.
     for (const auto& [id, widget] : controls_) {
-      if (widget != breakButton && widget != sourceFilesButton && !runCursors_.contains(widget)) {
-        place(widget, elsewhere);
-      }
+      if (!runCursors_.contains(widget)) place(widget, elsewhere);
     }
     place(fileList->viewport(), elsewhere);
   }

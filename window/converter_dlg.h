@@ -26,7 +26,6 @@ class QSpinBox;
 
 namespace quorin::window {
 
-
 /// What the dialog takes from its surroundings; tests replace the boxes and
 /// the file dialogs.
 struct DialogServices {
@@ -63,8 +62,9 @@ class CConverterDlg : public QDialog {
   QWidget* control(int id) const;
   QAction* command(int id) const;
   QStringList entries() const;
-  bool helpAvailable() const { return helpAvailable_; }
-  const QString& helpPath() const { return helpPath_; }
+  bool helpAvailable() const { return !helpFile_.isEmpty(); }
+  /// The help file found, then "::/Japanese.htm"; empty when there is none.
+  QString helpPath() const;
   CHelpWindow* helpWindow() const { return helpWindow_; }
 
  protected:
@@ -105,9 +105,7 @@ class CConverterDlg : public QDialog {
   DialogState state_;
   bool pumping_ = false;       // the run's pump is dispatching messages
   bool closePending_ = false;  // a close came during a run
-  bool helpAvailable_ = false;
-  QString helpPath_;           // the help file found, then "::/Japanese.htm"
-  QString helpFile_;
+  QString helpFile_;           // the help file found at start-up, or empty
   QPointer<CHelpWindow> helpWindow_;
   QMenuBar* menuBar_ = nullptr;
   QAction* systemMenuAction_ = nullptr;  // the system-menu item where there is no system menu

@@ -35,7 +35,10 @@ QStyle* templateCheckBoxStyle() {
   return style;
 }
 
-QWidget* createControl(const ControlTemplate& control, QWidget* parent, int iconSize) {
+// A static icon shows the icon at its own size, whatever the control's.
+constexpr int kStaticIconSize = 32;
+
+QWidget* createControl(const ControlTemplate& control, QWidget* parent) {
   const QString text = QString::fromUtf8(control.text);
   switch (control.kind) {
     case ControlKind::Label:
@@ -49,7 +52,7 @@ QWidget* createControl(const ControlTemplate& control, QWidget* parent, int icon
     }
     case ControlKind::Icon: {
       auto* icon = new QLabel(parent);
-      icon->setPixmap(appIconPixmap(iconSize));
+      icon->setPixmap(appIconPixmap(kStaticIconSize));
       icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       icon->setAttribute(Qt::WA_TranslucentBackground);
       return icon;
@@ -92,8 +95,7 @@ std::map<int, QWidget*> buildControls(QWidget* client, const DialogTemplate& dia
   std::map<int, QWidget*> controls;
   for (const ControlTemplate& control : dialog.controls) {
     const QRect area = units.toPixels(control.x, control.y, control.width, control.height);
-    // A static icon shows the icon at its own size, whatever the control's.
-    QWidget* widget = createControl(control, client, 32);
+    QWidget* widget = createControl(control, client);
     widget->setGeometry(area);
     widget->setObjectName(QString::number(control.id));
     controls[control.id] = widget;

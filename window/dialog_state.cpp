@@ -2,6 +2,20 @@
 
 namespace quorin::window {
 
+namespace {
+
+// A run disables the buttons that would change the list or end the program
+// and locks what it reads, leaving Break to stop it; its end undoes that.
+void setRunning(DialogState& state, bool running) {
+  state.flags.runInProgress = running;
+  ControlEnabling& enabling = state.enabling;
+  enabling.sourceFiles = enabling.clear = enabling.quit = !running;
+  enabling.breakButton = running;
+  enabling.runLocked = running;
+}
+
+}  // namespace
+
 void applyEvent(DialogState& state, DialogEvent event) {
   WindowFlags& flags = state.flags;
   ControlEnabling& enabling = state.enabling;
@@ -23,19 +37,13 @@ void applyEvent(DialogState& state, DialogEvent event) {
       flags.listShowsHint = true;
       break;
     case DialogEvent::RunStarts:
-      flags.runInProgress = true;
       enabling.start = false;
-      enabling.sourceFiles = enabling.clear = enabling.quit = false;
-      enabling.breakButton = true;
-      enabling.runLocked = true;
+      setRunning(state, true);
       break;
     case DialogEvent::RunEnds:
       // Start stays disabled until files are chosen or dropped again.
-      flags.runInProgress = false;
       flags.breakRequested = false;
-      enabling.sourceFiles = enabling.clear = enabling.quit = true;
-      enabling.breakButton = false;
-      enabling.runLocked = false;
+      setRunning(state, false);
       break;
     case DialogEvent::BreakPressed:
       flags.breakRequested = true;

@@ -2,7 +2,6 @@
 // Open dialog, dropped files, Clear, the list keys and the folder browser.
 #include "converter_dlg.h"
 
-#include "control_ids.h"
 #include "file_paths.h"
 #include "window_texts.h"
 
@@ -28,7 +27,7 @@ void CConverterDlg::OnSourceFiles() {
   for (const QString& path : chosen) addEntry(QDir::toNativeSeparators(path));
   // The folder browser opens where the files were chosen.
   QDir::setCurrent(QFileInfo(chosen.front()).absolutePath());
-  if (fileList->count() > 0) apply(DialogEvent::FilesChosen);
+  apply(DialogEvent::FilesChosen);
 }
 
 bool CConverterDlg::handleDrop(QEvent* event) {
@@ -77,11 +76,7 @@ void CConverterDlg::handleListKey(ListKey key) {
                            : -1;
   const ListKeyResult result = applyListKey(key, count, selected);
   if (result.deleteIndex >= 0) delete fileList->takeItem(result.deleteIndex);
-  if (result.selection >= 0) {
-    fileList->setCurrentRow(result.selection);
-  } else {
-    fileList->setCurrentRow(-1);
-  }
+  fileList->setCurrentRow(result.selection);  // -1 selects nothing
   if (result.becameEmpty) apply(DialogEvent::LastEntryDeleted);
 }
 

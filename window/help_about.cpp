@@ -11,16 +11,17 @@ namespace quorin::window {
 void CConverterDlg::findHelpFile() {
   // Looked for once: a help file copied in later is found after a restart.
   helpFile_ = quorin::window::findHelpFile(helpSearchFolders(), QString::fromUtf8(texts::kHelpFileName));
-  helpAvailable_ = !helpFile_.isEmpty();
-  helpPath_ = helpAvailable_ ? helpFile_ + QStringLiteral("::") + QString::fromUtf8(texts::kHelpPage)
-                             : QString();
+}
+
+QString CConverterDlg::helpPath() const {
+  return helpAvailable() ? helpFile_ + QStringLiteral("::") + QString::fromUtf8(texts::kHelpPage) : QString();
 }
 
 void CConverterDlg::OnHelp() { WinHelp(0, 0); }
 
 void CConverterDlg::WinHelp(quintptr /*data*/, unsigned /*command*/) {
   const QString caption = QString::fromUtf8(texts::kHelpCaption);
-  if (!helpAvailable_) {
+  if (!helpAvailable()) {
     ask(BoxRequest{QString::fromUtf8(texts::kHelpMissing), caption, BoxIcon::Warning, BoxButtons::Ok});
     return;
   }

@@ -23,10 +23,7 @@ QStringList helpSearchFolders() {
   for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
     folders << data + QStringLiteral("/quorin") << data;
   }
-  const QString path = qEnvironmentVariable("PATH");
-  for (const QString& folder : path.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
-    folders << folder;
-  }
+  folders << qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
   return folders;
 }
 

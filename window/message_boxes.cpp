@@ -16,24 +16,30 @@ QMessageBox::Icon iconOf(BoxIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The buttons of each kind of box: those shown, the default one, and the
+// answer when the box is closed without a button.
+struct ButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton;
+  BoxAnswer closedAnswer;
+};
+
+ButtonSet buttonSetOf(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::Ok: return {QMessageBox::Ok, QMessageBox::Ok, BoxAnswer::Ok};
+    case BoxButtons::OkCancel:
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, BoxAnswer::Cancel};
+    case BoxButtons::YesNo: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, BoxAnswer::No};
+  }
+  return {QMessageBox::NoButton, QMessageBox::NoButton, BoxAnswer::Cancel};
+}
+
 }  // namespace
 
 BoxAnswer QtMessageBoxes::ask(const BoxRequest& request) {
-  QMessageBox box(iconOf(request.icon), request.caption, request.text, QMessageBox::NoButton, owner_);
-  switch (request.buttons) {
-    case BoxButtons::Ok:
-      box.setStandardButtons(QMessageBox::Ok);
-      box.setDefaultButton(QMessageBox::Ok);
-      break;
-    case BoxButtons::OkCancel:
-      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      box.setDefaultButton(QMessageBox::Ok);
-      break;
-    case BoxButtons::YesNo:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
-      break;
-  }
+  const ButtonSet set = buttonSetOf(request.buttons);
+  QMessageBox box(iconOf(request.icon), request.caption, request.text, set.buttons, owner_);
+  box.setDefaultButton(set.defaultButton);
   switch (box.exec()) {
     case QMessageBox::Ok: return BoxAnswer::Ok;
     case QMessageBox::Yes: return BoxAnswer::Yes;
@@ -41,13 +47,7 @@ BoxAnswer QtMessageBoxes::ask(const BoxRequest& request) {
     case QMessageBox::Cancel: return BoxAnswer::Cancel;
     default: break;
   }
-  // Closed without a button: the box's escape answer.
-  switch (request.buttons) {
-    case BoxButtons::Ok: return BoxAnswer::Ok;
-    case BoxButtons::OkCancel: return BoxAnswer::Cancel;
-    case BoxButtons::YesNo: return BoxAnswer::No;
-  }
-  return BoxAnswer::Cancel;
+  return set.closedAnswer;
 }
 
 }  // namespace quorin::window

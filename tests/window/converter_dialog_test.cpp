@@ -63,7 +63,9 @@ class ConverterDialogTest : public QObject {
   void qtMessageBoxesAreAnsweredByTheUser();
 
  private:
-  CConverterDlg* makeDialog();
+  // The dialog under test, with `boxes` answering its message boxes (null:
+  // its own QMessageBox boxes).
+  void makeDialog(MessageBoxes* boxes);
   QStringList makeSources(const QStringList& names, const QMap<QString, QByteArray>& contents = {});
   void drop(const QStringList& paths);
   QPushButton* button(int id) { return qobject_cast<QPushButton*>(dialog_->control(id)); }
@@ -86,7 +88,7 @@ void ConverterDialogTest::init() {
   QDir::setCurrent(folder_->path());
   boxes_ = ScriptedBoxes();
   fileDialogs_ = PreparedFileDialogs();
-  makeDialog();
+  makeDialog(&boxes_);
 }
 
 void ConverterDialogTest::cleanup() {
@@ -95,11 +97,10 @@ void ConverterDialogTest::cleanup() {
   folder_.reset();
 }
 
-CConverterDlg* ConverterDialogTest::makeDialog() {
-  dialog_ = std::make_unique<CConverterDlg>(DialogServices{&boxes_, &fileDialogs_, {}});
+void ConverterDialogTest::makeDialog(MessageBoxes* boxes) {
+  dialog_ = std::make_unique<CConverterDlg>(DialogServices{boxes, &fileDialogs_, {}});
   dialog_->show();
   if (!QTest::qWaitForWindowExposed(dialog_.get())) qWarning("dialog not exposed");
-  return dialog_.get();
 }
 
 QStringList ConverterDialogTest::makeSources(const QStringList& names, const QMap<QString, QByteArray>& contents) {
@@ -497,8 +498,7 @@ void ConverterDialogTest::closeDuringARunWaitsForTheSummary() {
 
 void ConverterDialogTest::qtMessageBoxesAreAnsweredByTheUser() {
   // The dialog's own boxes: the error box answered Cancel, the summary OK.
-  dialog_ = std::make_unique<CConverterDlg>(DialogServices{nullptr, &fileDialogs_, {}});
-  dialog_->show();
+  makeDialog(nullptr);
   fileDialogs_.files = makeSources({"a.f", "b.f"}, {{"a.f", kIllegalSource}});
   dialog_->OnSourceFiles();
   destination()->setText(folder_->filePath(QStringLiteral("out")));
