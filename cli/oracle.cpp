@@ -81,34 +81,6 @@ bool writeWholeFile(const fs::path& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-/// The executable a compiler name stands for: a name with a slash is taken as
-/// a path, any other is looked up in PATH as a shell would.
-std::optional<std::string> locateExecutable(const std::string& program) {
-  auto runnable = [](const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
-  };
-  if (program.empty()) return std::nullopt;
-  if (program.find('/') != std::string::npos) {
-    if (runnable(program)) return program;
-    return std::nullopt;
-  }
-  const char* searchPath = std::getenv("PATH");
-  std::string entries = searchPath != nullptr ? searchPath : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= entries.size()) {
-    std::size_t end = entries.find(':', start);
-    if (end == std::string::npos) end = entries.size();
-    std::string folder = entries.substr(start, end - start);
-    if (folder.empty()) folder = ".";
-    std::string candidate = folder + "/" + program;
-    if (runnable(candidate)) return candidate;
-    start = end + 1;
-  }
-  return std::nullopt;
-}
-
 struct CompilerRun {
   bool started = false;  // false: the executable could not be run at all
   int exitCode = -1;
@@ -315,6 +287,32 @@ Verification verifyInterface(const std::string& executable, const std::string& c
 }
 
 }  // namespace
+
+std::optional<std::string> locateExecutable(const std::string& program) {
+  auto runnable = [](const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+  };
+  if (program.empty()) return std::nullopt;
+  if (program.find('/') != std::string::npos) {
+    if (runnable(program)) return program;
+    return std::nullopt;
+  }
+  const char* searchPath = std::getenv("PATH");
+  std::string entries = searchPath != nullptr ? searchPath : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= entries.size()) {
+    std::size_t end = entries.find(':', start);
+    if (end == std::string::npos) end = entries.size();
+    std::string folder = entries.substr(start, end - start);
+    if (folder.empty()) folder = ".";
+    std::string candidate = folder + "/" + program;
+    if (runnable(candidate)) return candidate;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
 
 Verification verifyConversion(const std::string& originalPath, const std::string& convertedPath,
                               const std::string& gfortran, bool interfaceOnly) {
