@@ -22,12 +22,34 @@ struct JobOutcome {
   std::optional<Verification> verification;
 };
 
-std::string fileIdentity(const std::string& path) {
+std::string resolvedPath(const fs::path& path) {
   std::error_code error;
   fs::path canonical = fs::weakly_canonical(path, error);
   if (error) canonical = fs::absolute(path, error).lexically_normal();
   return canonical.string();
 }
+
+// One string for every path of the same file. Resolving a whole path costs a
+// readlink per component, so each folder is resolved once and its files
+// named below it; only a file that is itself a link is resolved whole.
+class FileIdentities {
+ public:
+  std::string of(const std::string& path) {
+    const fs::path file(path);
+    const fs::path name = file.filename();
+    std::error_code error;
+    if (name.empty() || name == "." || name == ".." ||
+        fs::is_symlink(fs::symlink_status(file, error)))
+      return resolvedPath(file);
+    const fs::path folder = file.parent_path();
+    auto [known, isNew] = folders_.try_emplace(folder.string());
+    if (isNew) known->second = resolvedPath(folder.empty() ? fs::path(".") : folder);
+    return (fs::path(known->second) / name).string();
+  }
+
+ private:
+  std::map<std::string, std::string> folders_;
+};
 
 // The failure line: the input's path, then the reason. The engine's reason
 // names the file it concerns, which may be the output.
@@ -86,6 +108,7 @@ WorkGroups groupJobsSharingFiles(const std::vector<ConversionJob>& jobs,
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
     return i;
   };
+  FileIdentities identities;
   std::map<std::string, std::size_t> firstUser;
   auto claim = [&](const std::string& identity, std::size_t job) {
     if (identity.empty()) return;
@@ -96,10 +119,10 @@ WorkGroups groupJobsSharingFiles(const std::vector<ConversionJob>& jobs,
     }
   };
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    claim(fileIdentity(jobs[i].inputPath), i);
+    claim(identities.of(jobs[i].inputPath), i);
     const std::string output = outputPathFor(jobs[i].inputPath, jobs[i].folder,
                                              options.conversion.interfaceOnly, options.suffix);
-    if (!output.empty()) claim(fileIdentity(output), i);
+    if (!output.empty()) claim(identities.of(output), i);
   }
   // Each group is listed under its lowest job, so groups start in job order.
   WorkGroups groups;

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -78,34 +79,6 @@ bool writeWholeFile(const fs::path& path, const std::string& text) {
   out << text;
   out.close();
   return static_cast<bool>(out);
-}
-
-/// The executable a compiler name stands for: a name with a slash is taken as
-/// a path, any other is looked up in PATH as a shell would.
-std::optional<std::string> locateExecutable(const std::string& program) {
-  auto runnable = [](const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
-  };
-  if (program.empty()) return std::nullopt;
-  if (program.find('/') != std::string::npos) {
-    if (runnable(program)) return program;
-    return std::nullopt;
-  }
-  const char* searchPath = std::getenv("PATH");
-  std::string entries = searchPath != nullptr ? searchPath : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= entries.size()) {
-    std::size_t end = entries.find(':', start);
-    if (end == std::string::npos) end = entries.size();
-    std::string folder = entries.substr(start, end - start);
-    if (folder.empty()) folder = ".";
-    std::string candidate = folder + "/" + program;
-    if (runnable(candidate)) return candidate;
-    start = end + 1;
-  }
-  return std::nullopt;
 }
 
 struct CompilerRun {
@@ -234,8 +207,8 @@ std::optional<std::string> readDump(const fs::path& folder) {
 /// each I/O statement, and the lines named in run-time error messages.
 /// Free form moves statements to other lines without changing what they do.
 std::vector<std::string> normalisedDumpLines(const std::string& dump) {
-  const std::regex ioLine(R"(common\.line = [0-9]+;)");
-  const std::regex messageLine(R"((At line|around line) [0-9]+)");
+  static const std::regex ioLine(R"(common\.line = [0-9]+;)");
+  static const std::regex messageLine(R"((At line|around line) [0-9]+)");
   std::vector<std::string> result;
   std::istringstream lines(dump);
   std::string line;
@@ -257,16 +230,13 @@ std::string trimmed(const std::string& text) {
 /// Where two normalised dumps part: the dump line number and both texts.
 std::optional<std::string> firstDifference(const std::vector<std::string>& original,
                                            const std::vector<std::string>& converted) {
-  std::size_t common = std::min(original.size(), converted.size());
-  for (std::size_t i = 0; i <= common; ++i) {
-    if (i < common && original[i] == converted[i]) continue;
-    if (i == common && original.size() == converted.size()) return std::nullopt;
-    std::string expected = i < original.size() ? trimmed(original[i]) : "(end of dump)";
-    std::string found = i < converted.size() ? trimmed(converted[i]) : "(end of dump)";
-    return "dump line " + std::to_string(i + 1) + ": expected \"" + expected + "\", got \"" +
-           found + "\"";
-  }
-  return std::nullopt;
+  const auto [left, right] =
+      std::mismatch(original.begin(), original.end(), converted.begin(), converted.end());
+  if (left == original.end() && right == converted.end()) return std::nullopt;
+  const std::string expected = left != original.end() ? trimmed(*left) : "(end of dump)";
+  const std::string found = right != converted.end() ? trimmed(*right) : "(end of dump)";
+  return "dump line " + std::to_string(left - original.begin() + 1) + ": expected \"" + expected +
+         "\", got \"" + found + "\"";
 }
 
 /// A fresh folder holding a copy of `source` under `name`.
@@ -317,6 +287,32 @@ Verification verifyInterface(const std::string& executable, const std::string& c
 }
 
 }  // namespace
+
+std::optional<std::string> locateExecutable(const std::string& program) {
+  auto runnable = [](const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+  };
+  if (program.empty()) return std::nullopt;
+  if (program.find('/') != std::string::npos) {
+    if (runnable(program)) return program;
+    return std::nullopt;
+  }
+  const char* searchPath = std::getenv("PATH");
+  std::string entries = searchPath != nullptr ? searchPath : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= entries.size()) {
+    std::size_t end = entries.find(':', start);
+    if (end == std::string::npos) end = entries.size();
+    std::string folder = entries.substr(start, end - start);
+    if (folder.empty()) folder = ".";
+    std::string candidate = folder + "/" + program;
+    if (runnable(candidate)) return candidate;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
 
 Verification verifyConversion(const std::string& originalPath, const std::string& convertedPath,
                               const std::string& gfortran, bool interfaceOnly) {

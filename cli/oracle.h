@@ -2,6 +2,7 @@
 // the same parse tree as its fixed-form original.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quorin::cli {
@@ -12,6 +13,11 @@ struct Verification {
   Verdict verdict = Verdict::Verified;
   std::string detail;  // the compiler's first error, or what differs
 };
+
+/// The executable file a program name stands for: a name with a "/" is taken
+/// as a path, any other is looked up in PATH as a shell would (an empty entry
+/// is the current folder). None when there is no such executable file.
+std::optional<std::string> locateExecutable(const std::string& program);
 
 /// Compiles `originalPath` as fixed form and `convertedPath` as free form with
 /// `gfortran` and compares their normalised -fdump-tree-original dumps: both

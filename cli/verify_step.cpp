@@ -1,11 +1,8 @@
 #include "verify_step.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
-#include <string_view>
 
 namespace quorin::cli {
 
@@ -22,20 +19,8 @@ std::string absolutePath(const std::string& path) {
 }  // namespace
 
 std::string findCompiler(const std::string& gfortran) {
-  if (gfortran.empty()) return {};
-  if (gfortran.find('/') != std::string::npos)
-    return access(gfortran.c_str(), X_OK) == 0 ? absolutePath(gfortran) : std::string{};
-  const char* path = std::getenv("PATH");
-  std::string_view folders = path != nullptr ? path : "/usr/bin:/bin";
-  while (true) {
-    const auto colon = folders.find(':');
-    std::string folder(folders.substr(0, colon));
-    if (folder.empty()) folder.push_back('.');  // an empty PATH entry is the current folder
-    const std::string candidate = folder + "/" + gfortran;
-    if (access(candidate.c_str(), X_OK) == 0) return absolutePath(candidate);
-    if (colon == std::string_view::npos) return {};
-    folders.remove_prefix(colon + 1);
-  }
+  const std::optional<std::string> executable = locateExecutable(gfortran);
+  return executable ? absolutePath(*executable) : std::string{};
 }
 
 std::string compilerMissingMessage(const std::string& gfortran) {

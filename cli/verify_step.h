@@ -7,9 +7,9 @@
 
 namespace quorin::cli {
 
-/// The compiler to run: `gfortran` itself when it names a path (holds a
-/// "/"), else the first executable of that name on PATH. Empty when there is
-/// none.
+/// The compiler to run, as an absolute path: `gfortran` itself when it names
+/// a path (holds a "/"), else the first executable file of that name on PATH.
+/// Empty when there is none.
 std::string findCompiler(const std::string& gfortran);
 
 /// The message when the compiler cannot be found.

@@ -3,8 +3,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace quorin::cli::testing {
 namespace fs = std::filesystem;
@@ -55,29 +53,20 @@ std::string commandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 CommandResult CommandTest::run(const std::vector<std::string>& arguments, const std::string& input) {
   const fs::path capture = folder_.parent_path() / (folder_.filename().string() + ".capture");
   fs::create_directories(capture);
-  {
-    std::ofstream(capture / "in", std::ios::binary) << input;
-  }
+  writeFile(capture / "in", input);
   const std::string shell = "cd " + shellQuoted(folder_.string()) + " && " + commandLine(arguments) +
                             " <" + shellQuoted((capture / "in").string()) + " >" +
                             shellQuoted((capture / "out").string()) + " 2>" +
                             shellQuoted((capture / "err").string());
   CommandResult result;
   result.exitCode = exitCodeOf(std::system(shell.c_str()));
-  result.out = slurp(capture / "out");
-  result.err = slurp(capture / "err");
+  result.out = readFile(capture / "out");
+  result.err = readFile(capture / "err");
   fs::remove_all(capture);
   return result;
 }
@@ -89,7 +78,7 @@ CommandResult CommandTest::runOnTerminal(const std::vector<std::string>& argumen
                             shellQuoted(capture.string()) + " 2>&1";
   CommandResult result;
   result.exitCode = exitCodeOf(std::system(shell.c_str()));
-  result.out = slurp(capture);
+  result.out = readFile(capture);
   fs::remove(capture);
   return result;
 }
@@ -97,25 +86,18 @@ CommandResult CommandTest::runOnTerminal(const std::vector<std::string>& argumen
 void CommandTest::write(const std::string& relative, const std::string& text) {
   const fs::path path = folder_ / relative;
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
+  writeFile(path, text);
 }
 
-std::string CommandTest::read(const std::string& relative) const { return slurp(folder_ / relative); }
+std::string CommandTest::read(const std::string& relative) const { return readFile(folder_ / relative); }
 
 bool CommandTest::exists(const std::string& relative) const { return fs::exists(folder_ / relative); }
 
 std::map<std::string, std::string> readTree(const fs::path& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).string()] = slurp(entry.path());
+    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).string()] = readFile(entry.path());
   return tree;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace quorin::cli::testing

@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion_helpers.h"
+#include "scratch_folder.h"
+
 namespace quorin::cli::testing {
+
+using quorin::testing::linesOf;
+using quorin::testing::readFile;
+using quorin::testing::writeFile;
 
 struct CommandResult {
   int exitCode = -1;
@@ -42,9 +49,6 @@ class CommandTest : public ::testing::Test {
 
 /// Every file below `root` by its relative path, with its bytes.
 std::map<std::string, std::string> readTree(const std::filesystem::path& root);
-
-/// The lines of `text` (without their LF).
-std::vector<std::string> linesOf(const std::string& text);
 
 /// A realistic fixed-form unit: the one of the converter's own overview.
 extern const char* const kSumUpSource;

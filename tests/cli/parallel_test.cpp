@@ -154,5 +154,21 @@ TEST(GroupJobsSharingFiles, JobsWritingOrReadingOneFileShareAGroup) {
             (WorkGroups{{0, 2, 5}, {1, 3}, {4}}));
 }
 
+class GroupJobsOnDisk : public CommandTest {};
+
+TEST_F(GroupJobsOnDisk, PathsThroughLinksAndDotsNameOneFile) {
+  write("src/a.f", kSumUpSource);
+  write("src/b.f", kSumUpSource);
+  std::filesystem::create_directory_symlink("src", folder_ / "link");
+  std::filesystem::create_symlink("a.f", folder_ / "src/alias.f");
+  const auto at = [&](const std::string& relative) { return (folder_ / relative).string(); };
+  const std::vector<ConversionJob> jobs = {
+      {at("src/a.f"), ""},     {at("./src/a.f"), ""},         {at("link/a.f"), ""},
+      {at("src/alias.f"), ""},  // a link to a.f
+      {at("src/b.f"), ""},     {at("gone/../src/b.f90"), ""},  // reads what job 4 writes
+  };
+  EXPECT_EQ(groupJobsSharingFiles(jobs, CommandOptions{}), (WorkGroups{{0, 1, 2, 3}, {4, 5}}));
+}
+
 }  // namespace
 }  // namespace quorin::cli::testing

@@ -21,6 +21,17 @@ TEST_F(CommandTest, VerifyWithoutCompilerSaysSoAndConvertsNothing) {
   EXPECT_NE(compilerMissingMessage("gfortran").find("--gfortran PATH"), std::string::npos);
 }
 
+// A folder is not a compiler, though it carries the execute bit.
+TEST_F(CommandTest, VerifyRefusesAFolderAsCompiler) {
+  write("a.f", kSumUpSource);
+  write("bin/gfortran/placeholder", "");
+  const CommandResult result = run({"--verify", "--gfortran", "bin/gfortran", "a.f"});
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_NE(result.err.find("bin/gfortran is not an executable compiler"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(exists("a.f90"));
+}
+
 // Stand-in compilers that break the check in one way each; all but the first
 // hand the original's fixed-form compile on to the real gfortran.
 struct BrokenCompilerCase {

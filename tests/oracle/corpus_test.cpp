@@ -4,6 +4,7 @@
 // block). Each file and option set is a case of its own.
 #include "oracle.h"
 #include "quorin/quorin.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,13 @@ struct OptionSet {
   ConversionOptions options;
 };
 
-ConversionOptions makeOptions(std::int32_t indentDepth, std::int32_t maxNestLevel,
-                              bool blankSeparation, bool interfaceOnly) {
-  ConversionOptions options;
-  options.indentDepth = indentDepth;
-  options.maxNestLevel = maxNestLevel;
-  options.blankSeparation = blankSeparation;
-  options.interfaceOnly = interfaceOnly;
-  return options;
-}
-
 const std::vector<OptionSet>& optionSets() {
   static const std::vector<OptionSet> sets{
-      {"Defaults", makeOptions(3, 10, true, false)},
-      {"NoBlankSeparation", makeOptions(3, 10, false, false)},
-      {"IndentZero", makeOptions(0, 10, true, false)},
-      {"IndentTenLevelTwenty", makeOptions(10, 20, true, false)},
-      {"InterfaceOnly", makeOptions(3, 10, true, true)},
+      {"Defaults", {}},
+      {"NoBlankSeparation", {.blankSeparation = false}},
+      {"IndentZero", {.indentDepth = 0}},
+      {"IndentTenLevelTwenty", {.indentDepth = 10, .maxNestLevel = 20}},
+      {"InterfaceOnly", {.interfaceOnly = true}},
   };
   return sets;
 }
@@ -54,25 +45,6 @@ std::vector<std::string> corpusFiles() {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-/// A fresh output folder for one conversion, removed afterwards.
-class OutputFolder {
- public:
-  OutputFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quorin-corpus-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~OutputFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  OutputFolder(const OutputFolder&) = delete;
-  OutputFolder& operator=(const OutputFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 /// Combinations that fail for a reason outside the converter's reach today,
 /// each with that reason. Such a case is skipped while it fails and turns
@@ -111,16 +83,16 @@ const KnownFailure* knownFailure(const std::string& file, const char* optionSet)
 
 using CorpusCase = std::tuple<std::string, std::size_t>;  // file name, option set
 
-class CorpusConversion : public ::testing::TestWithParam<CorpusCase> {};
+// Each case converts into the out/ of a scratch folder of its own.
+class CorpusConversion : public quorin::testing::ScratchFolder,
+                         public ::testing::WithParamInterface<CorpusCase> {};
 
 TEST_P(CorpusConversion, KeepsItsMeaning) {
   const auto& [file, setIndex] = GetParam();
   const OptionSet& set = optionSets()[setIndex];
   const std::string input = std::string(QUORIN_CORPUS_DIR) + "/" + file;
 
-  OutputFolder folder;
-  ASSERT_FALSE(folder.path().empty()) << "cannot create an output folder";
-  FileConversion conversion = convertFileToEntry(input, folder.path(), set.options);
+  FileConversion conversion = convertFileToEntry(input, path("out"), set.options);
   ASSERT_EQ(conversion.status, kConverted) << conversion.problem << conversion.logEntry;
 
   Verification result =
