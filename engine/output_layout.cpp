@@ -141,9 +141,8 @@ bool IndentedLayout::place() {
     int runEnd = length;
     bool inConstant = false;
     for (int i = runStart; i < length; ++i) {
-      // Both tests at once: the branch is taken once per run.
       inConstant ^= text_[i] == '\'';
-      if ((text_[i] == ' ') & (text_[i + 1] == ' ')) {
+      if (text_[i] == ' ' && text_[i + 1] == ' ') {
         if (inConstant) return false;
         runEnd = i;
         break;

@@ -66,14 +66,21 @@ void forEachLine(std::string_view text, Visit visit) {
 }
 
 // Comment lines of the source wider than 72 columns, as the output keeps
-// them: "!" and the rest of the line without trailing blanks.
+// them: "!" and the rest of the line without trailing blanks. A CR ends a
+// line as an LF does.
 std::unordered_set<std::string> longComments(std::string_view source) {
   std::unordered_set<std::string> comments;
-  forEachLine(source, [&](std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || !isCommentMark(line.front())) return;
-    const std::string_view kept = trimmedRight(line);
-    if (kept.size() > 72) comments.insert("!" + std::string(kept.substr(1)));
+  forEachLine(source, [&](std::string_view text) {
+    for (;;) {
+      const std::size_t cr = text.find('\r');
+      const std::string_view line = text.substr(0, cr);
+      if (!line.empty() && isCommentMark(line.front())) {
+        const std::string_view kept = trimmedRight(line);
+        if (kept.size() > 72) comments.insert("!" + std::string(kept.substr(1)));
+      }
+      if (cr == std::string_view::npos) break;
+      text.remove_prefix(cr + 1);
+    }
   });
   return comments;
 }
