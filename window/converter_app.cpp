@@ -43,8 +43,20 @@ QString osNameFor(int platformId, int majorVersion, int minorVersion) {
   return QStringLiteral("Unknown");
 }
 
-bool CConverterApp::InitInstance() {
+QStringList startupFiles(const QStringList& arguments, const QString& startFolder) {
+  QStringList files;
+  const QDir folder(startFolder);
+  for (const QString& argument : arguments) {
+    if (!argument.isEmpty()) files << QDir::toNativeSeparators(QDir::cleanPath(folder.absoluteFilePath(argument)));
+  }
+  return files;
+}
+
+bool CConverterApp::InitInstance(const QStringList& files) {
   osNameStorage() = currentOsName();
+  // Relative paths name files from the folder the program was started in,
+  // which stops being current below.
+  const QStringList entries = startupFiles(files, QDir::currentPath());
   // The folder browser opens on the documents folder, and a run without a
   // destination folder writes its ErrorLog there. When there is none, the
   // start-up folder stays current.
@@ -52,6 +64,7 @@ bool CConverterApp::InitInstance() {
   if (!documents.isEmpty() && QDir(documents).exists()) QDir::setCurrent(documents);
 
   CConverterDlg dialog;
+  if (!entries.isEmpty()) dialog.OnDropFiles(entries);
   dialog.exec();
   return false;
 }

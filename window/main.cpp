@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtTexts);
   }
   quorin::window::CConverterApp app;
-  return app.InitInstance() ? 1 : 0;
+  // Qt has taken its own options out; every other argument names a file.
+  return app.InitInstance(QApplication::arguments().mid(1)) ? 1 : 0;
 }

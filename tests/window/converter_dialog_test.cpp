@@ -38,6 +38,7 @@ class ConverterDialogTest : public QObject {
 
   void startUpMakesTheDocumentsFolderCurrent();
   void startUpState();
+  void startUpAddsTheCommandLinesFilesAsADrop();
   void layoutKeepsTheTemplateProportions();
   void menuAndToolTips();
   void keysAreSwallowedWhileTheHintShows();
@@ -150,6 +151,39 @@ void ConverterDialogTest::startUpMakesTheDocumentsFolderCurrent() {
   QVERIFY(!result);
   QCOMPARE(shownIn, documents);
   QVERIFY(!osName().isEmpty());
+}
+
+void ConverterDialogTest::startUpAddsTheCommandLinesFilesAsADrop() {
+  // Relative paths are taken from the folder the program starts in, not
+  // from the documents folder it then makes current.
+  makeSources({"b.f", "A.for"});
+  QDir::setCurrent(folder_->filePath(QStringLiteral("src")));
+  QStringList shown;
+  bool startEnabled = false;
+  bool hintShown = true;
+  QString currentFolder;
+  QTimer closer;
+  connect(&closer, &QTimer::timeout, this, [&] {
+    auto* dialog = qobject_cast<CConverterDlg*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    shown = dialog->entries();
+    startEnabled = dialog->control(IDC_START)->isEnabled();
+    hintShown = dialog->flags().listShowsHint;
+    currentFolder = QDir::currentPath();
+    dialog->OnQuit();
+  });
+  closer.start(20);
+  CConverterApp().InitInstance({QStringLiteral("b.f"), folder_->filePath(QStringLiteral("src/A.for"))});
+  closer.stop();
+  const QString src = folder_->filePath(QStringLiteral("src"));
+  QCOMPARE(shown, QStringList({src + "/A.for", src + "/b.f"}));
+  QVERIFY(startEnabled);
+  QVERIFY(!hintShown);
+  // As after a drop, the folder of the entry last in the list is current.
+  QCOMPARE(currentFolder, src);
+
+  QCOMPARE(startupFiles({QStringLiteral("x/../y.f"), QString()}, QStringLiteral("/base")),
+           QStringList({QDir::toNativeSeparators(QStringLiteral("/base/y.f"))}));
 }
 
 void ConverterDialogTest::startUpState() {
