@@ -7,7 +7,7 @@ packages=(
   cmake g++ make git
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   gfortran
-  qt6-base-dev xvfb xauth fonts-ipafont-gothic fonts-liberation2 qt6-translations-l10n
+  qt6-base-dev qt6-l10n-tools xvfb xauth fonts-ipafont-gothic fonts-liberation2 qt6-translations-l10n
   libchm-dev fp-utils
   clang
   time valgrind

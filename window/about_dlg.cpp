@@ -2,6 +2,7 @@
 
 #include "control_ids.h"
 #include "dialog_builder.h"
+#include "window_texts.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,7 +11,7 @@ namespace quorin::window {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   const DialogTemplate& dialog = aboutDialogTemplate();
-  setWindowTitle(QString::fromUtf8(dialog.caption));
+  setWindowTitle(texts::tr(dialog.caption));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   auto* client = new QWidget(this);

@@ -13,12 +13,12 @@ QString errorMessageFor(const QString& path, ConversionStatus status) {
   if (status == kOutputNotOpened) reason = texts::kOutputNotOpened;
   if (reason == nullptr) return {};
   const PathParts parts = splitPath(path);
-  return QString::fromUtf8(texts::kErrorHeading).arg(parts.name, parts.extension) +
-         QString::fromUtf8(reason);
+  return texts::tr(texts::kErrorHeading).arg(parts.name, parts.extension) +
+         texts::tr(reason);
 }
 
 QString summaryText(const BatchResult& result) {
-  return QString::fromUtf8(texts::kSummary)
+  return texts::tr(texts::kSummary)
       .arg(result.filesHanded - result.errors)
       .arg(result.errors);
 }
@@ -33,8 +33,8 @@ bool pumpUntilQuiet(BatchHost& host) {
   for (;;) {
     host.pumpMessages();
     if (!host.breakRequested()) return false;
-    const BoxAnswer answer = host.ask(BoxRequest{QString::fromUtf8(texts::kBreakQuestion),
-                                                 QString::fromUtf8(texts::kBreakCaption),
+    const BoxAnswer answer = host.ask(BoxRequest{texts::tr(texts::kBreakQuestion),
+                                                 texts::tr(texts::kBreakCaption),
                                                  BoxIcon::Warning, BoxButtons::YesNo});
     if (answer == BoxAnswer::Yes) return true;
     host.clearBreakRequest();
@@ -53,7 +53,7 @@ BatchResult runBatch(const BatchSettings& settings, BatchHost& host) {
     const QString message = errorMessageFor(path, status);
     if (!message.isEmpty()) {
       ++result.errors;
-      const BoxAnswer answer = host.ask(BoxRequest{message, QString::fromUtf8(texts::kErrorCaption),
+      const BoxAnswer answer = host.ask(BoxRequest{message, texts::tr(texts::kErrorCaption),
                                                    BoxIcon::Error, BoxButtons::OkCancel});
       if (answer == BoxAnswer::Cancel) break;
     }

@@ -87,7 +87,7 @@ CConverterDlg::~CConverterDlg() { qApp->removeEventFilter(this); }
 
 void CConverterDlg::OnInitDialog() {
   const DialogTemplate& dialog = converterDialogTemplate();
-  setWindowTitle(QString::fromUtf8(dialog.caption));
+  setWindowTitle(texts::tr(dialog.caption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -131,7 +131,7 @@ void CConverterDlg::OnInitDialog() {
   maxNestSpin->setValue(10);
   blankSeparatorCheck->setChecked(true);
   interfaceOnlyCheck->setChecked(false);
-  fileList->addItem(QString::fromUtf8(texts::kHintLine));
+  fileList->addItem(texts::tr(texts::kHintLine));
   fileList->setAcceptDrops(true);
   fileList->viewport()->setAcceptDrops(true);
   addToolTips();
@@ -151,20 +151,20 @@ void CConverterDlg::OnInitDialog() {
 void CConverterDlg::buildMenu() {
   menuBar_ = new QMenuBar(this);
   const auto addCommand = [this](QMenu* menu, int id, const char* text, void (CConverterDlg::*handler)()) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+    QAction* action = menu->addAction(texts::tr(text));
     connect(action, &QAction::triggered, this, handler);
     commands_[id] = action;
   };
-  QMenu* file = menuBar_->addMenu(QString::fromUtf8(texts::kFileMenu));
+  QMenu* file = menuBar_->addMenu(texts::tr(texts::kFileMenu));
   addCommand(file, ID_FILE_OPEN, texts::kOpenItem, &CConverterDlg::OnSourceFiles);
   addCommand(file, ID_FILE_END, texts::kEndItem, &CConverterDlg::OnQuit);
-  QMenu* help = menuBar_->addMenu(QString::fromUtf8(texts::kHelpMenu));
+  QMenu* help = menuBar_->addMenu(texts::tr(texts::kHelpMenu));
   addCommand(help, ID_HELP, texts::kUsageItem, &CConverterDlg::OnHelp);
   addCommand(help, ID_HELP_ABOUT, texts::kAboutItem, &CConverterDlg::OnAbout);
 }
 
 void CConverterDlg::addSystemMenuItem() {
-  const QString text = QString::fromUtf8(texts::kAboutMenuItem);
+  const QString text = texts::tr(texts::kAboutMenuItem);
   if (text.isEmpty()) return;
 #ifdef Q_OS_WIN
   HMENU systemMenu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
@@ -195,11 +195,11 @@ void CConverterDlg::createFonts() {
 }
 
 void CConverterDlg::addToolTips() {
-  fileList->setToolTip(QString::fromUtf8(texts::kFileListTip));
-  startButton->setToolTip(QString::fromUtf8(texts::kStartTip));
-  breakButton->setToolTip(QString::fromUtf8(texts::kBreakTip));
-  quitButton->setToolTip(QString::fromUtf8(texts::kQuitTip));
-  controls_.at(IDC_DESTINATION_FOLDER)->setToolTip(QString::fromUtf8(texts::kDestinationTip));
+  fileList->setToolTip(texts::tr(texts::kFileListTip));
+  startButton->setToolTip(texts::tr(texts::kStartTip));
+  breakButton->setToolTip(texts::tr(texts::kBreakTip));
+  quitButton->setToolTip(texts::tr(texts::kQuitTip));
+  controls_.at(IDC_DESTINATION_FOLDER)->setToolTip(texts::tr(texts::kDestinationTip));
 }
 
 QWidget* CConverterDlg::control(int id) const { return itemById(controls_, id); }

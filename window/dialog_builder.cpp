@@ -1,6 +1,7 @@
 #include "dialog_builder.h"
 
 #include "app_icon.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ QStyle* templateCheckBoxStyle() {
 constexpr int kStaticIconSize = 32;
 
 QWidget* createControl(const ControlTemplate& control, QWidget* parent) {
-  const QString text = QString::fromUtf8(control.text);
+  const QString text = texts::tr(control.text);
   switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::CentredLabel: {

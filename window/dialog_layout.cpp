@@ -3,6 +3,7 @@
 #include "control_ids.h"
 #include "window_texts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -25,25 +26,25 @@ int mulDiv(int value, int numerator, int denominator) {
 // The spin of each option is laid over the right edge of its edit, so one
 // spin box stands for both the edit (1009, 1010) and its up-down (1011, 1012).
 constexpr std::array kConverterControls{
-    ControlTemplate{IDC_TITLE, ControlKind::CentredLabel, "Fortran Source Code Converter", 33, 0, 144, 10},
-    ControlTemplate{IDC_SUBTITLE, ControlKind::CentredLabel, "from FORTRAN77 to Fortran90", 54, 12, 105, 10},
-    ControlTemplate{IDC_SOURCE_FILES, ControlKind::DefaultButton, "Source Files", 6, 30, 50, 15},
-    ControlTemplate{IDC_CLEAR, ControlKind::PushButton, "Clear", 66, 30, 39, 15},
+    ControlTemplate{IDC_TITLE, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Quorin", "Fortran Source Code Converter"), 33, 0, 144, 10},
+    ControlTemplate{IDC_SUBTITLE, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Quorin", "from FORTRAN77 to Fortran90"), 54, 12, 105, 10},
+    ControlTemplate{IDC_SOURCE_FILES, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Quorin", "Source Files"), 6, 30, 50, 15},
+    ControlTemplate{IDC_CLEAR, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Clear"), 66, 30, 39, 15},
     ControlTemplate{IDC_FILE_LIST, ControlKind::ListBox, "", 6, 45, 222, 69},
-    ControlTemplate{ID_HELP, ControlKind::PushButton, "Help", 186, 3, 42, 15},
-    ControlTemplate{IDC_BREAK, ControlKind::PushButton, "Break", 192, 162, 36, 14},
+    ControlTemplate{ID_HELP, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Help"), 186, 3, 42, 15},
+    ControlTemplate{IDC_BREAK, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Break"), 192, 162, 36, 14},
     ControlTemplate{IDC_INDENT_DEPTH, ControlKind::SpinEdit, "", 6, 144, 30, 12},
-    ControlTemplate{IDC_INDENT_DEPTH_LABEL, ControlKind::Label, "Depth of Indent", 36, 144, 55, 11},
+    ControlTemplate{IDC_INDENT_DEPTH_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("Quorin", "Depth of Indent"), 36, 144, 55, 11},
     ControlTemplate{IDC_MAX_NEST_LEVEL, ControlKind::SpinEdit, "", 6, 162, 30, 12},
-    ControlTemplate{IDC_MAX_NEST_LEVEL_LABEL, ControlKind::Label, "Max. Nest Level of Indent", 36, 162, 81, 12},
-    ControlTemplate{IDC_BLANK_SEPARATOR, ControlKind::CheckBox, "Blank Separator", 120, 146, 57, 12},
-    ControlTemplate{IDC_INTERFACE_ONLY, ControlKind::CheckBox, "Interface Block Only", 120, 162, 72, 11},
-    ControlTemplate{IDC_START, ControlKind::PushButton, "Start", 192, 144, 36, 15},
-    ControlTemplate{IDC_OK, ControlKind::PushButton, "OK", 117, 27, 50, 14},
-    ControlTemplate{IDC_QUIT, ControlKind::PushButton, "Quit", 186, 24, 42, 15},
+    ControlTemplate{IDC_MAX_NEST_LEVEL_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("Quorin", "Max. Nest Level of Indent"), 36, 162, 81, 12},
+    ControlTemplate{IDC_BLANK_SEPARATOR, ControlKind::CheckBox, QT_TRANSLATE_NOOP("Quorin", "Blank Separator"), 120, 146, 57, 12},
+    ControlTemplate{IDC_INTERFACE_ONLY, ControlKind::CheckBox, QT_TRANSLATE_NOOP("Quorin", "Interface Block Only"), 120, 162, 72, 11},
+    ControlTemplate{IDC_START, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Start"), 192, 144, 36, 15},
+    ControlTemplate{IDC_OK, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "OK"), 117, 27, 50, 14},
+    ControlTemplate{IDC_QUIT, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Quit"), 186, 24, 42, 15},
     ControlTemplate{IDC_APP_ICON, ControlKind::Icon, "", 12, 6, 20, 20},
     ControlTemplate{IDC_DESTINATION, ControlKind::Edit, "", 66, 120, 162, 15},
-    ControlTemplate{IDC_DESTINATION_FOLDER, ControlKind::PushButton, "Destination Folder", 6, 120, 60, 15},
+    ControlTemplate{IDC_DESTINATION_FOLDER, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Destination Folder"), 6, 120, 60, 15},
 };
 
 // The icon and the version line have no id of their own in the template.
@@ -54,7 +55,7 @@ constexpr std::array kAboutControls{
     ControlTemplate{kAboutIcon, ControlKind::Icon, "", 6, 6, 20, 20},
     ControlTemplate{kAboutVersion, ControlKind::Label, texts::kAboutVersion, 39, 9, 84, 8},
     ControlTemplate{IDC_CREDIT_WINDOW, ControlKind::Label, texts::kCreditWindow, 39, 51, 141, 18},
-    ControlTemplate{IDC_OK, ControlKind::DefaultButton, "OK", 178, 7, 50, 14},
+    ControlTemplate{IDC_OK, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Quorin", "OK"), 178, 7, 50, 14},
     ControlTemplate{IDC_CREDIT_CONVERSION, ControlKind::Label, texts::kCreditConversion, 39, 30, 180, 18},
 };
 

@@ -7,14 +7,14 @@
 namespace quorin::window {
 
 QStringList QtFileDialogs::chooseSourceFiles(QWidget* owner, const QString& startFolder) {
-  const QString filters = QString::fromUtf8(texts::kFortranFilter) + QStringLiteral(";;") +
-                          QString::fromUtf8(texts::kAllFilesFilter);
-  return QFileDialog::getOpenFileNames(owner, QString::fromUtf8(texts::kOpenTitle), startFolder,
+  const QString filters = texts::tr(texts::kFortranFilter) + QStringLiteral(";;") +
+                          texts::tr(texts::kAllFilesFilter);
+  return QFileDialog::getOpenFileNames(owner, texts::tr(texts::kOpenTitle), startFolder,
                                        filters);
 }
 
 QString QtFileDialogs::chooseFolder(QWidget* owner, const QString& startFolder) {
-  return QFileDialog::getExistingDirectory(owner, QString::fromUtf8(texts::kFolderTitle),
+  return QFileDialog::getExistingDirectory(owner, texts::tr(texts::kFolderTitle),
                                            startFolder, QFileDialog::ShowDirsOnly);
 }
 

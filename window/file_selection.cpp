@@ -58,7 +58,7 @@ void CConverterDlg::OnDropFiles(const QStringList& paths) {
   // The folder of the entry now last in the list becomes the current folder.
   const QString folder = folderOf(fileList->item(fileList->count() - 1)->text());
   if (!QDir::setCurrent(folder)) {
-    ask(BoxRequest{QString::fromUtf8(texts::kFolderNotFound).arg(folder),
+    ask(BoxRequest{texts::tr(texts::kFolderNotFound).arg(folder),
                    QString::fromUtf8(texts::kApplicationName), BoxIcon::None, BoxButtons::Ok});
   }
   apply(DialogEvent::FilesDropped);

@@ -20,9 +20,9 @@ QString CConverterDlg::helpPath() const {
 void CConverterDlg::OnHelp() { WinHelp(0, 0); }
 
 void CConverterDlg::WinHelp(quintptr /*data*/, unsigned /*command*/) {
-  const QString caption = QString::fromUtf8(texts::kHelpCaption);
+  const QString caption = texts::tr(texts::kHelpCaption);
   if (!helpAvailable()) {
-    ask(BoxRequest{QString::fromUtf8(texts::kHelpMissing), caption, BoxIcon::Warning, BoxButtons::Ok});
+    ask(BoxRequest{texts::tr(texts::kHelpMissing), caption, BoxIcon::Warning, BoxButtons::Ok});
     return;
   }
   if (helpWindow_) {
@@ -34,7 +34,7 @@ void CConverterDlg::WinHelp(quintptr /*data*/, unsigned /*command*/) {
   HelpArchive archive(helpFile_, services_.helpReaderProgram);
   const std::optional<QByteArray> firstPage = archive.object(page);
   if (!firstPage) {
-    ask(BoxRequest{QString::fromUtf8(texts::kHelpUnreadable).arg(helpFile_), caption, BoxIcon::Warning,
+    ask(BoxRequest{texts::tr(texts::kHelpUnreadable).arg(helpFile_), caption, BoxIcon::Warning,
                    BoxButtons::Ok});
     return;
   }

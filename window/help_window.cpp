@@ -31,7 +31,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 CHelpWindow::CHelpWindow(HelpArchive archive, const QString& page, const QByteArray& firstPage,
                          QWidget* parent)
     : QDialog(parent, Qt::Window), browser_(new HelpBrowser(std::move(archive), this)) {
-  setWindowTitle(QString::fromUtf8(texts::kHelpCaption));
+  setWindowTitle(texts::tr(texts::kHelpCaption));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

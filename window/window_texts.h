@@ -1,57 +1,68 @@
 // The texts the converter window shows: captions, labels, tooltips and
-// message boxes, each used exactly as written here.
+// message boxes. They are written in English and shown through Qt's
+// translation system (context "Quorin"), so that a translation in the
+// user's language replaces them; the Japanese one is
+// window/translations/quorin_ja.ts.
 #pragma once
+
+#include <QCoreApplication>
+#include <QString>
 
 namespace quorin::window::texts {
 
+inline constexpr char kContext[] = "Quorin";
+
+/// A text of this file in the language of the installed translation.
+inline QString tr(const char* source) { return QCoreApplication::translate(kContext, source); }
+
 inline constexpr char kApplicationName[] = "Quorin";
-inline constexpr char kDialogCaption[] = "Fortran Source Converter";
-inline constexpr char kHintLine[] = "Drag and Drop of Files is accepted into this area.";
-inline constexpr char kAboutMenuItem[] = "Version Information of Quorin(&A)...";  // string 101
+inline constexpr char kDialogCaption[] = QT_TRANSLATE_NOOP("Quorin", "Fortran Source Converter");
+inline constexpr char kHintLine[] = QT_TRANSLATE_NOOP("Quorin", "Drag and Drop of Files is accepted into this area.");
+inline constexpr char kAboutMenuItem[] = QT_TRANSLATE_NOOP("Quorin", "Version Information of Quorin(&A)...");  // string 101
 
 // Tooltips (the list, Start, Break, Quit, Destination Folder).
-inline constexpr char kFileListTip[] = "ここにソースファイルをドラッグ＆ドロップこともできます";
-inline constexpr char kStartTip[] = "これを押すと変換を開始します";
-inline constexpr char kBreakTip[] = "これを押すと中断します";
-inline constexpr char kQuitTip[] = "これを押すと終了します";
-inline constexpr char kDestinationTip[] = "出力先フォルダを指定することができます";
+inline constexpr char kFileListTip[] = QT_TRANSLATE_NOOP("Quorin", "Source files can also be dragged and dropped here");
+inline constexpr char kStartTip[] = QT_TRANSLATE_NOOP("Quorin", "Press to start the conversion");
+inline constexpr char kBreakTip[] = QT_TRANSLATE_NOOP("Quorin", "Press to interrupt");
+inline constexpr char kQuitTip[] = QT_TRANSLATE_NOOP("Quorin", "Press to quit");
+inline constexpr char kDestinationTip[] = QT_TRANSLATE_NOOP("Quorin", "The output folder can be chosen");
 
 // Menu 129.
-inline constexpr char kFileMenu[] = "File(&F)";
-inline constexpr char kOpenItem[] = "Open(&O)";
-inline constexpr char kEndItem[] = "End(&E)";
-inline constexpr char kHelpMenu[] = "Help(&H)";
-inline constexpr char kUsageItem[] = "Usage(&U)";
-inline constexpr char kAboutItem[] = "About(&A)";
+inline constexpr char kFileMenu[] = QT_TRANSLATE_NOOP("Quorin", "File(&F)");
+inline constexpr char kOpenItem[] = QT_TRANSLATE_NOOP("Quorin", "Open(&O)");
+inline constexpr char kEndItem[] = QT_TRANSLATE_NOOP("Quorin", "End(&E)");
+inline constexpr char kHelpMenu[] = QT_TRANSLATE_NOOP("Quorin", "Help(&H)");
+inline constexpr char kUsageItem[] = QT_TRANSLATE_NOOP("Quorin", "Usage(&U)");
+inline constexpr char kAboutItem[] = QT_TRANSLATE_NOOP("Quorin", "About(&A)");
 
 // File selection.
-inline constexpr char kOpenTitle[] = "Select Multi Files of FORTRAN77 :";
-inline constexpr char kFortranFilter[] = "FORTRAN77 File (*.f *.for)";
-inline constexpr char kAllFilesFilter[] = "All Files (*)";
-inline constexpr char kFolderTitle[] = "Select Destination Folder :";
-inline constexpr char kFolderNotFound[] = "Folder (%1) is not found.";
+inline constexpr char kOpenTitle[] = QT_TRANSLATE_NOOP("Quorin", "Select Multi Files of FORTRAN77 :");
+inline constexpr char kFortranFilter[] = QT_TRANSLATE_NOOP("Quorin", "FORTRAN77 File (*.f *.for)");
+inline constexpr char kAllFilesFilter[] = QT_TRANSLATE_NOOP("Quorin", "All Files (*)");
+inline constexpr char kFolderTitle[] = QT_TRANSLATE_NOOP("Quorin", "Select Destination Folder :");
+inline constexpr char kFolderNotFound[] = QT_TRANSLATE_NOOP("Quorin", "Folder (%1) is not found.");
 
 // Batch run.
-inline constexpr char kErrorHeading[] = "Error: %1%2 :\n";
-inline constexpr char kInvalidStatement[] = "Invalid FORTRAN77 Statement encountered.";
-inline constexpr char kOutputNotOpened[] = "Output file cannot be opened.";
-inline constexpr char kErrorCaption[] = "Error Information";
-inline constexpr char kBreakQuestion[] = "Interrupted by User.\nAre you sure to abort?";
-inline constexpr char kBreakCaption[] = "BREAK";
-inline constexpr char kSummary[] = "%1 Files Completed ! (Error on %2 files)";
+inline constexpr char kErrorHeading[] = QT_TRANSLATE_NOOP("Quorin", "Error: %1%2 :\n");
+inline constexpr char kInvalidStatement[] = QT_TRANSLATE_NOOP("Quorin", "Invalid FORTRAN77 Statement encountered.");
+inline constexpr char kOutputNotOpened[] = QT_TRANSLATE_NOOP("Quorin", "Output file cannot be opened.");
+inline constexpr char kErrorCaption[] = QT_TRANSLATE_NOOP("Quorin", "Error Information");
+inline constexpr char kBreakQuestion[] = QT_TRANSLATE_NOOP("Quorin", "Interrupted by User.\nAre you sure to abort?");
+inline constexpr char kBreakCaption[] = QT_TRANSLATE_NOOP("Quorin", "BREAK");
+inline constexpr char kSummary[] = QT_TRANSLATE_NOOP("Quorin", "%1 Files Completed ! (Error on %2 files)");
 
 // Help and About.
 inline constexpr char kHelpFileName[] = "Quorin.chm";
 inline constexpr char kHelpPage[] = "/Japanese.htm";
-inline constexpr char kHelpMissing[] =
-    "HELP is not available because \nHelp File (Quorin.chm) is not found.";
-inline constexpr char kHelpUnreadable[] = "Help File (%1) cannot be read.";
-inline constexpr char kHelpCaption[] = "Help";
-inline constexpr char kAboutCaption[] = "Version Information of Quorin";
-inline constexpr char kAboutVersion[] = "Quorin Version 1.10";
-inline constexpr char kCreditWindow[] =
-    "Window: the Quorin converter dialog, built on Qt 6 Widgets.";
-inline constexpr char kCreditConversion[] =
-    "Conversion: the Quorin engine, fixed-form FORTRAN 77 to free-form Fortran 90.";
+// The anchor of the help page's section written in the translation's
+// language ("ja" or "en").
+inline constexpr char kHelpSection[] = QT_TRANSLATE_NOOP("Quorin", "en");
+inline constexpr char kHelpMissing[] = QT_TRANSLATE_NOOP("Quorin", "HELP is not available because \nHelp File (Quorin.chm) is not found.");
+inline constexpr char kHelpUnreadable[] = QT_TRANSLATE_NOOP("Quorin", "Help File (%1) cannot be read.");
+inline constexpr char kHelpCaption[] = QT_TRANSLATE_NOOP("Quorin", "Help");
+inline constexpr char kAboutCaption[] = QT_TRANSLATE_NOOP("Quorin", "Version Information of Quorin");
+inline constexpr char kAboutVersion[] = QT_TRANSLATE_NOOP("Quorin", "Quorin Version 1.10");
+inline constexpr char kCreditWindow[] = QT_TRANSLATE_NOOP("Quorin", "Window: the Quorin converter dialog, built on Qt 6 Widgets.");
+inline constexpr char kCreditConversion[] = QT_TRANSLATE_NOOP("Quorin", "Conversion: the Quorin engine, fixed-form FORTRAN 77 to free-form Fortran 90.");
 
 }  // namespace quorin::window::texts

@@ -6,11 +6,13 @@
 #include "converter_dlg.h"
 #include "dialog_layout.h"
 #include "window_test_support.h"
+#include "window_translations.h"
 
 #include <QtTest>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -40,6 +42,7 @@ class ConverterDialogTest : public QObject {
   void startUpState();
   void startUpAddsTheCommandLinesFilesAsADrop();
   void layoutKeepsTheTemplateProportions();
+  void menuAndToolTips_data();
   void menuAndToolTips();
   void keysAreSwallowedWhileTheHintShows();
   void listKeysWorkWhicheverControlHasTheFocus();
@@ -214,17 +217,60 @@ void ConverterDialogTest::layoutKeepsTheTemplateProportions() {
   QCOMPARE(button(IDC_DESTINATION_FOLDER)->text(), QStringLiteral("Destination Folder"));
 }
 
+void ConverterDialogTest::menuAndToolTips_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QStringList>("toolTips");  // the list, Start, Break, Quit, Destination Folder
+  const QStringList english{"Source files can also be dragged and dropped here", "Press to start the conversion",
+                            "Press to interrupt", "Press to quit", "The output folder can be chosen"};
+  QTest::newRow("C") << QLocale::c() << english;
+  QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << english;
+  QTest::newRow("German, which has no translation") << QLocale(QLocale::German, QLocale::Germany) << english;
+  QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
+                            << QStringList{"ここにソースファイルをドラッグ＆ドロップこともできます",
+                                           "これを押すと変換を開始します", "これを押すと中断します",
+                                           "これを押すと終了します", "出力先フォルダを指定することができます"};
+}
+
 void ConverterDialogTest::menuAndToolTips() {
+  QFETCH(QLocale, locale);
+  QFETCH(QStringList, toolTips);
+  const bool japanese = locale.language() == QLocale::Japanese;
+#ifndef QUORIN_HAVE_TRANSLATIONS
+  if (japanese) QSKIP("built without Qt's lrelease: no translations");
+#endif
+  WindowTranslations translations;
+  QCOMPARE(translations.install(locale), japanese);
+  makeDialog(&boxes_);
+
+  // The labels, menu and hint line are the same English texts in every language.
+  QCOMPARE(dialog_->windowTitle(), QStringLiteral("Fortran Source Converter"));
+  QCOMPARE(button(IDC_SOURCE_FILES)->text(), QStringLiteral("Source Files"));
+  QCOMPARE(qobject_cast<QLabel*>(dialog_->control(IDC_MAX_NEST_LEVEL_LABEL))->text(),
+           QStringLiteral("Max. Nest Level of Indent"));
+  QCOMPARE(dialog_->entries(), QStringList({"Drag and Drop of Files is accepted into this area."}));
   QCOMPARE(dialog_->command(ID_FILE_OPEN)->text(), QStringLiteral("Open(&O)"));
   QCOMPARE(dialog_->command(ID_FILE_END)->text(), QStringLiteral("End(&E)"));
   QCOMPARE(dialog_->command(ID_HELP)->text(), QStringLiteral("Usage(&U)"));
   QCOMPARE(dialog_->command(ID_HELP_ABOUT)->text(), QStringLiteral("About(&A)"));
   QCOMPARE(dialog_->command(IDM_ABOUTBOX)->text(), QStringLiteral("Version Information of Quorin(&A)..."));
-  QCOMPARE(fileList()->toolTip(), QStringLiteral("ここにソースファイルをドラッグ＆ドロップこともできます"));
-  QCOMPARE(button(IDC_START)->toolTip(), QStringLiteral("これを押すと変換を開始します"));
-  QCOMPARE(button(IDC_BREAK)->toolTip(), QStringLiteral("これを押すと中断します"));
-  QCOMPARE(button(IDC_QUIT)->toolTip(), QStringLiteral("これを押すと終了します"));
-  QCOMPARE(button(IDC_DESTINATION_FOLDER)->toolTip(), QStringLiteral("出力先フォルダを指定することができます"));
+
+  QCOMPARE(QStringList({fileList()->toolTip(), button(IDC_START)->toolTip(), button(IDC_BREAK)->toolTip(),
+                        button(IDC_QUIT)->toolTip(), button(IDC_DESTINATION_FOLDER)->toolTip()}),
+           toolTips);
+
+  // Outside Japanese, no text of the window is Japanese.
+  if (!japanese) {
+    QStringList shown{dialog_->windowTitle()};
+    for (QWidget* widget : dialog_->findChildren<QWidget*>()) {
+      shown << widget->toolTip();
+      if (auto* label = qobject_cast<QLabel*>(widget)) shown << label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown << button->text();
+    }
+    for (QAction* action : dialog_->findChildren<QAction*>()) shown << action->text();
+    for (const QString& text : shown) {
+      for (const QChar c : text) QVERIFY2(c.unicode() < 0x2E80, qPrintable(text));
+    }
+  }
 }
 
 void ConverterDialogTest::keysAreSwallowedWhileTheHintShows() {
