@@ -38,7 +38,8 @@ void CConverterDlg::WinHelp(quintptr /*data*/, unsigned /*command*/) {
                    BoxButtons::Ok});
     return;
   }
-  helpWindow_ = new CHelpWindow(std::move(archive), page, *firstPage, this);
+  // The page holds a section for each language; it opens on the user's.
+  helpWindow_ = new CHelpWindow(std::move(archive), page, *firstPage, texts::tr(texts::kHelpSection), this);
   helpWindow_->show();
 }
 

@@ -2,6 +2,10 @@
 
 #include "window_texts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -28,8 +32,54 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   return *bytes;
 }
 
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  QTextBrowser::doSetSource(name, type);
+  keepRoomBelowTheEnd();
+  if (name.hasFragment()) showSection(name.fragment());
+}
+
+void HelpBrowser::showEvent(QShowEvent* event) {
+  // The browser scrolls to an anchor given while hidden once it is shown;
+  // the section's start is placed after that.
+  QTextBrowser::showEvent(event);
+  keepRoomBelowTheEnd();
+  if (!pendingSection_.isEmpty()) showSection(pendingSection_);
+}
+
+void HelpBrowser::resizeEvent(QResizeEvent* event) {
+  QTextBrowser::resizeEvent(event);
+  keepRoomBelowTheEnd();
+}
+
+void HelpBrowser::keepRoomBelowTheEnd() {
+  QTextFrame* root = document()->rootFrame();
+  QTextFrameFormat format = root->frameFormat();
+  const qreal room = viewport()->height();
+  if (format.bottomMargin() == room) return;
+  format.setBottomMargin(room);
+  root->setFrameFormat(format);
+}
+
+void HelpBrowser::showSection(const QString& name) {
+  if (!isVisible()) {
+    pendingSection_ = name;
+    return;
+  }
+  pendingSection_.clear();
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      if (!fragment.fragment().charFormat().anchorNames().contains(name)) continue;
+      // The section starts with the space above its heading.
+      const QRectF area = document()->documentLayout()->blockBoundingRect(block);
+      const qreal top = area.top() - block.blockFormat().topMargin();
+      verticalScrollBar()->setValue(qMax(0, qRound(top)));
+      return;
+    }
+  }
+}
+
 CHelpWindow::CHelpWindow(HelpArchive archive, const QString& page, const QByteArray& firstPage,
-                         QWidget* parent)
+                         const QString& section, QWidget* parent)
     : QDialog(parent, Qt::Window), browser_(new HelpBrowser(std::move(archive), this)) {
   setWindowTitle(texts::tr(texts::kHelpCaption));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -38,8 +88,10 @@ CHelpWindow::CHelpWindow(HelpArchive archive, const QString& page, const QByteAr
   layout->addWidget(browser_);
   browser_->document()->addResource(QTextDocument::HtmlResource, QUrl(page),
                                     QString::fromUtf8(firstPage));
-  browser_->setSource(QUrl(page));
   resize(640, 520);
+  QUrl url(page);
+  url.setFragment(section);
+  browser_->setSource(url);
 }
 
 }  // namespace quorin::window

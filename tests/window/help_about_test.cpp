@@ -6,12 +6,16 @@
 #include "help_file.h"
 #include "help_window.h"
 #include "window_test_support.h"
+#include "window_translations.h"
 
 #include <QtTest>
 
 #include <QAction>
 #include <QLabel>
+#include <QAbstractTextDocumentLayout>
 #include <QProcess>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -24,6 +28,8 @@ class HelpAboutTest : public QObject {
   void init();
   void cleanup();
   void helpFileInTheCurrentFolderIsShown();
+  void helpOpensOnTheLocalesSection_data();
+  void helpOpensOnTheLocalesSection();
   void missingHelpFileShowsTheWarning();
   void malformedHelpFileCannotCrashTheWindow();
   void helpFileSearchTakesTheFirstFolderHoldingIt();
@@ -85,6 +91,59 @@ void HelpAboutTest::helpFileInTheCurrentFolderIsShown() {
   CHelpWindow* shown = dialog->helpWindow();
   dialog->command(ID_HELP)->trigger();
   QCOMPARE(dialog->helpWindow(), shown);
+}
+
+namespace {
+
+// The heading shown at the very top of the browser: the view starts above
+// it, and below the end of everything before it.
+QString headingAtTheTop(QTextBrowser* browser) {
+  const int top = browser->verticalScrollBar()->value();
+  QAbstractTextDocumentLayout* layout = browser->document()->documentLayout();
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    const QRectF area = layout->blockBoundingRect(block);
+    if (area.top() < top) continue;
+    const QTextBlock before = block.previous();
+    if (before.isValid() && layout->blockBoundingRect(before).bottom() > top) return QStringLiteral("(cut)");
+    return block.text();
+  }
+  return {};
+}
+
+}  // namespace
+
+void HelpAboutTest::helpOpensOnTheLocalesSection_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("heading");
+  QTest::newRow("C") << QLocale::c() << "How to use";
+  QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "使い方";
+}
+
+void HelpAboutTest::helpOpensOnTheLocalesSection() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, heading);
+  if (readerProgram().isEmpty() || !QFileInfo::exists(QStringLiteral(QUORIN_HELP_FILE))) {
+    QSKIP("Quorin.chm or its reader is not built here");
+  }
+#ifndef QUORIN_HAVE_TRANSLATIONS
+  if (locale.language() == QLocale::Japanese) QSKIP("built without Qt's lrelease: no translations");
+#endif
+  WindowTranslations translations;
+  translations.install(locale);
+  QVERIFY(QFile::copy(QStringLiteral(QUORIN_HELP_FILE), folder_->filePath(QStringLiteral("Quorin.chm"))));
+  const auto dialog = makeDialog();
+  dialog->OnHelp();
+  QVERIFY(dialog->helpWindow() != nullptr);
+  QTextBrowser* browser = dialog->helpWindow()->browser();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog->helpWindow()));
+  QCOMPARE(headingAtTheTop(browser), heading);
+  // The page's language links, "日本語" and "English", jump to the very
+  // start of their sections, the last one on the page included.
+  for (const char* anchor : {"#ja", "#en"}) {
+    browser->setSource(QUrl(QString::fromLatin1(anchor)));
+    QCOMPARE(headingAtTheTop(browser), anchor == QByteArray("#ja") ? QStringLiteral("使い方")
+                                                                   : QStringLiteral("How to use"));
+  }
 }
 
 void HelpAboutTest::missingHelpFileShowsTheWarning() {
