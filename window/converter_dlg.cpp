@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_WIN
@@ -124,6 +125,8 @@ void CConverterDlg::OnInitDialog() {
   setWindowIcon(appIcon_);
   findHelpFile();
   createFonts();
+  // Placed again in their own fonts, so that every text has its room.
+  placeControls(client, dialog, controls_);
 
   indentDepthSpin->setRange(0, 10);
   indentDepthSpin->setValue(3);
@@ -181,17 +184,27 @@ void CConverterDlg::addSystemMenuItem() {
 }
 
 void CConverterDlg::createFonts() {
-  QFont titleFont(QStringLiteral("Arial"));
+  // One family for every text; the sizes are those of the three fonts.
+  const QString family = QString::fromLatin1(kWindowFontFamily);
+  QFont titleFont(family);
   titleFont.setPixelSize((15 * logicalDpiY() + 36) / 72);
   titleFont.setStyleHint(QFont::SansSerif);
   controls_.at(IDC_TITLE)->setFont(titleFont);
-  // "System" names the platform's own system font.
-  const QFont listFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  // "System" names the platform's own system font: its size, in the
+  // window's family.
+  QFont listFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  listFont.setFamily(family);
+  listFont.setStyleHint(QFont::SansSerif);
   fileList->setFont(listFont);
   destinationEdit->setFont(listFont);
-  const QFont optionEditFont = fontWithCellHeight(QStringLiteral("Arial"), 21);
+  const QFont optionEditFont = fontWithCellHeight(family, 21);
   indentDepthSpin->setFont(optionEditFont);
   maxNestSpin->setFont(optionEditFont);
+  // Menus and tooltips are windows of their own and take no font from the
+  // dialog.
+  menuBar_->setFont(listFont);
+  for (QMenu* menu : menuBar_->findChildren<QMenu*>()) menu->setFont(listFont);
+  QToolTip::setFont(listFont);
 }
 
 void CConverterDlg::addToolTips() {

@@ -11,6 +11,10 @@
 
 namespace quorin::window {
 
+/// The one font family of the window's texts (on Linux the metric twin of
+/// Arial, Liberation Sans, where it is installed).
+inline constexpr char kWindowFontFamily[] = "Arial";
+
 /// The dialog's base units, taken from its font as the platform does: the
 /// average width of the 52 Latin letters and the font's cell height.
 struct DialogUnits {

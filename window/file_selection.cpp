@@ -16,7 +16,9 @@
 namespace quorin::window {
 
 void CConverterDlg::addEntry(const QString& path) {
-  fileList->insertItem(sortedInsertPosition(entries(), path), path);
+  auto* item = new QListWidgetItem(path);
+  item->setToolTip(path);
+  fileList->insertItem(sortedInsertPosition(entries(), path), item);
 }
 
 void CConverterDlg::OnSourceFiles() {

@@ -209,10 +209,17 @@ void ConverterDialogTest::startUpState() {
 }
 
 void ConverterDialogTest::layoutKeepsTheTemplateProportions() {
-  const DialogUnits units = DialogUnits::fromFont(templateFont(converterDialogTemplate()));
+  // The units are the font's, grown where a text needs room: the whole
+  // dialog grows with them, so every control keeps its template place.
+  const DialogUnits measured = DialogUnits::fromFont(templateFont(converterDialogTemplate()));
+  const QSize client = fileList()->parentWidget()->size();
+  DialogUnits units = measured;
+  while (units.toPixelsX(236) < client.width()) ++units.baseX;
+  while (units.toPixelsY(183) < client.height()) ++units.baseY;
+  QCOMPARE(client, units.toPixels(QSize(236, 183)));
   QCOMPARE(button(IDC_START)->geometry(), units.toPixels(192, 144, 36, 15));
   QCOMPARE(fileList()->geometry(), units.toPixels(6, 45, 222, 69));
-  QCOMPARE(fileList()->parentWidget()->size(), units.toPixels(QSize(236, 183)));
+  QCOMPARE(button(IDC_QUIT)->geometry(), units.toPixels(186, 24, 42, 15));
   QCOMPARE(button(IDC_SOURCE_FILES)->text(), QStringLiteral("Source Files"));
   QCOMPARE(button(IDC_DESTINATION_FOLDER)->text(), QStringLiteral("Destination Folder"));
 }

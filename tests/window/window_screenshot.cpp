@@ -4,6 +4,7 @@
 #include "converter_dlg.h"
 #include "control_ids.h"
 #include "window_texts.h"
+#include "window_translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(quorin::window::texts::kApplicationName));
   if (argc < 2) return 2;
+  quorin::window::WindowTranslations translations;
+  translations.install(QLocale::system());
   // Absolute now: dropping the sources changes the current folder.
   const QString output = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
   quorin::window::CConverterDlg dialog;
@@ -38,8 +41,11 @@ int main(int argc, char** argv) {
       if (window->isVisible() && window->inherits("QTipLabel")) area |= window->frameGeometry();
     }
     area.adjust(-16, -16, 16, 16);
+    // The grab is in device pixels, which QT_FONT_DPI scales.
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    status = screen.copy(area.intersected(screen.rect())).save(output) ? 0 : 1;
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+    status = screen.copy(pixels.intersected(QRect(QPoint(0, 0), screen.size()))).save(output) ? 0 : 1;
     dialog.done(0);
   });
   dialog.exec();
