@@ -7,9 +7,14 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+
+#include <filesystem>
+#include <system_error>
 
 namespace quorin::window {
 
@@ -43,8 +48,33 @@ class CConverterDlg::RunHost : public BatchHost {
   CConverterDlg& dialog_;
 };
 
+bool CConverterDlg::prepareDestination() {
+  const QString folder = destinationEdit->text();
+  // Without a folder (a blank one counts as none) outputs go beside their inputs.
+  if (folder.trimmed().isEmpty()) return true;
+  const QFileInfo info(folder);
+  if (info.isDir()) return true;
+  const QString caption = QString::fromUtf8(texts::kApplicationName);
+  QString reason;
+  if (info.exists()) {
+    reason = texts::tr(texts::kNotAFolder);
+  } else {
+    const BoxAnswer answer = ask(BoxRequest{texts::tr(texts::kCreateFolderQuestion).arg(folder), caption,
+                                            BoxIcon::Question, BoxButtons::YesNo});
+    if (answer != BoxAnswer::Yes) return false;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (!error && QFileInfo(folder).isDir()) return true;
+    reason = error ? QString::fromLocal8Bit(error.message()) : texts::tr(texts::kNotAFolder);
+  }
+  ask(BoxRequest{texts::tr(texts::kFolderNotCreated).arg(folder, reason), caption, BoxIcon::Error,
+                 BoxButtons::Ok});
+  return false;
+}
+
 void CConverterDlg::OnStart() {
   if (state_.flags.runInProgress) return;
+  if (!prepareDestination()) return;
   apply(DialogEvent::RunStarts);
 
   BatchSettings settings;

@@ -98,6 +98,9 @@ class CConverterDlg : public QDialog {
   void addEntry(const QString& path);
   bool handleDrop(QEvent* event);
   BoxAnswer ask(const BoxRequest& request);
+  /// Makes sure the destination folder exists before a run, asking whether
+  /// to create it when it does not; false when the run is not to start.
+  bool prepareDestination();
 
   DialogServices services_;
   std::unique_ptr<QtMessageBoxes> ownMessageBoxes_;

@@ -9,6 +9,7 @@ namespace {
 QMessageBox::Icon iconOf(BoxIcon icon) {
   switch (icon) {
     case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Question: return QMessageBox::Question;
     case BoxIcon::Warning: return QMessageBox::Warning;
     case BoxIcon::Error: return QMessageBox::Critical;
     case BoxIcon::None: break;

@@ -8,7 +8,7 @@
 
 namespace quorin::window {
 
-enum class BoxIcon { None, Information, Warning, Error };
+enum class BoxIcon { None, Information, Question, Warning, Error };
 enum class BoxButtons { Ok, OkCancel, YesNo };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
 

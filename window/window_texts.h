@@ -43,6 +43,11 @@ inline constexpr char kFolderTitle[] = QT_TRANSLATE_NOOP("Quorin", "Select Desti
 inline constexpr char kFolderNotFound[] = QT_TRANSLATE_NOOP("Quorin", "Folder (%1) is not found.");
 
 // Batch run.
+inline constexpr char kCreateFolderQuestion[] =
+    QT_TRANSLATE_NOOP("Quorin", "Destination Folder (%1) does not exist.\nCreate it?");
+inline constexpr char kFolderNotCreated[] =
+    QT_TRANSLATE_NOOP("Quorin", "Destination Folder (%1) cannot be created:\n%2");
+inline constexpr char kNotAFolder[] = QT_TRANSLATE_NOOP("Quorin", "a file of that name is in the way");
 inline constexpr char kErrorHeading[] = QT_TRANSLATE_NOOP("Quorin", "Error: %1%2 :\n");
 inline constexpr char kInvalidStatement[] = QT_TRANSLATE_NOOP("Quorin", "Invalid FORTRAN77 Statement encountered.");
 inline constexpr char kOutputNotOpened[] = QT_TRANSLATE_NOOP("Quorin", "Output file cannot be opened.");

@@ -57,6 +57,8 @@ class ConverterDialogTest : public QObject {
   void destinationFolderComesFromTheBrowser();
   void threeFileRunReportsItsSummary();
   void runWithoutFolderWritesBesideTheInputs();
+  void missingDestinationIsCreatedOnlyWhenTheUserSaysYes();
+  void destinationThatCannotBeCreatedIsReportedOnce();
   void interfaceOnlyWritesInterfaceFiles();
   void illegalFileWithOkGoesOn();
   void illegalFileWithCancelStops();
@@ -460,6 +462,63 @@ void ConverterDialogTest::runWithoutFolderWritesBesideTheInputs() {
   button(IDC_START)->click();
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("src/a.f90"))));
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("src/$_ERROR_$.log"))));
+}
+
+void ConverterDialogTest::missingDestinationIsCreatedOnlyWhenTheUserSaysYes() {
+  fileDialogs_.files = makeSources({"one.f", "two.f"});
+  dialog_->OnSourceFiles();
+  const QString out = folder_->filePath(QStringLiteral("new/nested/out"));
+  destination()->setText(out);
+
+  boxes_.answers = {BoxAnswer::No};
+  button(IDC_START)->click();
+  QCOMPARE(boxes_.texts(), QStringList({"Destination Folder (" + out + ") does not exist.\nCreate it?"}));
+  QCOMPARE(boxes_.shown[0].buttons, BoxButtons::YesNo);
+  QCOMPARE(boxes_.shown[0].icon, BoxIcon::Question);
+  // Nothing ran: no folder, no output, and Start is there for another try.
+  QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("new"))));
+  QVERIFY(button(IDC_START)->isEnabled());
+  QVERIFY(!dialog_->flags().runInProgress);
+
+  boxes_.shown.clear();
+  boxes_.answers = {BoxAnswer::Yes};
+  button(IDC_START)->click();
+  // Asked once, then the run and its summary.
+  QCOMPARE(boxes_.shown.size(), 2);
+  QVERIFY(boxes_.shown[0].text.contains(QStringLiteral("does not exist")));
+  QVERIFY(boxes_.shown[1].text.startsWith(QStringLiteral("2 Files Completed ! (Error on 0 files)")));
+  QVERIFY(QFileInfo(out).isDir());
+  QVERIFY(QFileInfo::exists(out + "/one.f90") && QFileInfo::exists(out + "/two.f90"));
+
+  // A folder that exists is not asked about.
+  boxes_.shown.clear();
+  fileDialogs_.files = makeSources({"three.f"});
+  dialog_->OnSourceFiles();
+  button(IDC_START)->click();
+  QCOMPARE(boxes_.shown.size(), 1);
+  QVERIFY(QFileInfo::exists(out + "/three.f90"));
+}
+
+void ConverterDialogTest::destinationThatCannotBeCreatedIsReportedOnce() {
+  fileDialogs_.files = makeSources({"one.f", "two.f"});
+  dialog_->OnSourceFiles();
+  const QString blocker = folder_->filePath(QStringLiteral("blocker"));
+  testing::writeFile(blocker, "a file, not a folder");
+  for (const QString& out : {blocker + "/out", blocker}) {
+    boxes_.shown.clear();
+    destination()->setText(out);
+    button(IDC_START)->click();
+    // One box that says why; the files are not tried one by one.
+    const BoxRequest& last = boxes_.shown.back();
+    QVERIFY2(last.text.startsWith("Destination Folder (" + out + ") cannot be created:\n"), qPrintable(last.text));
+    QVERIFY2(last.text.size() > QStringLiteral("Destination Folder () cannot be created:\n").size() + out.size(),
+             qPrintable(last.text));
+    QCOMPARE(last.icon, BoxIcon::Error);
+    QVERIFY(boxes_.shown.size() <= 2);  // the question when the folder is missing, then the reason
+    QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("src/one.f90"))));
+    QVERIFY(button(IDC_START)->isEnabled());
+  }
+  QCOMPARE(boxes_.shown.size(), 1);  // a file in the way is no missing folder: nothing to ask
 }
 
 void ConverterDialogTest::interfaceOnlyWritesInterfaceFiles() {

@@ -197,5 +197,21 @@ Help File (Quorin.chm) is not found.</translation>
         <source>Conversion: the Quorin engine, fixed-form FORTRAN 77 to free-form Fortran 90.</source>
         <translation>Conversion: the Quorin engine, fixed-form FORTRAN 77 to free-form Fortran 90.</translation>
     </message>
+    <message>
+        <source>Destination Folder (%1) does not exist.
+Create it?</source>
+        <translation>Destination Folder (%1) does not exist.
+Create it?</translation>
+    </message>
+    <message>
+        <source>Destination Folder (%1) cannot be created:
+%2</source>
+        <translation>Destination Folder (%1) cannot be created:
+%2</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>a file of that name is in the way</translation>
+    </message>
 </context>
 </TS>
