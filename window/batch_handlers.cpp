@@ -7,10 +7,12 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QSpinBox>
 
 #include <filesystem>
@@ -26,11 +28,25 @@ class CConverterDlg::RunHost : public BatchHost {
   void selectEntry(int index) override { dialog_.fileList->setCurrentRow(index); }
   QString entryPath(int index) override { return dialog_.fileList->item(index)->text(); }
 
-  ConversionStatus convert(const QString& path, const QByteArray& folder,
-                           const ConversionOptions& options) override {
+  ConversionStatus convert(const QString& path, const QByteArray& folder, const ConversionOptions& options,
+                           QString* problem) override {
     const QByteArray bytes = enginePath(path);
-    return convertFile(bytes.constData(), static_cast<std::int32_t>(bytes.size()), folder.constData(),
-                       static_cast<std::int32_t>(folder.size()), options);
+    std::string reason;
+    const ConversionStatus status =
+        dialog_.converter_.convert(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                   std::string_view(folder.constData(), static_cast<std::size_t>(folder.size())),
+                                   options, &reason);
+    *problem = QString::fromLocal8Bit(reason);
+    return status;
+  }
+
+  void showProgress(int done, int total) override {
+    QProgressBar* bar = dialog_.progressBar;
+    if (done == 0) bar->reset();  // a new run counts from nothing
+    bar->setRange(0, total);
+    bar->setValue(done);
+    bar->setFormat(texts::tr(texts::kProgressFormat));
+    bar->setTextVisible(true);
   }
 
   void pumpMessages() override {
@@ -89,7 +105,11 @@ void CConverterDlg::OnStart() {
   const BatchResult result = runBatch(settings, host);
 
   apply(DialogEvent::RunEnds);
-  ask(BoxRequest{summaryText(result), QString::fromUtf8(texts::kApplicationName), BoxIcon::Information,
+  // The run's log, as the engine names it for the folder, in full.
+  const std::string log = logPathFor(std::string_view(settings.folder.constData(), settings.folder.size()));
+  const QString logPath = QDir::toNativeSeparators(
+      QDir::current().absoluteFilePath(QFile::decodeName(QByteArray(log.data(), static_cast<qsizetype>(log.size())))));
+  ask(BoxRequest{summaryText(result, logPath), QString::fromUtf8(texts::kApplicationName), BoxIcon::Information,
                  BoxButtons::Ok});
   if (closePending_) {
     closePending_ = false;

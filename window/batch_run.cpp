@@ -7,20 +7,22 @@
 
 namespace quorin::window {
 
-QString errorMessageFor(const QString& path, ConversionStatus status) {
+QString errorMessageFor(const QString& path, ConversionStatus status, const QString& problem) {
   const char* reason = nullptr;
   if (status == kIllegalLine) reason = texts::kInvalidStatement;
   if (status == kOutputNotOpened) reason = texts::kOutputNotOpened;
   if (reason == nullptr) return {};
   const PathParts parts = splitPath(path);
-  return texts::tr(texts::kErrorHeading).arg(parts.name, parts.extension) +
-         texts::tr(reason);
+  QString message = texts::tr(texts::kErrorHeading).arg(parts.name, parts.extension) + texts::tr(reason);
+  // The reason in the words the command prints for the same failure.
+  if (!problem.isEmpty()) message += u'\n' + problem;
+  return message;
 }
 
-QString summaryText(const BatchResult& result) {
-  return texts::tr(texts::kSummary)
-      .arg(result.filesHanded - result.errors)
-      .arg(result.errors);
+QString summaryText(const BatchResult& result, const QString& logPath) {
+  QString summary = texts::tr(texts::kSummary).arg(result.filesHanded - result.errors).arg(result.errors);
+  if (!logPath.isEmpty()) summary += u'\n' + texts::tr(texts::kSummaryLog).arg(logPath);
+  return summary;
 }
 
 QByteArray enginePath(const QString& path) { return QFile::encodeName(path); }
@@ -45,12 +47,15 @@ bool pumpUntilQuiet(BatchHost& host) {
 
 BatchResult runBatch(const BatchSettings& settings, BatchHost& host) {
   BatchResult result;
+  host.showProgress(0, settings.fileCount);
   for (int i = 0; i < settings.fileCount; ++i) {
     host.selectEntry(i);
     const QString path = host.entryPath(i);
-    const ConversionStatus status = host.convert(path, settings.folder, settings.options);
+    QString problem;
+    const ConversionStatus status = host.convert(path, settings.folder, settings.options, &problem);
     ++result.filesHanded;
-    const QString message = errorMessageFor(path, status);
+    host.showProgress(result.filesHanded, settings.fileCount);
+    const QString message = errorMessageFor(path, status, problem);
     if (!message.isEmpty()) {
       ++result.errors;
       const BoxAnswer answer = host.ask(BoxRequest{message, texts::tr(texts::kErrorCaption),

@@ -25,8 +25,12 @@ class BatchHost {
   /// Selects entry `index` of the file list, showing which file is converted.
   virtual void selectEntry(int index) = 0;
   virtual QString entryPath(int index) = 0;
+  /// Converts one file; `problem` receives the reason of a failure in
+  /// plain words.
   virtual ConversionStatus convert(const QString& path, const QByteArray& folder,
-                                   const ConversionOptions& options) = 0;
+                                   const ConversionOptions& options, QString* problem) = 0;
+  /// Shows how far the run has got: `done` files of `total`.
+  virtual void showProgress(int done, int total) = 0;
   /// Takes and dispatches the pending window messages.
   virtual void pumpMessages() = 0;
   virtual bool breakRequested() = 0;
@@ -41,10 +45,11 @@ struct BatchResult {
 
 BatchResult runBatch(const BatchSettings& settings, BatchHost& host);
 
-/// The box for a failed file, or an empty text for a status shown nowhere.
-QString errorMessageFor(const QString& path, ConversionStatus status);
-/// The summary line of a run.
-QString summaryText(const BatchResult& result);
+/// The box for a failed file, with the reason on its last line when there
+/// is one, or an empty text for a status shown nowhere.
+QString errorMessageFor(const QString& path, ConversionStatus status, const QString& problem = {});
+/// The summary of a run, naming its log file when `logPath` is given.
+QString summaryText(const BatchResult& result, const QString& logPath = {});
 /// The engine's encoding of a path (the platform's file-name encoding).
 QByteArray enginePath(const QString& path);
 

@@ -33,6 +33,7 @@ inline constexpr int IDC_QUIT = 1018;
 inline constexpr int IDC_BREAK = 1019;
 inline constexpr int IDC_DESTINATION = 1022;
 inline constexpr int IDC_DESTINATION_FOLDER = 1023;
+inline constexpr int IDC_PROGRESS = 1024;  // files done of the run
 inline constexpr int ID_HELP = 57670;  // the standard help command
 
 // Controls of dialog 100.

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -111,6 +112,7 @@ void CConverterDlg::OnInitDialog() {
   fileList = controlAs<QListWidget>(controls_, IDC_FILE_LIST);
   maxNestSpin = controlAs<QSpinBox>(controls_, IDC_MAX_NEST_LEVEL);
   indentDepthSpin = controlAs<QSpinBox>(controls_, IDC_INDENT_DEPTH);
+  progressBar = controlAs<QProgressBar>(controls_, IDC_PROGRESS);
   // The spins lie over their edits, so both ids name the same control.
   controls_[IDC_INDENT_DEPTH_SPIN] = indentDepthSpin;
   controls_[IDC_MAX_NEST_LEVEL_SPIN] = maxNestSpin;
@@ -197,6 +199,7 @@ void CConverterDlg::createFonts() {
   listFont.setStyleHint(QFont::SansSerif);
   fileList->setFont(listFont);
   destinationEdit->setFont(listFont);
+  progressBar->setFont(listFont);
   const QFont optionEditFont = fontWithCellHeight(family, 21);
   indentDepthSpin->setFont(optionEditFont);
   maxNestSpin->setFont(optionEditFont);

@@ -7,6 +7,7 @@
 #include "file_dialogs.h"
 #include "help_window.h"
 #include "message_boxes.h"
+#include "quorin/quorin.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -21,6 +22,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 
@@ -115,6 +117,9 @@ class CConverterDlg : public QDialog {
   std::map<int, QWidget*> controls_;
   std::map<int, QAction*> commands_;
   std::map<QWidget*, std::optional<QCursor>> runCursors_;  // cursors replaced during a run
+  // Converts the runs' files into the ErrorLog of their folder, kept open
+  // from one file to the next while the folder stays the same.
+  FileConverter converter_;
 
   // Members named after their controls.
   QCheckBox* interfaceOnlyCheck = nullptr;
@@ -128,6 +133,7 @@ class CConverterDlg : public QDialog {
   QListWidget* fileList = nullptr;
   QSpinBox* maxNestSpin = nullptr;
   QSpinBox* indentDepthSpin = nullptr;
+  QProgressBar* progressBar = nullptr;
   QIcon appIcon_;
 };
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSpinBox>
@@ -108,6 +109,13 @@ QWidget* createControl(const ControlTemplate& control, QWidget* parent) {
     }
     case ControlKind::Edit:
       return new QLineEdit(parent);
+    case ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setRange(0, 1);
+      bar->setValue(0);
+      bar->setTextVisible(false);
+      return bar;
+    }
   }
   return nullptr;
 }

@@ -50,6 +50,7 @@ constexpr std::array kConverterControls{
     ControlTemplate{IDC_APP_ICON, ControlKind::Icon, "", 12, 6, 20, 20},
     ControlTemplate{IDC_DESTINATION, ControlKind::Edit, "", 66, 120, 162, 15},
     ControlTemplate{IDC_DESTINATION_FOLDER, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Destination Folder"), 6, 120, 58, 15},
+    ControlTemplate{IDC_PROGRESS, ControlKind::ProgressBar, "", 6, 181, 222, 8},
 };
 
 // The icon and the version line have no id of their own in the template.
@@ -87,7 +88,7 @@ QSize DialogUnits::toPixels(QSize units) const {
 }
 
 const DialogTemplate& converterDialogTemplate() {
-  static const DialogTemplate dialog{texts::kDialogCaption, kWindowFontFamily, 11, QSize(236, 183),
+  static const DialogTemplate dialog{texts::kDialogCaption, kWindowFontFamily, 11, QSize(236, 192),
                                      kConverterControls};
   return dialog;
 }

@@ -41,6 +41,7 @@ enum class ControlKind {
   SpinEdit,       ///< an edit with its up-down control
   CheckBox,
   Edit,
+  ProgressBar,
 };
 
 /// One control of a dialog template; positions and sizes in dialog units.

@@ -55,6 +55,8 @@ inline constexpr char kErrorCaption[] = QT_TRANSLATE_NOOP("Quorin", "Error Infor
 inline constexpr char kBreakQuestion[] = QT_TRANSLATE_NOOP("Quorin", "Interrupted by User.\nAre you sure to abort?");
 inline constexpr char kBreakCaption[] = QT_TRANSLATE_NOOP("Quorin", "BREAK");
 inline constexpr char kSummary[] = QT_TRANSLATE_NOOP("Quorin", "%1 Files Completed ! (Error on %2 files)");
+inline constexpr char kSummaryLog[] = QT_TRANSLATE_NOOP("Quorin", "Log file: %1");
+inline constexpr char kProgressFormat[] = QT_TRANSLATE_NOOP("Quorin", "%v of %m files");
 
 // Help and About.
 inline constexpr char kHelpFileName[] = "Quorin.chm";

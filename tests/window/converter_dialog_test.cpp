@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ namespace {
 
 const QByteArray kGoodSource = "C     SUM OF TWO\n      X=1\n      Y=X+2\n      END\n";
 const QByteArray kIllegalSource = "D     X=1\n      END\n";
+// The engine's reason for an illegal line, as the command prints it too.
+const QString kIllegalReason = QStringLiteral("\nillegal FORTRAN 77 line; conversion stopped there (see the log)");
 
 }  // namespace
 
@@ -61,6 +64,8 @@ class ConverterDialogTest : public QObject {
   void destinationThatCannotBeCreatedIsReportedOnce();
   void interfaceOnlyWritesInterfaceFiles();
   void illegalFileWithOkGoesOn();
+  void outputFailureBoxGivesTheReason();
+  void progressBarCountsTheFilesOfTheRun();
   void illegalFileWithCancelStops();
   void breakWithYesStopsAfterTheCurrentFile();
   void breakWithNoGoesOn();
@@ -77,6 +82,10 @@ class ConverterDialogTest : public QObject {
   QPushButton* button(int id) { return qobject_cast<QPushButton*>(dialog_->control(id)); }
   QListWidget* fileList() { return qobject_cast<QListWidget*>(dialog_->control(IDC_FILE_LIST)); }
   QLineEdit* destination() { return qobject_cast<QLineEdit*>(dialog_->control(IDC_DESTINATION)); }
+  // A run's summary with the path of the log in the temporary "out" folder.
+  QString summaryInOut(const QString& counts) const {
+    return counts + QStringLiteral("\nLog file: ") + folder_->filePath(QStringLiteral("out/$_ERROR_$.log"));
+  }
 
   std::unique_ptr<QTemporaryDir> folder_;
   QString startFolder_;
@@ -217,8 +226,8 @@ void ConverterDialogTest::layoutKeepsTheTemplateProportions() {
   const QSize client = fileList()->parentWidget()->size();
   DialogUnits units = measured;
   while (units.toPixelsX(236) < client.width()) ++units.baseX;
-  while (units.toPixelsY(183) < client.height()) ++units.baseY;
-  QCOMPARE(client, units.toPixels(QSize(236, 183)));
+  while (units.toPixelsY(192) < client.height()) ++units.baseY;
+  QCOMPARE(client, units.toPixels(QSize(236, 192)));
   QCOMPARE(button(IDC_START)->geometry(), units.toPixels(192, 144, 36, 15));
   QCOMPARE(fileList()->geometry(), units.toPixels(6, 45, 222, 69));
   QCOMPARE(button(IDC_QUIT)->geometry(), units.toPixels(186, 24, 42, 15));
@@ -437,7 +446,7 @@ void ConverterDialogTest::threeFileRunReportsItsSummary() {
   const QString out = folder_->filePath(QStringLiteral("out"));
   destination()->setText(out);
   button(IDC_START)->click();
-  QCOMPARE(boxes_.texts(), QStringList({"3 Files Completed ! (Error on 0 files)"}));
+  QCOMPARE(boxes_.texts(), QStringList({summaryInOut("3 Files Completed ! (Error on 0 files)")}));
   QCOMPARE(boxes_.shown[0].caption, QStringLiteral("Quorin"));
   QCOMPARE(boxes_.shown[0].icon, BoxIcon::Information);
   for (const char* name : {"one", "two", "three"}) {
@@ -538,11 +547,50 @@ void ConverterDialogTest::illegalFileWithOkGoesOn() {
   dialog_->OnSourceFiles();
   destination()->setText(folder_->filePath(QStringLiteral("out")));
   button(IDC_START)->click();
-  QCOMPARE(boxes_.texts(), QStringList({"Error: b.f :\nInvalid FORTRAN77 Statement encountered.",
-                                        "2 Files Completed ! (Error on 1 files)"}));
+  QCOMPARE(boxes_.texts(), QStringList({"Error: b.f :\nInvalid FORTRAN77 Statement encountered." + kIllegalReason,
+                                        summaryInOut("2 Files Completed ! (Error on 1 files)")}));
   QCOMPARE(boxes_.shown[0].caption, QStringLiteral("Error Information"));
   QCOMPARE(boxes_.shown[0].buttons, BoxButtons::OkCancel);
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("out/c.f90"))));
+}
+
+void ConverterDialogTest::outputFailureBoxGivesTheReason() {
+  // Written beside its input, "same.f90" would replace itself.
+  fileDialogs_.files = makeSources({"same.f90"});
+  dialog_->OnSourceFiles();
+  button(IDC_START)->click();
+  QCOMPARE(boxes_.shown.size(), 2);
+  const QString output = folder_->filePath(QStringLiteral("src/same.f90"));
+  QCOMPARE(boxes_.shown[0].text, "Error: same.f90 :\nOutput file cannot be opened.\nits output " + output +
+                                     " would replace the input itself");
+  // Without a destination folder the log is in the current folder.
+  QVERIFY2(boxes_.shown[1].text.endsWith("\nLog file: " + QDir::current().absoluteFilePath("$_ERROR_$.log")),
+           qPrintable(boxes_.shown[1].text));
+}
+
+void ConverterDialogTest::progressBarCountsTheFilesOfTheRun() {
+  fileDialogs_.files = makeSources({"a.f", "b.f", "c.f", "d.f"}, {{"c.f", kIllegalSource}});
+  dialog_->OnSourceFiles();
+  destination()->setText(folder_->filePath(QStringLiteral("out")));
+  auto* bar = qobject_cast<QProgressBar*>(dialog_->control(IDC_PROGRESS));
+  QVERIFY(bar != nullptr && bar->isVisible());
+  QList<QPair<int, int>> shown;  // value and maximum whenever the value changes
+  connect(bar, &QProgressBar::valueChanged, this, [&](int value) { shown << qMakePair(value, bar->maximum()); });
+  QString textDuringTheBox;
+  boxes_.onShow = [&](const BoxRequest& request) {
+    if (request.icon == BoxIcon::Error) textDuringTheBox = bar->text();
+  };
+  button(IDC_START)->click();
+  QCOMPARE(shown, (QList<QPair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+  // The failed third file counts as done when its box is shown.
+  QCOMPARE(textDuringTheBox, QStringLiteral("3 of 4 files"));
+
+  // A second, shorter run counts afresh.
+  shown.clear();
+  fileDialogs_.files = makeSources({"e.f", "f.f"});
+  dialog_->OnSourceFiles();
+  button(IDC_START)->click();
+  QCOMPARE(shown, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
 }
 
 void ConverterDialogTest::illegalFileWithCancelStops() {
@@ -551,8 +599,8 @@ void ConverterDialogTest::illegalFileWithCancelStops() {
   destination()->setText(folder_->filePath(QStringLiteral("out")));
   boxes_.answers = {BoxAnswer::Cancel};
   button(IDC_START)->click();
-  QCOMPARE(boxes_.texts(), QStringList({"Error: a.f :\nInvalid FORTRAN77 Statement encountered.",
-                                        "0 Files Completed ! (Error on 1 files)"}));
+  QCOMPARE(boxes_.texts(), QStringList({"Error: a.f :\nInvalid FORTRAN77 Statement encountered." + kIllegalReason,
+                                        summaryInOut("0 Files Completed ! (Error on 1 files)")}));
   QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("out/b.f90"))));
 }
 
@@ -567,7 +615,7 @@ void ConverterDialogTest::breakWithYesStopsAfterTheCurrentFile() {
   });
   button(IDC_START)->click();
   QCOMPARE(boxes_.texts(), QStringList({"Interrupted by User.\nAre you sure to abort?",
-                                        "2 Files Completed ! (Error on 0 files)"}));
+                                        summaryInOut("2 Files Completed ! (Error on 0 files)")}));
   QCOMPARE(boxes_.shown[0].caption, QStringLiteral("BREAK"));
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("out/2.f90"))));
   QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("out/3.f90"))));
@@ -585,7 +633,7 @@ void ConverterDialogTest::breakWithNoGoesOn() {
   button(IDC_START)->click();
   QCOMPARE(boxes_.texts(), QStringList({"Interrupted by User.\nAre you sure to abort?",
                                         "Interrupted by User.\nAre you sure to abort?",
-                                        "4 Files Completed ! (Error on 0 files)"}));
+                                        summaryInOut("4 Files Completed ! (Error on 0 files)")}));
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("out/4.f90"))));
   QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("out/5.f90"))));
 }
@@ -620,7 +668,7 @@ void ConverterDialogTest::runLocksWhatItReads() {
   };
   button(IDC_START)->click();
   QVERIFY(checked);
-  QCOMPARE(boxes_.texts().last(), QStringLiteral("1 Files Completed ! (Error on 1 files)"));
+  QCOMPARE(boxes_.texts().last(), summaryInOut("1 Files Completed ! (Error on 1 files)"));
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("out/b.f90"))));
   QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("out/z.f90"))));
   QVERIFY(destination()->isEnabled());
@@ -637,7 +685,7 @@ void ConverterDialogTest::closeDuringARunWaitsForTheSummary() {
     if (request.text.startsWith(QStringLiteral("Error"))) dialog_->command(ID_FILE_END)->trigger();
   };
   button(IDC_START)->click();
-  QCOMPARE(boxes_.texts().last(), QStringLiteral("2 Files Completed ! (Error on 1 files)"));
+  QCOMPARE(boxes_.texts().last(), summaryInOut("2 Files Completed ! (Error on 1 files)"));
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("out/c.f90"))));
   QVERIFY(!dialog_->isVisible());
 }
@@ -660,8 +708,9 @@ void ConverterDialogTest::qtMessageBoxesAreAnsweredByTheUser() {
   button(IDC_START)->click();
   answerer.stop();
   QCOMPARE(seen, QStringList({QStringLiteral("Error Information|Error: a.f :\nInvalid FORTRAN77 Statement "
-                                             "encountered.|%1").arg(int(QMessageBox::Critical)),
-                              QStringLiteral("Quorin|0 Files Completed ! (Error on 1 files)|%1")
+                                             "encountered.%1|%2").arg(kIllegalReason).arg(int(QMessageBox::Critical)),
+                              QStringLiteral("Quorin|%1|%2")
+                                  .arg(summaryInOut("0 Files Completed ! (Error on 1 files)"))
                                   .arg(int(QMessageBox::Information))}));
 }
 

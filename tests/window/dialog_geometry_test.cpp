@@ -95,7 +95,8 @@ void checkLayout(const QList<QPair<int, QWidget*>>& controls) {
 const QList<int> kConverterIds{IDC_TITLE, IDC_SUBTITLE, IDC_SOURCE_FILES, IDC_CLEAR, IDC_FILE_LIST, ID_HELP,
                                IDC_BREAK, IDC_INDENT_DEPTH, IDC_INDENT_DEPTH_LABEL, IDC_MAX_NEST_LEVEL,
                                IDC_MAX_NEST_LEVEL_LABEL, IDC_BLANK_SEPARATOR, IDC_INTERFACE_ONLY, IDC_START,
-                               IDC_OK, IDC_QUIT, IDC_APP_ICON, IDC_DESTINATION, IDC_DESTINATION_FOLDER};
+                               IDC_OK, IDC_QUIT, IDC_APP_ICON, IDC_DESTINATION, IDC_DESTINATION_FOLDER,
+                               IDC_PROGRESS};
 
 }  // namespace
 

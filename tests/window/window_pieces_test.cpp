@@ -23,13 +23,15 @@ class TableHost : public BatchHost {
  public:
   void selectEntry(int index) override { selected << index; }
   QString entryPath(int index) override { return QStringLiteral("/src/file%1.f").arg(index); }
-  quorin::ConversionStatus convert(const QString& path, const QByteArray& folder,
-                                   const quorin::ConversionOptions&) override {
+  quorin::ConversionStatus convert(const QString& path, const QByteArray& folder, const quorin::ConversionOptions&,
+                                   QString* problem) override {
     converted << path;
     folders << folder;
     const int index = static_cast<int>(converted.size()) - 1;
+    *problem = problems.value(index);
     return index < statuses.size() ? statuses[index] : quorin::kConverted;
   }
+  void showProgress(int done, int total) override { progress << qMakePair(done, total); }
   void pumpMessages() override {
     ++pumps;
     if (breakAfterFile.contains(static_cast<int>(converted.size()))) {
@@ -42,6 +44,8 @@ class TableHost : public BatchHost {
   BoxAnswer ask(const BoxRequest& request) override { return boxes.ask(request); }
 
   QList<quorin::ConversionStatus> statuses;
+  QStringList problems;
+  QList<QPair<int, int>> progress;
   QList<int> breakAfterFile;
   QList<int> selected;
   QStringList converted;
@@ -225,11 +229,11 @@ void WindowPiecesTest::dialogUnitsFollowTheFont() {
 void WindowPiecesTest::dialogTemplateKeepsItsControls() {
   const DialogTemplate& dialog = converterDialogTemplate();
   QCOMPARE(QString::fromUtf8(dialog.caption), QStringLiteral("Fortran Source Converter"));
-  QCOMPARE(dialog.size, QSize(236, 183));
+  QCOMPARE(dialog.size, QSize(236, 192));
   QStringList ids;
   for (const ControlTemplate& control : dialog.controls) ids << QString::number(control.id);
   QCOMPARE(ids.join(u' '), QStringLiteral("1000 1001 1003 1007 1005 57670 1019 1009 1013 1010 1014 1015 "
-                                          "1016 1002 1 1018 1017 1022 1023"));
+                                          "1016 1002 1 1018 1017 1022 1023 1024"));
   QCOMPARE(aboutDialogTemplate().size, QSize(237, 75));
 }
 
@@ -274,11 +278,17 @@ void WindowPiecesTest::batchErrorBoxesAndCancel() {
   {
     TableHost host;  // -1 is no error; -2 and -3 are, each with its box
     host.statuses = {quorin::kInputNotOpened, quorin::kOutputNotOpened, quorin::kIllegalLine};
+    host.problems = {"cannot open /src/file0.f: No such file or directory",
+                     "cannot create /out/file1.f90: Permission denied"};
     const BatchResult result = runBatch(BatchSettings{{}, {}, 3}, host);
     QCOMPARE(result.filesHanded, 3);
     QCOMPARE(result.errors, 2);
-    QCOMPARE(host.boxes.texts(), QStringList({"Error: file1.f :\nOutput file cannot be opened.",
+    // Each box keeps its text and adds the engine's reason when it has one.
+    QCOMPARE(host.boxes.texts(), QStringList({"Error: file1.f :\nOutput file cannot be opened.\n"
+                                              "cannot create /out/file1.f90: Permission denied",
                                               "Error: file2.f :\nInvalid FORTRAN77 Statement encountered."}));
+    // The bar counts the failed files too.
+    QCOMPARE(host.progress, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     QCOMPARE(host.boxes.shown[0].caption, QStringLiteral("Error Information"));
     QCOMPARE(host.boxes.shown[0].icon, BoxIcon::Error);
     QCOMPARE(host.boxes.shown[0].buttons, BoxButtons::OkCancel);
@@ -292,6 +302,7 @@ void WindowPiecesTest::batchErrorBoxesAndCancel() {
     QCOMPARE(result.filesHanded, 1);
     QCOMPARE(result.errors, 1);
     QCOMPARE(summaryText(result), QStringLiteral("0 Files Completed ! (Error on 1 files)"));
+    QCOMPARE(host.progress, (QList<QPair<int, int>>{{0, 3}, {1, 3}}));
   }
 }
 
@@ -324,6 +335,8 @@ void WindowPiecesTest::errorMessagesAndSummary() {
   QVERIFY(errorMessageFor(QStringLiteral("/src/a.f"), quorin::kInputNotOpened).isEmpty());
   QCOMPARE(summaryText(BatchResult{3, 0}), QStringLiteral("3 Files Completed ! (Error on 0 files)"));
   QCOMPARE(summaryText(BatchResult{3, 1}), QStringLiteral("2 Files Completed ! (Error on 1 files)"));
+  QCOMPARE(summaryText(BatchResult{3, 1}, QStringLiteral("/out/$_ERROR_$.log")),
+           QStringLiteral("2 Files Completed ! (Error on 1 files)\nLog file: /out/$_ERROR_$.log"));
 }
 
 QTEST_MAIN(WindowPiecesTest)

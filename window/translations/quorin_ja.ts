@@ -213,5 +213,13 @@ Create it?</translation>
         <source>a file of that name is in the way</source>
         <translation>a file of that name is in the way</translation>
     </message>
+    <message>
+        <source>Log file: %1</source>
+        <translation>Log file: %1</translation>
+    </message>
+    <message>
+        <source>%v of %m files</source>
+        <translation>%v of %m files</translation>
+    </message>
 </context>
 </TS>
