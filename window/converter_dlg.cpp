@@ -163,6 +163,9 @@ void CConverterDlg::buildMenu() {
   QMenu* file = menuBar_->addMenu(texts::tr(texts::kFileMenu));
   addCommand(file, ID_FILE_OPEN, texts::kOpenItem, &CConverterDlg::OnSourceFiles);
   addCommand(file, ID_FILE_END, texts::kEndItem, &CConverterDlg::OnQuit);
+  // The desktop's usual keys, beside the mnemonics.
+  commands_.at(ID_FILE_OPEN)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  commands_.at(ID_FILE_END)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* help = menuBar_->addMenu(texts::tr(texts::kHelpMenu));
   addCommand(help, ID_HELP, texts::kUsageItem, &CConverterDlg::OnHelp);
   addCommand(help, ID_HELP_ABOUT, texts::kAboutItem, &CConverterDlg::OnAbout);

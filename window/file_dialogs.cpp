@@ -6,11 +6,13 @@
 
 namespace quorin::window {
 
+QStringList sourceFileFilters() {
+  return {texts::tr(texts::kFortranFilter), texts::tr(texts::kAllFilesFilter)};
+}
+
 QStringList QtFileDialogs::chooseSourceFiles(QWidget* owner, const QString& startFolder) {
-  const QString filters = texts::tr(texts::kFortranFilter) + QStringLiteral(";;") +
-                          texts::tr(texts::kAllFilesFilter);
   return QFileDialog::getOpenFileNames(owner, texts::tr(texts::kOpenTitle), startFolder,
-                                       filters);
+                                       sourceFileFilters().join(QStringLiteral(";;")));
 }
 
 QString QtFileDialogs::chooseFolder(QWidget* owner, const QString& startFolder) {

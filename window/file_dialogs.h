@@ -19,6 +19,9 @@ class FileDialogs {
   virtual QString chooseFolder(QWidget* owner, const QString& startFolder) = 0;
 };
 
+/// The Open dialog's filters: the FORTRAN sources, then all files.
+QStringList sourceFileFilters();
+
 class QtFileDialogs : public FileDialogs {
  public:
   QStringList chooseSourceFiles(QWidget* owner, const QString& startFolder) override;

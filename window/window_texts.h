@@ -37,8 +37,11 @@ inline constexpr char kAboutItem[] = QT_TRANSLATE_NOOP("Quorin", "About(&A)");
 
 // File selection.
 inline constexpr char kOpenTitle[] = QT_TRANSLATE_NOOP("Quorin", "Select Multi Files of FORTRAN77 :");
-inline constexpr char kFortranFilter[] = QT_TRANSLATE_NOOP("Quorin", "FORTRAN77 File (*.f *.for)");
-inline constexpr char kAllFilesFilter[] = QT_TRANSLATE_NOOP("Quorin", "All Files (*)");
+// Every suffix the command converts, in both letter cases (upper case
+// marks sources to preprocess).
+inline constexpr char kFortranFilter[] = QT_TRANSLATE_NOOP(
+    "Quorin", "FORTRAN77 File (*.f *.for *.ftn *.f77 *.fpp *.F *.FOR *.FTN *.F77 *.FPP)");
+inline constexpr char kAllFilesFilter[] = QT_TRANSLATE_NOOP("Quorin", "All files (*)");
 inline constexpr char kFolderTitle[] = QT_TRANSLATE_NOOP("Quorin", "Select Destination Folder :");
 inline constexpr char kFolderNotFound[] = QT_TRANSLATE_NOOP("Quorin", "Folder (%1) is not found.");
 

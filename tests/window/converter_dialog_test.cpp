@@ -48,6 +48,7 @@ class ConverterDialogTest : public QObject {
   void menuAndToolTips_data();
   void menuAndToolTips();
   void keysAreSwallowedWhileTheHintShows();
+  void ctrlOOpensAndCtrlQEnds();
   void listKeysWorkWhicheverControlHasTheFocus();
   void deletingTheOnlyEntryBlocksTheKeyboardAgain();
   void dialogPerformsNoKeyboardNavigation();
@@ -289,6 +290,20 @@ void ConverterDialogTest::menuAndToolTips() {
       for (const QChar c : text) QVERIFY2(c.unicode() < 0x2E80, qPrintable(text));
     }
   }
+}
+
+void ConverterDialogTest::ctrlOOpensAndCtrlQEnds() {
+  QCOMPARE(dialog_->command(ID_FILE_OPEN)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  QCOMPARE(dialog_->command(ID_FILE_END)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  // Keys are swallowed while the hint shows, shortcuts are not.
+  QVERIFY(dialog_->flags().listShowsHint);
+  dialog_->activateWindow();
+  fileDialogs_.files = makeSources({"a.f"});
+  QTest::keyClick(fileList(), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(fileDialogs_.openedIn.size(), 1);
+  QCOMPARE(dialog_->entries().size(), 1);
+  QTest::keyClick(fileList(), Qt::Key_Q, Qt::ControlModifier);
+  QTRY_VERIFY(!dialog_->isVisible());
 }
 
 void ConverterDialogTest::keysAreSwallowedWhileTheHintShows() {

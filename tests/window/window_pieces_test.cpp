@@ -5,6 +5,7 @@
 #include "converter_app.h"
 #include "dialog_layout.h"
 #include "dialog_state.h"
+#include "file_dialogs.h"
 #include "file_paths.h"
 #include "window_test_support.h"
 
@@ -78,6 +79,7 @@ class WindowPiecesTest : public QObject {
   void batchErrorBoxesAndCancel();
   void batchBreakYesAndNo();
   void errorMessagesAndSummary();
+  void openDialogFilterListsEverySuffixInBothCases();
 };
 
 void WindowPiecesTest::enablingTable_data() {
@@ -337,6 +339,31 @@ void WindowPiecesTest::errorMessagesAndSummary() {
   QCOMPARE(summaryText(BatchResult{3, 1}), QStringLiteral("2 Files Completed ! (Error on 1 files)"));
   QCOMPARE(summaryText(BatchResult{3, 1}, QStringLiteral("/out/$_ERROR_$.log")),
            QStringLiteral("2 Files Completed ! (Error on 1 files)\nLog file: /out/$_ERROR_$.log"));
+}
+
+void WindowPiecesTest::openDialogFilterListsEverySuffixInBothCases() {
+  const QStringList filters = sourceFileFilters();
+  QCOMPARE(filters.size(), 2);
+  QCOMPARE(filters[1], QStringLiteral("All files (*)"));
+  const QString sources = filters[0];
+  QVERIFY(sources.startsWith(QStringLiteral("FORTRAN77 File (")) && sources.endsWith(u')'));
+  const QStringList patterns =
+      sources.mid(sources.indexOf(u'(') + 1).chopped(1).split(u' ', Qt::SkipEmptyParts);
+  // Names are matched with letter case as the file system has it.
+  const auto matches = [&](const QString& name) {
+    for (const QString& pattern : patterns) {
+      if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch())
+        return true;
+    }
+    return false;
+  };
+  for (const char* suffix : {"f", "for", "ftn", "f77", "fpp"}) {
+    const QString lower = QStringLiteral("prog.") + QString::fromLatin1(suffix);
+    QVERIFY2(matches(lower), qPrintable(lower));
+    QVERIFY2(matches(lower.toUpper()), qPrintable(lower.toUpper()));
+  }
+  QVERIFY(!matches(QStringLiteral("prog.f90")));
+  QVERIFY(!matches(QStringLiteral("prog.c")));
 }
 
 QTEST_MAIN(WindowPiecesTest)

@@ -120,14 +120,6 @@
         <translation>Select Multi Files of FORTRAN77 :</translation>
     </message>
     <message>
-        <source>FORTRAN77 File (*.f *.for)</source>
-        <translation>FORTRAN77 File (*.f *.for)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>All Files (*)</translation>
-    </message>
-    <message>
         <source>Select Destination Folder :</source>
         <translation>Select Destination Folder :</translation>
     </message>
@@ -220,6 +212,14 @@ Create it?</translation>
     <message>
         <source>%v of %m files</source>
         <translation>%v of %m files</translation>
+    </message>
+    <message>
+        <source>FORTRAN77 File (*.f *.for *.ftn *.f77 *.fpp *.F *.FOR *.FTN *.F77 *.FPP)</source>
+        <translation>FORTRAN77 File (*.f *.for *.ftn *.f77 *.fpp *.F *.FOR *.FTN *.F77 *.FPP)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 </TS>
