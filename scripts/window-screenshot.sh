@@ -7,6 +7,8 @@ scripts/build.sh build >/dev/null
 mkdir -p docs
 sources=/tmp/quorin-examples
 rm -rf "$sources" && mkdir -p "$sources" && cp examples/*.f "$sources"/
-xvfb-run -a -s "-screen 0 1024x700x24" build/tests/window/window_screenshot docs/window.png "$sources"/*.f
+# English texts, at the usual 96 DPI.
+LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_FONT_DPI=96 \
+  xvfb-run -a -s "-screen 0 1024x700x24" build/tests/window/window_screenshot docs/window.png "$sources"/*.f
 rm -rf "$sources"
 echo "docs/window.png"
