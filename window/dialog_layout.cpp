@@ -29,27 +29,38 @@ int mulDiv(int value, int numerator, int denominator) {
 // the labels beside the spins, the folder button beside its edit, the
 // second check box beside Break) keep a gap of one or two units; each
 // spin's label spans its edit's height, so that its text is centred beside
-// the number.
+// the number. Below the options a bar shows the progress of a run, for
+// which the dialog is 9 units taller.
 constexpr std::array kConverterControls{
-    ControlTemplate{IDC_TITLE, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Quorin", "Fortran Source Code Converter"), 33, 0, 144, 10},
-    ControlTemplate{IDC_SUBTITLE, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Quorin", "from FORTRAN77 to Fortran90"), 54, 12, 105, 10},
-    ControlTemplate{IDC_SOURCE_FILES, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Quorin", "Source Files"), 6, 29, 50, 15},
+    ControlTemplate{IDC_TITLE, ControlKind::CentredLabel,
+                    QT_TRANSLATE_NOOP("Quorin", "Fortran Source Code Converter"), 33, 0, 144, 10},
+    ControlTemplate{IDC_SUBTITLE, ControlKind::CentredLabel,
+                    QT_TRANSLATE_NOOP("Quorin", "from FORTRAN77 to Fortran90"), 54, 12, 105, 10},
+    ControlTemplate{IDC_SOURCE_FILES, ControlKind::DefaultButton,
+                    QT_TRANSLATE_NOOP("Quorin", "Source Files"), 6, 29, 50, 15},
     ControlTemplate{IDC_CLEAR, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Clear"), 66, 29, 39, 15},
     ControlTemplate{IDC_FILE_LIST, ControlKind::ListBox, "", 6, 45, 222, 69},
     ControlTemplate{ID_HELP, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Help"), 186, 3, 42, 15},
-    ControlTemplate{IDC_BREAK, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Break"), 192, 162, 36, 14},
+    ControlTemplate{IDC_BREAK, ControlKind::PushButton,
+                    QT_TRANSLATE_NOOP("Quorin", "Break"), 192, 162, 36, 14},
     ControlTemplate{IDC_INDENT_DEPTH, ControlKind::SpinEdit, "", 6, 144, 30, 12},
-    ControlTemplate{IDC_INDENT_DEPTH_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("Quorin", "Depth of Indent"), 38, 144, 53, 12},
+    ControlTemplate{IDC_INDENT_DEPTH_LABEL, ControlKind::Label,
+                    QT_TRANSLATE_NOOP("Quorin", "Depth of Indent"), 38, 144, 53, 12},
     ControlTemplate{IDC_MAX_NEST_LEVEL, ControlKind::SpinEdit, "", 6, 162, 30, 12},
-    ControlTemplate{IDC_MAX_NEST_LEVEL_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("Quorin", "Max. Nest Level of Indent"), 38, 162, 79, 12},
-    ControlTemplate{IDC_BLANK_SEPARATOR, ControlKind::CheckBox, QT_TRANSLATE_NOOP("Quorin", "Blank Separator"), 120, 146, 57, 12},
-    ControlTemplate{IDC_INTERFACE_ONLY, ControlKind::CheckBox, QT_TRANSLATE_NOOP("Quorin", "Interface Block Only"), 120, 162, 70, 11},
-    ControlTemplate{IDC_START, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Start"), 192, 144, 36, 15},
+    ControlTemplate{IDC_MAX_NEST_LEVEL_LABEL, ControlKind::Label,
+                    QT_TRANSLATE_NOOP("Quorin", "Max. Nest Level of Indent"), 38, 162, 79, 12},
+    ControlTemplate{IDC_BLANK_SEPARATOR, ControlKind::CheckBox,
+                    QT_TRANSLATE_NOOP("Quorin", "Blank Separator"), 120, 146, 57, 12},
+    ControlTemplate{IDC_INTERFACE_ONLY, ControlKind::CheckBox,
+                    QT_TRANSLATE_NOOP("Quorin", "Interface Block Only"), 120, 162, 70, 11},
+    ControlTemplate{IDC_START, ControlKind::PushButton,
+                    QT_TRANSLATE_NOOP("Quorin", "Start"), 192, 144, 36, 15},
     ControlTemplate{IDC_OK, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "OK"), 117, 27, 50, 14},
     ControlTemplate{IDC_QUIT, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Quit"), 186, 24, 42, 15},
     ControlTemplate{IDC_APP_ICON, ControlKind::Icon, "", 12, 6, 20, 20},
     ControlTemplate{IDC_DESTINATION, ControlKind::Edit, "", 66, 120, 162, 15},
-    ControlTemplate{IDC_DESTINATION_FOLDER, ControlKind::PushButton, QT_TRANSLATE_NOOP("Quorin", "Destination Folder"), 6, 120, 58, 15},
+    ControlTemplate{IDC_DESTINATION_FOLDER, ControlKind::PushButton,
+                    QT_TRANSLATE_NOOP("Quorin", "Destination Folder"), 6, 120, 58, 15},
     ControlTemplate{IDC_PROGRESS, ControlKind::ProgressBar, "", 6, 181, 222, 8},
 };
 

@@ -17,11 +17,14 @@ inline QString tr(const char* source) { return QCoreApplication::translate(kCont
 
 inline constexpr char kApplicationName[] = "Quorin";
 inline constexpr char kDialogCaption[] = QT_TRANSLATE_NOOP("Quorin", "Fortran Source Converter");
-inline constexpr char kHintLine[] = QT_TRANSLATE_NOOP("Quorin", "Drag and Drop of Files is accepted into this area.");
-inline constexpr char kAboutMenuItem[] = QT_TRANSLATE_NOOP("Quorin", "Version Information of Quorin(&A)...");  // string 101
+inline constexpr char kHintLine[] =
+    QT_TRANSLATE_NOOP("Quorin", "Drag and Drop of Files is accepted into this area.");
+inline constexpr char kAboutMenuItem[] =
+    QT_TRANSLATE_NOOP("Quorin", "Version Information of Quorin(&A)...");  // string 101
 
 // Tooltips (the list, Start, Break, Quit, Destination Folder).
-inline constexpr char kFileListTip[] = QT_TRANSLATE_NOOP("Quorin", "Source files can also be dragged and dropped here");
+inline constexpr char kFileListTip[] =
+    QT_TRANSLATE_NOOP("Quorin", "Source files can also be dragged and dropped here");
 inline constexpr char kStartTip[] = QT_TRANSLATE_NOOP("Quorin", "Press to start the conversion");
 inline constexpr char kBreakTip[] = QT_TRANSLATE_NOOP("Quorin", "Press to interrupt");
 inline constexpr char kQuitTip[] = QT_TRANSLATE_NOOP("Quorin", "Press to quit");
@@ -52,10 +55,12 @@ inline constexpr char kFolderNotCreated[] =
     QT_TRANSLATE_NOOP("Quorin", "Destination Folder (%1) cannot be created:\n%2");
 inline constexpr char kNotAFolder[] = QT_TRANSLATE_NOOP("Quorin", "a file of that name is in the way");
 inline constexpr char kErrorHeading[] = QT_TRANSLATE_NOOP("Quorin", "Error: %1%2 :\n");
-inline constexpr char kInvalidStatement[] = QT_TRANSLATE_NOOP("Quorin", "Invalid FORTRAN77 Statement encountered.");
+inline constexpr char kInvalidStatement[] =
+    QT_TRANSLATE_NOOP("Quorin", "Invalid FORTRAN77 Statement encountered.");
 inline constexpr char kOutputNotOpened[] = QT_TRANSLATE_NOOP("Quorin", "Output file cannot be opened.");
 inline constexpr char kErrorCaption[] = QT_TRANSLATE_NOOP("Quorin", "Error Information");
-inline constexpr char kBreakQuestion[] = QT_TRANSLATE_NOOP("Quorin", "Interrupted by User.\nAre you sure to abort?");
+inline constexpr char kBreakQuestion[] =
+    QT_TRANSLATE_NOOP("Quorin", "Interrupted by User.\nAre you sure to abort?");
 inline constexpr char kBreakCaption[] = QT_TRANSLATE_NOOP("Quorin", "BREAK");
 inline constexpr char kSummary[] = QT_TRANSLATE_NOOP("Quorin", "%1 Files Completed ! (Error on %2 files)");
 inline constexpr char kSummaryLog[] = QT_TRANSLATE_NOOP("Quorin", "Log file: %1");
@@ -67,12 +72,15 @@ inline constexpr char kHelpPage[] = "/Japanese.htm";
 // The anchor of the help page's section written in the translation's
 // language ("ja" or "en").
 inline constexpr char kHelpSection[] = QT_TRANSLATE_NOOP("Quorin", "en");
-inline constexpr char kHelpMissing[] = QT_TRANSLATE_NOOP("Quorin", "HELP is not available because \nHelp File (Quorin.chm) is not found.");
+inline constexpr char kHelpMissing[] =
+    QT_TRANSLATE_NOOP("Quorin", "HELP is not available because \nHelp File (Quorin.chm) is not found.");
 inline constexpr char kHelpUnreadable[] = QT_TRANSLATE_NOOP("Quorin", "Help File (%1) cannot be read.");
 inline constexpr char kHelpCaption[] = QT_TRANSLATE_NOOP("Quorin", "Help");
 inline constexpr char kAboutCaption[] = QT_TRANSLATE_NOOP("Quorin", "Version Information of Quorin");
 inline constexpr char kAboutVersion[] = QT_TRANSLATE_NOOP("Quorin", "Quorin Version 1.10");
-inline constexpr char kCreditWindow[] = QT_TRANSLATE_NOOP("Quorin", "Window: the Quorin converter dialog, built on Qt 6 Widgets.");
-inline constexpr char kCreditConversion[] = QT_TRANSLATE_NOOP("Quorin", "Conversion: the Quorin engine, fixed-form FORTRAN 77 to free-form Fortran 90.");
+inline constexpr char kCreditWindow[] =
+    QT_TRANSLATE_NOOP("Quorin", "Window: the Quorin converter dialog, built on Qt 6 Widgets.");
+inline constexpr char kCreditConversion[] =
+    QT_TRANSLATE_NOOP("Quorin", "Conversion: the Quorin engine, fixed-form FORTRAN 77 to free-form Fortran 90.");
 
 }  // namespace quorin::window::texts

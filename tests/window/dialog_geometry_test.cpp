@@ -80,8 +80,9 @@ void checkLayout(const QList<QPair<int, QWidget*>>& controls) {
     const auto& [id, widget] = controls[i];
     const QString clipped = clippedText(widget);
     QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("control %1 cuts off \"%2\"").arg(id).arg(clipped)));
-    QVERIFY2(QFontInfo(widget->font()).family() == family,
-             qPrintable(QStringLiteral("control %1 is in %2, not %3").arg(id).arg(QFontInfo(widget->font()).family(), family)));
+    const QString widgetFamily = QFontInfo(widget->font()).family();
+    QVERIFY2(widgetFamily == family,
+             qPrintable(QStringLiteral("control %1 is in %2, not %3").arg(id).arg(widgetFamily, family)));
     QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
     for (int j = i + 1; j < controls.size(); ++j) {
       const auto& [otherId, other] = controls[j];
@@ -124,7 +125,9 @@ void DialogGeometryTest::controlsKeepApartAndShowTheirTexts() {
   QVERIFY(QTest::qWaitForWindowExposed(&about));
   QList<QPair<int, QWidget*>> aboutControls;
   for (QWidget* widget : about.findChildren<QWidget*>()) {
-    if (widget->isVisible() && widget->parentWidget() != &about) aboutControls << qMakePair(widget->objectName().toInt(), widget);
+    if (widget->isVisible() && widget->parentWidget() != &about) {
+      aboutControls << qMakePair(widget->objectName().toInt(), widget);
+    }
   }
   checkLayout(aboutControls);
 }
