@@ -71,23 +71,36 @@ bool FileLineSource::readLine(std::string_view& line) {
       if (carried_.empty()) {
         line = std::string_view(start, length);
       } else {
-        carry(start, length);
+        carry(start, length, true);
         line = carried_;
       }
       return true;
     }
-    carry(start, end_ - position_);
+    carry(start, end_ - position_, false);
     position_ = end_;
   }
 }
 
-void FileLineSource::carry(const char* start, std::size_t length) {
+void FileLineSource::carry(const char* start, std::size_t length, bool endsLine) {
   if (carried_.empty()) carriedWhole_ = length > 0 && startsCommentLine(*start);
   // Lines ended by a CR alone arrive as one: each of them is needed whole.
-  // A CR that ends the piece may be the first half of a CRLF.
+  // A CR that ends the piece may be the first half of a CRLF; when more
+  // than an LF follows it, it ended a line.
+  if (!carriedWhole_ && length > 0 && !carried_.empty() && carried_.back() == '\r') carriedWhole_ = true;
   if (!carriedWhole_ && length > 1 && std::memchr(start, '\r', length - 1) != nullptr) carriedWhole_ = true;
-  if (!carriedWhole_) length = std::min(length, kStatementLineKept - std::min(kStatementLineKept, carried_.size()));
-  carried_.append(start, length);
+  if (carriedWhole_) {
+    carried_.append(start, length);
+    return;
+  }
+  const std::size_t room = kStatementLineKept - std::min(kStatementLineKept, carried_.size());
+  if (length <= room) {
+    carried_.append(start, length);
+    return;
+  }
+  carried_.append(start, room);
+  // A CR at the end of a block may end a line: it is kept even past the
+  // columns that count (the next piece tells).
+  if (!endsLine && start[length - 1] == '\r') carried_.push_back('\r');
 }
 
 ReplacingFileSink::~ReplacingFileSink() { abandon(); }

@@ -20,8 +20,9 @@ class FileLineSource : public LineSource {
 
  private:
   bool refill();
-  /// Appends a piece of a line that runs across blocks.
-  void carry(const char* start, std::size_t length);
+  /// Appends a piece of a line that runs across blocks; `endsLine` when an
+  /// LF follows the piece.
+  void carry(const char* start, std::size_t length, bool endsLine);
 
   std::FILE* file_;
   std::unique_ptr<char[]> block_;  // not cleared: only what fread fills is read
