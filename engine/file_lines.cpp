@@ -50,8 +50,14 @@ FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[k
 
 bool FileLineSource::refill() {
   position_ = 0;
-  end_ = std::fread(block_.get(), 1, kBlockSize, file_);
-  if (end_ == 0 && std::ferror(file_)) failed_ = true;
+  // After a read error the input ends: what the stream would hand out
+  // later no longer follows what was read.
+  errno = 0;
+  end_ = failed_ ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
+  if (!failed_ && end_ < kBlockSize && std::ferror(file_)) {
+    failed_ = true;
+    error_ = errno != 0 ? errno : EIO;
+  }
   return end_ > 0;
 }
 
@@ -101,6 +107,33 @@ void FileLineSource::carry(const char* start, std::size_t length, bool endsLine)
   // A CR at the end of a block may end a line: it is kept even past the
   // columns that count (the next piece tells).
   if (!endsLine && start[length - 1] == '\r') carried_.push_back('\r');
+}
+
+BlockStreamSink::BlockStreamSink(std::FILE* file) : file_(file), block_(new char[kBlockCapacity]) {}
+
+void BlockStreamSink::append(std::string_view text) {
+  // The block is filled to the brim before it goes out: whole blocks are
+  // what stdio hands to the system without copying.
+  while (!text.empty()) {
+    if (used_ == kBlockCapacity) writeBlock();
+    const std::size_t count = std::min(text.size(), kBlockCapacity - used_);
+    text.copy(block_.get() + used_, count);
+    used_ += count;
+    text.remove_prefix(count);
+  }
+}
+
+void BlockStreamSink::writeBlock() {
+  errno = 0;
+  if (error_ == 0 && std::fwrite(block_.get(), 1, used_, file_) != used_) error_ = errno != 0 ? errno : EIO;
+  used_ = 0;
+}
+
+bool BlockStreamSink::finish() {
+  writeBlock();
+  errno = 0;
+  if (error_ == 0 && std::fflush(file_) != 0) error_ = errno != 0 ? errno : EIO;
+  return error_ == 0;
 }
 
 ReplacingFileSink::~ReplacingFileSink() { abandon(); }
