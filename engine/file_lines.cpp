@@ -109,7 +109,14 @@ void FileLineSource::carry(const char* start, std::size_t length, bool endsLine)
   if (!endsLine && start[length - 1] == '\r') carried_.push_back('\r');
 }
 
-BlockStreamSink::BlockStreamSink(std::FILE* file) : file_(file), block_(new char[kBlockCapacity]) {}
+BlockStreamSink::BlockStreamSink(std::FILE* file)
+    : file_(file), descriptor_(::fileno(file)), block_(new char[kBlockCapacity]) {
+  // What the stream holds already goes first; then the blocks go straight
+  // to its descriptor, past the stream's own buffer, which would split each
+  // of them into two writes.
+  errno = 0;
+  if (std::fflush(file_) != 0) error_ = errno != 0 ? errno : EIO;
+}
 
 void BlockStreamSink::append(std::string_view text) {
   // The block is filled to the brim before it goes out: whole blocks are
@@ -124,9 +131,24 @@ void BlockStreamSink::append(std::string_view text) {
 }
 
 void BlockStreamSink::writeBlock() {
-  errno = 0;
-  if (error_ == 0 && std::fwrite(block_.get(), 1, used_, file_) != used_) error_ = errno != 0 ? errno : EIO;
+  const char* next = block_.get();
+  std::size_t left = error_ == 0 ? used_ : 0;
   used_ = 0;
+  if (descriptor_ < 0) {  // a stream in memory
+    errno = 0;
+    if (std::fwrite(next, 1, left, file_) != left) error_ = errno != 0 ? errno : EIO;
+    return;
+  }
+  while (left > 0) {
+    const ssize_t written = ::write(descriptor_, next, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error_ = written < 0 ? errno : EIO;
+      return;
+    }
+    next += written;
+    left -= static_cast<std::size_t>(written);
+  }
 }
 
 bool BlockStreamSink::finish() {

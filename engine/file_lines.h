@@ -40,7 +40,8 @@ class FileLineSource : public LineSource {
 
 /// Writes lines to an open stream in whole blocks of 64 KiB, so that a pipe
 /// or a terminal gets few large writes and memory stays the same however
-/// long the output. After the first failed write nothing more is written.
+/// long the output. Nothing else may write to the stream meanwhile. After
+/// the first failed write nothing more is written.
 class BlockStreamSink : public LineSink {
  public:
   explicit BlockStreamSink(std::FILE* file);
@@ -66,6 +67,7 @@ class BlockStreamSink : public LineSink {
   void writeBlock();
 
   std::FILE* file_;
+  int descriptor_;  // the stream's, or -1 for a stream in memory
   std::unique_ptr<char[]> block_;  // not cleared: only the used part is written
   std::size_t used_ = 0;
   int error_ = 0;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -118,6 +119,23 @@ TEST(StreamConversion, MatchesTextConversionWhateverTheLineEnds) {
   };
   for (const auto& c : cases)
     for (const ConversionOptions& options : kOptionSets) expectStreamMatchesText(c.source, options, c.what);
+}
+
+TEST(StreamConversion, WritesToAStreamInMemory) {
+  // Such a stream has no descriptor to write to past its buffer.
+  std::string source;
+  while (source.size() < 3 * 65536) source += contentsOf(fs::path(QUORIN_GOLDEN_DIR) / "sumup.f");
+  const File input = temporaryFileWith(source);
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = ::open_memstream(&text, &size);
+  ASSERT_NE(memory, nullptr);
+  const StreamConversion streamed = convertStream(input.get(), memory, {});
+  std::fclose(memory);
+  const std::string written(text, size);
+  std::free(text);
+  EXPECT_EQ(streamed.writeError, 0);
+  EXPECT_TRUE(written == convertText(source, {}).output);
 }
 
 TEST(StreamConversion, TellsAFailedWriteAndStopsReading) {
