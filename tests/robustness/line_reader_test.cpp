@@ -47,7 +47,8 @@ TEST(FileLineSource, KeepsCommentLinesWholeAndCutsOtherLongLines) {
 
 TEST(FileLineSource, HandsOutLinesAcrossBlockEdgesWhole) {
   // Blocks are 64 KiB: the second line starts 4 bytes before an edge.
-  const std::string first = "C" + std::string(65530, 'x');
+  std::string first(65531, 'x');
+  first.front() = 'C';
   const auto lines = readAll(first + "\n      X = 1 + 2\n\n      END");
   EXPECT_EQ(lines, (std::vector<std::string>{first, "      X = 1 + 2", "", "      END"}));
 }
