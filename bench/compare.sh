@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Times `cp -r` of a source tree against `quorin -j 1` and `quorin -j N` on
-# it, in one run: the three commands alternate, each RUNS times, and the
-# medians are printed with their ratios to the `cp -r` floor. Then the peak
-# resident memory of `quorin -j 1` on a 1 MB and on a 200 MB input.
+# it, and `cat` of all its sources as one stream against the filter
+# (`quorin -`) on that stream, in one run: the five commands alternate, each
+# RUNS times, and the medians are printed with their ratios to the floors
+# (`cp -r` for the tree, `cat` for the stream). Then the peak resident
+# memory of `quorin -j 1` and of the filter on the stream and on a 1 MB and
+# a 200 MB input.
 #
 #   bench/compare.sh [DIR]
 #
@@ -52,6 +55,9 @@ lines=$(sources -exec cat {} + | wc -l)
 bytes=$(sources -exec cat {} + | wc -c)
 # Every command then reads from a warm page cache.
 sources -exec cat {} + >/dev/null
+# The whole tree as one stream, for the filter.
+stream=$work/stream.f
+sources -exec cat {} + >"$stream"
 
 # Microseconds taken by a command; its output is discarded, a failure stops
 # the comparison.
@@ -67,6 +73,21 @@ elapsed() {
   echo $(((end - start) / 1000))
 }
 
+# Microseconds taken by a command that reads the stream on standard input
+# and writes standard output to a file, as a filter is used.
+elapsed_stream() {
+  local start end
+  start=$(date +%s%N)
+  if ! "$@" <"$stream" >"$work/stream.out" 2>"$work/stderr"; then
+    echo "compare.sh: failed: $* <$stream" >&2
+    cat "$work/stderr" >&2
+    exit 1
+  fi
+  end=$(date +%s%N)
+  rm -f "$work/stream.out"
+  echo $(((end - start) / 1000))
+}
+
 median() {
   tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
@@ -74,6 +95,8 @@ median() {
 copy_times=""
 single_times=""
 parallel_times=""
+cat_times=""
+filter_times=""
 for ((run = 1; run <= runs; ++run)); do
   rm -rf "$work/copy" "$work/out"
   copy_times+=" $(elapsed cp -r "$tree" "$work/copy")"
@@ -81,6 +104,8 @@ for ((run = 1; run <= runs; ++run)); do
   single_times+=" $(elapsed "$quorin" -q -r -j 1 -d "$work/out" "$tree")"
   rm -rf "$work/copy" "$work/out"
   parallel_times+=" $(elapsed "$quorin" -q -r -j "$jobs" -d "$work/out" "$tree")"
+  cat_times+=" $(elapsed_stream cat)"
+  filter_times+=" $(elapsed_stream "$quorin" -q -)"
 done
 outputs=$(find "$work/out" -type f -name '*.f90' | wc -l)
 rm -rf "$work/copy" "$work/out"
@@ -92,37 +117,53 @@ fi
 copy=$(echo "$copy_times" | median)
 single=$(echo "$single_times" | median)
 parallel=$(echo "$parallel_times" | median)
+cat_median=$(echo "$cat_times" | median)
+filter=$(echo "$filter_times" | median)
 
 echo "Tree: $tree"
 echo "  $files files, $lines lines, $bytes bytes; $runs runs of each command, alternating; $(nproc) cores"
+# A median's row: name, microseconds, the floor's microseconds and name.
 row() {
-  awk -v name="$1" -v us="$2" -v floor="$copy" -v lines="$lines" 'BEGIN {
-    printf "  %-24s %9.3f s %10.2f M lines/s %7.2f x cp -r\n", name, us / 1e6, lines / us, us / floor }'
+  awk -v name="$1" -v us="$2" -v floor="$3" -v floorName="$4" -v lines="$lines" 'BEGIN {
+    printf "  %-24s %9.3f s %10.2f M lines/s %7.2f x %s\n", name, us / 1e6, lines / us, us / floor, floorName }'
 }
-row "cp -r" "$copy"
-row "quorin -j 1 -d OUT" "$single"
-row "quorin -j $jobs -d OUT" "$parallel"
+row "cp -r" "$copy" "$copy" "cp -r"
+row "quorin -j 1 -d OUT" "$single" "$copy" "cp -r"
+row "quorin -j $jobs -d OUT" "$parallel" "$copy" "cp -r"
 echo "  (all times, microseconds: cp -r$copy_times; -j 1$single_times; -j $jobs$parallel_times)"
+echo "Stream: the $files files as one, $bytes bytes, on standard input; standard output to a file"
+row "cat <IN >OUT" "$cat_median" "$cat_median" "cat"
+row "quorin - <IN >OUT" "$filter" "$cat_median" "cat"
+echo "  (all times, microseconds: cat$cat_times; quorin -$filter_times)"
 
 [ "${SKIP_MEMORY:-0}" = 1 ] && exit 0
 
-# Peak resident memory (kilobytes) of one conversion of one file.
+# Peak resident memory (kilobytes) of one conversion of one file: with
+# -j 1 into a folder, or through the filter into a file.
 peak() {
-  rm -rf "$work/memory-out"
-  /usr/bin/time -v "$quorin" -q -j 1 -d "$work/memory-out" "$1" 2>"$work/time" >/dev/null || {
+  rm -rf "$work/memory-out" "$work/memory.f90"
+  if [ "$1" = filter ]; then
+    /usr/bin/time -v -o "$work/time" "$quorin" -q - <"$2" >"$work/memory.f90"
+  else
+    /usr/bin/time -v -o "$work/time" "$quorin" -q -j 1 -d "$work/memory-out" "$2" >/dev/null
+  fi || {
     cat "$work/time" >&2
     exit 1
   }
   awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }' "$work/time"
 }
 
-echo "Peak resident memory of quorin -j 1:"
+echo "Peak resident memory, quorin -j 1 -d OUT FILE and quorin - <FILE >OUT:"
+memory_row() {
+  local name=$1 input=$2 size
+  size=$(wc -c <"$input")
+  awk -v name="$name" -v size="$size" -v file="$(peak file "$input")" -v filter="$(peak filter "$input")" 'BEGIN {
+    printf "  %-16s %11d bytes: %7.2f MB, filter %7.2f MB\n", name, size, file / 1024, filter / 1024 }'
+}
+memory_row "the stream" "$stream"
 for megabytes in 1 200; do
   input=$work/library-$megabytes.f
   [ -f "$input" ] || "$generator" --single "$input" "$megabytes" 1 >/dev/null
-  size=$(wc -c <"$input")
-  kilobytes=$(peak "$input")
-  awk -v mb="$megabytes" -v size="$size" -v kb="$kilobytes" 'BEGIN {
-    printf "  %3d MB input (%d bytes): %6.2f MB\n", mb, size, kb / 1024 }'
+  memory_row "$megabytes MB input" "$input"
 done
-rm -rf "$work/memory-out" "$work"/library-*.f
+rm -rf "$work/memory-out" "$work/memory.f90" "$work"/library-*.f "$stream"

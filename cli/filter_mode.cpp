@@ -1,28 +1,56 @@
 #include "filter_mode.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "quorin/quorin.h"
 
 namespace quorin::cli {
 namespace {
 
-bool readAll(std::FILE* stream, std::string& text) {
-  char buffer[65536];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, count);
-  return std::ferror(stream) == 0;
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A folder opens like a file but yields no text: it is refused before any
+// output, with the reason reading it would give.
+int folderError(std::FILE* stream) {
+  struct stat status {};
+  return ::fstat(::fileno(stream), &status) == 0 && S_ISDIR(status.st_mode) ? EISDIR : 0;
 }
 
-// Converts `source` named `name` in messages; `heading` precedes the report.
-ExitCode convertToStdout(const std::string& source, const std::string& name,
+// Reads what is left of `stream`, so that a program writing into the pipe
+// is not cut off when the conversion stops early at an illegal line.
+void readToEnd(std::FILE* stream) {
+  char buffer[65536];
+  while (std::fread(buffer, 1, sizeof buffer, stream) == sizeof buffer) {
+  }
+}
+
+void reportReadError(const std::string& readProblem, int error) {
+  std::fprintf(stderr, "quorin: %s (%s)\n", readProblem.c_str(), std::strerror(error));
+}
+
+// Converts `input`, named `name` in messages, to standard output as it is
+// read; `heading` precedes the report; `readProblem` opens the message of a
+// failed read.
+ExitCode convertToStdout(std::FILE* input, const std::string& name, const std::string& readProblem,
                          const std::string& heading, const CommandOptions& options) {
-  const TextConversion conversion = convertText(source, options.conversion);
-  std::fwrite(conversion.output.data(), 1, conversion.output.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    std::fprintf(stderr, "quorin: standard output: write error (%s)\n", std::strerror(errno));
+  if (const int error = folderError(input); error != 0) {
+    reportReadError(readProblem, error);
+    return ExitCode::ConversionFailed;
+  }
+  const StreamConversion conversion = convertStream(input, stdout, options.conversion);
+  if (conversion.readError != 0) {
+    reportReadError(readProblem, conversion.readError);
+    return ExitCode::ConversionFailed;
+  }
+  if (conversion.writeError != 0) {
+    std::fprintf(stderr, "quorin: standard output: write error (%s)\n", std::strerror(conversion.writeError));
     return ExitCode::ConversionFailed;
   }
   if (!options.quiet) {
@@ -30,6 +58,7 @@ ExitCode convertToStdout(const std::string& source, const std::string& name,
     std::fputs(conversion.report.c_str(), stderr);
   }
   if (conversion.status == kConverted) return ExitCode::Success;
+  if (input == stdin) readToEnd(input);
   std::fprintf(stderr, "quorin: %s: illegal FORTRAN 77 line; the conversion stopped there\n",
                name.c_str());
   return ExitCode::ConversionFailed;
@@ -38,26 +67,18 @@ ExitCode convertToStdout(const std::string& source, const std::string& name,
 }  // namespace
 
 ExitCode runFilter(const CommandOptions& options) {
-  std::string source;
-  if (!readAll(stdin, source)) {
-    std::fprintf(stderr, "quorin: standard input: read error (%s)\n", std::strerror(errno));
-    return ExitCode::ConversionFailed;
-  }
-  return convertToStdout(source, "standard input", "", options);
+  return convertToStdout(stdin, "standard input", "standard input: read error", "", options);
 }
 
 ExitCode runToStdout(const std::string& inputPath, const CommandOptions& options) {
-  std::FILE* input = std::fopen(inputPath.c_str(), "rb");
-  std::string source;
-  const bool read = input != nullptr && readAll(input, source);
-  const int error = errno;
-  if (input != nullptr) std::fclose(input);
-  if (!read) {
-    std::fprintf(stderr, "quorin: %s: cannot be read (%s)\n", inputPath.c_str(),
-                 std::strerror(error));
+  const std::unique_ptr<std::FILE, FileCloser> input(std::fopen(inputPath.c_str(), "rb"));
+  const int openError = errno;
+  const std::string readProblem = inputPath + ": cannot be read";
+  if (!input) {
+    reportReadError(readProblem, openError);
     return ExitCode::ConversionFailed;
   }
-  return convertToStdout(source, inputPath, logHeading(inputPath), options);
+  return convertToStdout(input.get(), inputPath, readProblem, logHeading(inputPath), options);
 }
 
 }  // namespace quorin::cli

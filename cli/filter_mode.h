@@ -1,5 +1,6 @@
 // Conversions that write to standard output instead of a file: the filter
-// (`quorin -`) and `--stdout` for one named file.
+// (`quorin -`) and `--stdout` for one named file. Both write the output as
+// they read the source, so memory stays the same whatever its size.
 #pragma once
 
 #include <string>

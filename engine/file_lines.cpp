@@ -50,8 +50,14 @@ FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[k
 
 bool FileLineSource::refill() {
   position_ = 0;
-  end_ = std::fread(block_.get(), 1, kBlockSize, file_);
-  if (end_ == 0 && std::ferror(file_)) failed_ = true;
+  // After a read error the input ends: what the stream would hand out
+  // later no longer follows what was read.
+  errno = 0;
+  end_ = failed_ ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
+  if (!failed_ && end_ < kBlockSize && std::ferror(file_)) {
+    failed_ = true;
+    error_ = errno != 0 ? errno : EIO;
+  }
   return end_ > 0;
 }
 
@@ -71,23 +77,85 @@ bool FileLineSource::readLine(std::string_view& line) {
       if (carried_.empty()) {
         line = std::string_view(start, length);
       } else {
-        carry(start, length);
+        carry(start, length, true);
         line = carried_;
       }
       return true;
     }
-    carry(start, end_ - position_);
+    carry(start, end_ - position_, false);
     position_ = end_;
   }
 }
 
-void FileLineSource::carry(const char* start, std::size_t length) {
+void FileLineSource::carry(const char* start, std::size_t length, bool endsLine) {
   if (carried_.empty()) carriedWhole_ = length > 0 && startsCommentLine(*start);
   // Lines ended by a CR alone arrive as one: each of them is needed whole.
-  // A CR that ends the piece may be the first half of a CRLF.
+  // A CR that ends the piece may be the first half of a CRLF; when more
+  // than an LF follows it, it ended a line.
+  if (!carriedWhole_ && length > 0 && !carried_.empty() && carried_.back() == '\r') carriedWhole_ = true;
   if (!carriedWhole_ && length > 1 && std::memchr(start, '\r', length - 1) != nullptr) carriedWhole_ = true;
-  if (!carriedWhole_) length = std::min(length, kStatementLineKept - std::min(kStatementLineKept, carried_.size()));
-  carried_.append(start, length);
+  if (carriedWhole_) {
+    carried_.append(start, length);
+    return;
+  }
+  const std::size_t room = kStatementLineKept - std::min(kStatementLineKept, carried_.size());
+  if (length <= room) {
+    carried_.append(start, length);
+    return;
+  }
+  carried_.append(start, room);
+  // A CR at the end of a block may end a line: it is kept even past the
+  // columns that count (the next piece tells).
+  if (!endsLine && start[length - 1] == '\r') carried_.push_back('\r');
+}
+
+BlockStreamSink::BlockStreamSink(std::FILE* file)
+    : file_(file), descriptor_(::fileno(file)), block_(new char[kBlockCapacity]) {
+  // What the stream holds already goes first; then the blocks go straight
+  // to its descriptor, past the stream's own buffer, which would split each
+  // of them into two writes.
+  errno = 0;
+  if (std::fflush(file_) != 0) error_ = errno != 0 ? errno : EIO;
+}
+
+void BlockStreamSink::append(std::string_view text) {
+  // The block is filled to the brim before it goes out: whole blocks are
+  // what stdio hands to the system without copying.
+  while (!text.empty()) {
+    if (used_ == kBlockCapacity) writeBlock();
+    const std::size_t count = std::min(text.size(), kBlockCapacity - used_);
+    text.copy(block_.get() + used_, count);
+    used_ += count;
+    text.remove_prefix(count);
+  }
+}
+
+void BlockStreamSink::writeBlock() {
+  const char* next = block_.get();
+  std::size_t left = error_ == 0 ? used_ : 0;
+  used_ = 0;
+  if (descriptor_ < 0) {  // a stream in memory
+    errno = 0;
+    if (std::fwrite(next, 1, left, file_) != left) error_ = errno != 0 ? errno : EIO;
+    return;
+  }
+  while (left > 0) {
+    const ssize_t written = ::write(descriptor_, next, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error_ = written < 0 ? errno : EIO;
+      return;
+    }
+    next += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+bool BlockStreamSink::finish() {
+  writeBlock();
+  errno = 0;
+  if (error_ == 0 && std::fflush(file_) != 0) error_ = errno != 0 ? errno : EIO;
+  return error_ == 0;
 }
 
 ReplacingFileSink::~ReplacingFileSink() { abandon(); }

@@ -1,10 +1,12 @@
-// Line sources and sinks over files: a buffered reader, and an output that
-// replaces its target only once it has been written whole.
+// Line sources and sinks over files: a buffered reader, an output that
+// replaces its target only once it has been written whole, and an output
+// that goes to an open stream (a pipe, standard output) as it is written.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "converter.h"
 
@@ -17,11 +19,14 @@ class FileLineSource : public LineSource {
   bool readLine(std::string_view& line) override;
   /// A read error happened (the input then ends early).
   bool failed() const { return failed_; }
+  /// The errno of that read error; 0 while none happened.
+  int error() const { return error_; }
 
  private:
   bool refill();
-  /// Appends a piece of a line that runs across blocks.
-  void carry(const char* start, std::size_t length);
+  /// Appends a piece of a line that runs across blocks; `endsLine` when an
+  /// LF follows the piece.
+  void carry(const char* start, std::size_t length, bool endsLine);
 
   std::FILE* file_;
   std::unique_ptr<char[]> block_;  // not cleared: only what fread fills is read
@@ -30,6 +35,42 @@ class FileLineSource : public LineSource {
   std::string carried_;  // a line that runs across blocks
   bool carriedWhole_ = false;  // it is a comment line, kept whole
   bool failed_ = false;
+  int error_ = 0;
+};
+
+/// Writes lines to an open stream in whole blocks of 64 KiB, so that a pipe
+/// or a terminal gets few large writes and memory stays the same however
+/// long the output. Nothing else may write to the stream meanwhile. After
+/// the first failed write nothing more is written.
+class BlockStreamSink : public LineSink {
+ public:
+  explicit BlockStreamSink(std::FILE* file);
+  void writeLine(std::string_view line) override {
+    if (used_ + line.size() < kBlockCapacity) {
+      line.copy(block_.get() + used_, line.size());
+      used_ += line.size();
+      block_[used_++] = '\n';
+    } else {
+      append(line);
+      append("\n");
+    }
+  }
+  /// Writes what is left in the block and flushes the stream; false when
+  /// any write failed.
+  bool finish();
+  /// The errno of the first failed write; 0 while none failed.
+  int error() const { return error_; }
+
+ private:
+  static constexpr std::size_t kBlockCapacity = 1 << 16;
+  void append(std::string_view text);
+  void writeBlock();
+
+  std::FILE* file_;
+  int descriptor_;  // the stream's, or -1 for a stream in memory
+  std::unique_ptr<char[]> block_;  // not cleared: only the used part is written
+  std::size_t used_ = 0;
+  int error_ = 0;
 };
 
 /// Writes to a file that gets the target's name only once it has been written

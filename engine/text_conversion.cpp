@@ -1,10 +1,12 @@
-// The in-memory entry: converts a source text to the output text and the
-// log entry, touching no file.
+// The entries that convert text without naming files: from a source text
+// to the output text in memory, and from an open stream to another as the
+// lines come. Both run the same conversion of lines to lines.
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "converter.h"
+#include "file_lines.h"
 #include "line_io.h"
 
 namespace quorin {
@@ -39,6 +41,27 @@ class OutputBlock : public LineSink {
   std::size_t used_ = 0;
 };
 
+/// Hands on the input's lines until the output has failed: what would be
+/// read after that could reach no one.
+class UntilOutputFails : public LineSource {
+ public:
+  UntilOutputFails(LineSource& input, const BlockStreamSink& output) : input_(input), output_(output) {}
+  bool readLine(std::string_view& line) override { return output_.error() == 0 && input_.readLine(line); }
+
+ private:
+  LineSource& input_;
+  const BlockStreamSink& output_;
+};
+
+/// One conversion of lines to lines; the log entry after its heading goes
+/// to `report`.
+ConversionStatus convertLines(const ConversionOptions& options, LineSource& input, LineSink& output,
+                              std::string& report) {
+  TextLineSink log(report);
+  auto converter = std::make_unique<Converter>();
+  return converter->convert(options, input, output, log);
+}
+
 }  // namespace
 
 ConversionStatus Converter::convert(const ConversionOptions& options, LineSource& input,
@@ -68,10 +91,20 @@ TextConversion convertText(std::string_view source, const ConversionOptions& opt
   // Comment lines come out padded to 72 columns and statements spaced, so
   // the output tends to be larger than the source.
   detail::OutputBlock output(2 * source.size() + 4096);
-  detail::TextLineSink log(result.report);
-  auto converter = std::make_unique<detail::Converter>();
-  result.status = converter->convert(options, input, output, log);
+  result.status = detail::convertLines(options, input, output, result.report);
   result.output.assign(output.text());
+  return result;
+}
+
+StreamConversion convertStream(std::FILE* input, std::FILE* output, const ConversionOptions& options) {
+  StreamConversion result;
+  detail::FileLineSource lines(input);
+  detail::BlockStreamSink sink(output);
+  detail::UntilOutputFails source(lines, sink);
+  result.status = detail::convertLines(options, source, sink, result.report);
+  sink.finish();
+  result.readError = lines.error();
+  result.writeError = sink.error();
   return result;
 }
 

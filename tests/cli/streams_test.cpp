@@ -2,6 +2,12 @@
 // -q, -v and the summary.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "command_runner.h"
 #include "quorin/quorin.h"
 
@@ -34,6 +40,64 @@ TEST_F(CommandTest, FilterTakesOptionsAndReportsAnIllegalLine) {
   const CommandResult quiet = run({"-q", "-"}, kSumUpSource);
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_TRUE(quiet.err.empty()) << quiet.err;
+}
+
+TEST_F(CommandTest, FilterAndStdoutGiveTheBytesOfTheInMemoryConversion) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> sources;  // name, text
+  for (const char* folder : {"tests/golden", "tests/corpus"})
+    for (const auto& entry : fs::directory_iterator(fs::path(QUORIN_SOURCE_DIR) / folder))
+      if (entry.path().extension() == ".f")
+        sources.emplace_back(entry.path().filename().string(), readFile(entry.path()));
+  ASSERT_GT(sources.size(), 50u);
+  const std::string sumUp = kSumUpSource;
+  const std::string crlf = "      X=1\r\n      Y=2 ! set Y\r\n      END\r\n";
+  sources.insert(sources.end(), {{"crlf.f", crlf},
+                                 {"cr_only.f", "C     A\r      X=1\r     &+2\r      END\r"},
+                                 {"no_final_lf.f", sumUp.substr(0, sumUp.size() - 1)},
+                                 {"illegal.f", kIllegalSource}});
+  for (const auto& [name, text] : sources) {
+    const TextConversion expected = convertText(text, {});
+    const int expectedExit = expected.status == kConverted ? 0 : 1;
+    const CommandResult filtered = run({"-"}, text);
+    EXPECT_EQ(filtered.exitCode, expectedExit) << name;
+    EXPECT_TRUE(filtered.out == expected.output) << name << ": the filter's output differs";
+    EXPECT_EQ(filtered.err.rfind(expected.report, 0), 0u) << name << ": " << filtered.err;
+  }
+  for (const auto& [name, text] : std::vector(sources.end() - 4, sources.end())) {
+    write(name, text);
+    const TextConversion expected = convertText(text, {3, 10, false, false});
+    const CommandResult result = run({"--no-blank-separation", "--stdout", name});
+    EXPECT_EQ(result.exitCode, expected.status == kConverted ? 0 : 1) << name;
+    EXPECT_EQ(result.out, expected.output) << name;
+    EXPECT_EQ(result.err.rfind(logHeading(name) + expected.report, 0), 0u) << name << ": " << result.err;
+  }
+}
+
+TEST_F(CommandTest, FilterTellsAWriteErrorOnStandardOutput) {
+  // More output than a pipe holds, so that a write meets the closed pipe.
+  std::string source;
+  for (int copy = 0; copy < 5000; ++copy) source += kSumUpSource;
+  write("in.f", source);
+  const std::string quorin = shellQuoted(QUORIN_EXE);
+  const struct {
+    const char* what;
+    std::string command;
+    const char* reason;
+  } cases[] = {
+      {"full device", quorin + " - <in.f >/dev/full 2>err; echo $? >status", "No space left on device"},
+      {"--stdout, full device", quorin + " --stdout in.f >/dev/full 2>err; echo $? >status",
+       "No space left on device"},
+      // A closed pipe ends the command by SIGPIPE unless that is ignored.
+      {"closed pipe", "trap '' PIPE; { " + quorin + " - <in.f 2>err; echo $? >status; } | head -c 1 >/dev/null",
+       "Broken pipe"},
+  };
+  for (const auto& c : cases) {
+    const std::string shell = "cd " + shellQuoted(folder_.string()) + " && " + c.command;
+    ASSERT_EQ(std::system(shell.c_str()), 0) << c.what;
+    EXPECT_EQ(read("status"), "1\n") << c.what;
+    EXPECT_EQ(read("err"), std::string("quorin: standard output: write error (") + c.reason + ")\n") << c.what;
+  }
 }
 
 TEST_F(CommandTest, StdoutWritesOneFileAndNoOutputFile) {

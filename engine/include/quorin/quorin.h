@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,20 @@ struct TextConversion {
 /// Converts source text to text; touches no file. `source` may use LF or
 /// CRLF line ends, and its last line may lack one.
 TextConversion convertText(std::string_view source, const ConversionOptions& options);
+
+/// What a streamed conversion produced besides its output.
+struct StreamConversion {
+  ConversionStatus status = kConverted;
+  std::string report;  ///< the log entry after its heading, as for convertText
+  int readError = 0;   ///< errno of a failed read (the input ended there); 0 if none
+  int writeError = 0;  ///< errno of a failed write (nothing more was written); 0 if none
+};
+
+/// Converts the source read from `input` and writes the output to `output`
+/// as it goes, in large blocks, so that memory stays the same whatever the
+/// input's size; the bytes are those of convertText. After a failed write
+/// no more is read. `output` is flushed; neither stream is closed.
+StreamConversion convertStream(std::FILE* input, std::FILE* output, const ConversionOptions& options);
 
 /// The ErrorLog heading of one file: an empty line and the dashed path line.
 std::string logHeading(std::string_view inputPath);
