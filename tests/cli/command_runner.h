@@ -13,9 +13,9 @@
 
 namespace quorin::cli::testing {
 
-using quorin::testing::linesOf;
-using quorin::testing::readFile;
-using quorin::testing::writeFile;
+using quorin::test_support::linesOf;
+using quorin::test_support::readFile;
+using quorin::test_support::writeFile;
 
 struct CommandResult {
   int exitCode = -1;
