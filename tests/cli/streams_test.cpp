@@ -5,7 +5,7 @@
 #include "command_runner.h"
 #include "quorin/quorin.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace {
 
 const char* const kIllegalSource = "      X=1\n   1X CONTINUE\n      END\n";
@@ -95,4 +95,4 @@ TEST_F(CommandTest, VerboseNamesEachFileWritten) {
 }
 
 }  // namespace
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support
