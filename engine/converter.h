@@ -26,11 +26,6 @@ inline constexpr int kInterfaceNameCapacity = 445;
 inline constexpr int kInterfaceNameLength = 6;
 inline constexpr int kNoKeyword = 43;
 
-// Statuses inside the engine.
-inline constexpr int kInputStatusNotOpened = 888;
-inline constexpr int kOutputStatusNotOpened = 999;
-inline constexpr int kIllegalLineStatus = 9999;
-
 /// Where lines come from: one line per call, without its terminator.
 class LineSource {
  public:
@@ -83,8 +78,9 @@ class Converter {
   /// blank separation).
   void applyOptions(const ConversionOptions& options);
 
-  /// Converts the whole input; returns 0 or kIllegalLineStatus.
-  int convertSource(LineSource& input, LineSink& output, LineSink& log);
+  /// Converts the whole input; false when an illegal line stopped it (its
+  /// lines are then in the log).
+  [[nodiscard]] bool convertSource(LineSource& input, LineSink& output, LineSink& log);
 
   /// One whole conversion: options, the source, and the log lines that
   /// follow the heading (run report, or the illegal-line note).
@@ -184,9 +180,9 @@ class Converter {
   bool isBlankLine() const;
   /// Reads columns 1-5 into lineLabel; false when they hold no number.
   bool readLabelField();
-  /// Step D: dispatches the current statement line; returns false when the
-  /// conversion must stop (status set in `status`).
-  bool dispatchLine(int& status);
+  /// Step D: dispatches the current statement line; false when the
+  /// conversion must stop.
+  [[nodiscard]] bool dispatchLine();
   void writeFixedLayout();
   void writeIntersectionLayout();
   void writeIllegalLine();
@@ -207,9 +203,9 @@ class Converter {
   bool followInterfaceBlock();
   void endProgramUnit();
   /// Runs the pipeline on the pending statement; false on an illegal line.
-  bool processStatement();
-  /// The end-of-input step; returns 0 or kIllegalLineStatus.
-  int finishInput();
+  [[nodiscard]] bool processStatement();
+  /// The end-of-input step; false on an illegal line.
+  [[nodiscard]] bool finishInput();
   void writeEndLine(int label);
   /// Counts the unit read and writes its END line with `label`.
   void closeUnit(int label);

@@ -291,7 +291,7 @@ void Converter::writeIntersectionLayout() {
   }
 }
 
-bool Converter::dispatchLine(int& status) {
+bool Converter::dispatchLine() {
   const char mark = sourceLine[6];
   const bool continuation = mark != ' ' && mark != '0';
   lineContinuation = continuation ? '&' : ' ';
@@ -321,10 +321,7 @@ bool Converter::dispatchLine(int& status) {
   // dispatched again and becomes the new pending statement.
   for (;;) {
     if (continuationCount > 0) {
-      if (!processStatement()) {
-        status = kIllegalLineStatus;
-        return false;
-      }
+      if (!processStatement()) return false;
       continue;
     }
     if (statementLength == 0) {
@@ -343,7 +340,6 @@ bool Converter::dispatchLine(int& status) {
     if (interfaceBlockDepth == 0 && isEndStatement()) {
       endProgramUnit();
     } else if (!processStatement()) {
-      status = kIllegalLineStatus;
       return false;
     }
   }

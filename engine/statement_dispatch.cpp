@@ -62,7 +62,7 @@ void Converter::startSource() {
   interfaceBlockDepth = 0;
 }
 
-int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
+bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
   inputFile = &input;
   outputFile = &output;
   errorLog = &log;
@@ -79,11 +79,10 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
     if (isBlankLine()) continue;
     if (!readLabelField()) {
       writeIllegalLine();
-      return kIllegalLineStatus;
+      return false;
     }
     statementSeen = true;
-    int status = 0;
-    if (!dispatchLine(status)) return status;
+    if (!dispatchLine()) return false;
   }
   return finishInput();
 }
@@ -227,7 +226,7 @@ bool Converter::processStatement() {
   return finish();
 }
 
-int Converter::finishInput() {
+bool Converter::finishInput() {
   // A pending END closes the last unit with its label. Anything else still
   // pending (a unit cut short) is converted like any statement, and the END
   // line follows it.
@@ -236,7 +235,7 @@ int Converter::finishInput() {
     if (continuationCount == 0 && interfaceBlockDepth == 0 && isEndStatement()) {
       label = statementLabel;
     } else if (!processStatement()) {
-      return kIllegalLineStatus;
+      return false;
     }
   }
   closeUnit(label);
@@ -244,7 +243,7 @@ int Converter::finishInput() {
   globalSyntaxError = globalSyntaxError || unitSyntaxError;
   flushHeldComments();
   if (interfaceOnly) outputFile->writeLine("      END INTERFACE");
-  return 0;
+  return true;
 }
 
 void Converter::writeRunReport(LineSink& log) const {

@@ -44,7 +44,7 @@ class OutputBlock : public LineSink {
 ConversionStatus Converter::convert(const ConversionOptions& options, LineSource& input,
                                     LineSink& output, LineSink& log) {
   applyOptions(options);
-  if (convertSource(input, output, log) == kIllegalLineStatus) {
+  if (!convertSource(input, output, log)) {
     log.writeLine("");
     log.writeLine("includes illegal FORTRAN77 character or statement. ****");
     return kIllegalLine;
