@@ -53,9 +53,11 @@ class NonBlankCursor {
 ControlClass Converter::classifyControl() {
   const int length = statementLength;
   const auto& text = statementText;
-  controlClass = ControlClass::Plain;
+  ControlClass controlClass = ControlClass::Plain;
 
-  if (doDepth > 0 && statementLabel == doLabelStack[doDepth]) return controlClass = ControlClass::DoEnd;
+  const Nesting& nesting = unit.nesting;
+  if (nesting.doDepth > 0 && statementLabel == nesting.doLabelStack[nesting.doDepth])
+    return ControlClass::DoEnd;
 
   NonBlankCursor cursor(text, length, 0);
   if (length < 1 || !cursor.next()) return controlClass;
@@ -89,9 +91,9 @@ ControlClass Converter::classifyControl() {
       return controlClass;
     }
     case 'I':
-      return controlClass = blockIf(cursor, "F(", ControlClass::IfThen);
+      return blockIf(cursor, "F(", ControlClass::IfThen);
     case 'D':
-      return controlClass = classifyDo(cursor.position());
+      return classifyDo(cursor.position());
     case 'F':
       if (statementLabel != 0 && cursor.spells("ORMAT(")) controlClass = ControlClass::Format;
       return controlClass;
@@ -107,7 +109,7 @@ ControlClass Converter::classifyDo(int letterD) {
   if (!cursor.spells("O")) return ControlClass::Plain;
 
   // The label: up to five digits, blanks skipped.
-  doLabelDigits.fill();
+  FixedText<5> doLabelDigits;
   int digits = 0;
   int q = length + 1;
   for (int p = cursor.position() + 1; p <= length; ++p) {
@@ -120,9 +122,9 @@ ControlClass Converter::classifyDo(int letterD) {
     doLabelDigits[++digits] = c;
   }
   if (digits == 0) return ControlClass::Plain;
-  doLabel = 0;
-  for (int i = 1; i <= digits; ++i) doLabel = doLabel * 10 + (doLabelDigits[i] - '0');
-  if (doLabel == 0) return ControlClass::Plain;
+  values.doLabel = 0;
+  for (int i = 1; i <= digits; ++i) values.doLabel = values.doLabel * 10 + (doLabelDigits[i] - '0');
+  if (values.doLabel == 0) return ControlClass::Plain;
 
   NonBlankCursor rest(text, length, q - 1);
   if (!rest.next() || rest.current() == ',') return ControlClass::DoStart;
@@ -168,18 +170,19 @@ ControlClass Converter::classifyDo(int letterD) {
 }
 
 void Converter::controlBeforeWrite(ControlClass kind) {
+  Nesting& nesting = unit.nesting;
   switch (kind) {
     case ControlClass::DoStart:
-      if (doDepth < kDoStackCapacity) {
-        doLabelStack[doDepth + 1] = doLabel;
+      if (nesting.doDepth < kDoStackCapacity) {
+        nesting.doLabelStack[nesting.doDepth + 1] = values.doLabel;
         values.doOpened = true;
       }
       break;
     case ControlClass::DoEnd: {
       int closed = 0;
-      for (int entry = doDepth; entry >= 1 && doLabelStack[entry] == statementLabel; --entry)
+      for (int entry = nesting.doDepth; entry >= 1 && nesting.doLabelStack[entry] == statementLabel; --entry)
         ++closed;
-      doDepth -= closed;
+      nesting.doDepth -= closed;
       // The CONTINUE that ends a single loop becomes END DO; one shared by
       // several loops stays as it is.
       if (closed == 1 && statementLength == 10 && statementText.holds(1, "CONTINUE  ")) {
@@ -192,19 +195,19 @@ void Converter::controlBeforeWrite(ControlClass kind) {
       values.ifOpened = true;
       break;
     case ControlClass::EndIf:
-      if (ifDepth > 0)
-        --ifDepth;
+      if (nesting.ifDepth > 0)
+        --nesting.ifDepth;
       else
-        unitSyntaxError = true;
+        diagnostics().syntaxError();
       break;
     case ControlClass::Format:
       values.formatMark = true;
       break;
     case ControlClass::Else:
-      if (ifDepth > 0)
+      if (nesting.ifDepth > 0)
         values.elseMark = true;
       else
-        unitSyntaxError = true;
+        diagnostics().syntaxError();
       break;
     case ControlClass::Plain:
     case ControlClass::BadDoLabel:
@@ -213,10 +216,11 @@ void Converter::controlBeforeWrite(ControlClass kind) {
 }
 
 void Converter::controlAfterWrite() {
-  if (values.doOpened) ++doDepth;
-  if (values.ifOpened) ++ifDepth;
-  maxDoDepth = std::max(maxDoDepth, doDepth);
-  maxIfDepth = std::max(maxIfDepth, ifDepth);
+  Nesting& nesting = unit.nesting;
+  if (values.doOpened) ++nesting.doDepth;
+  if (values.ifOpened) ++nesting.ifDepth;
+  report.maxDoDepth = std::max(report.maxDoDepth, nesting.doDepth);
+  report.maxIfDepth = std::max(report.maxIfDepth, nesting.ifDepth);
 }
 
 }  // namespace quorin::detail

@@ -68,6 +68,73 @@ struct StatementValues {
   int keywordEnd = 0;
   // The statement began with IF( and has an = outside parentheses.
   bool ifAssignmentMark = false;
+  int doLabel = 0;  // the label of the DO statement just classified
+};
+
+/// Labelled DO loops, block IFs and INTERFACE blocks open in the unit.
+struct Nesting {
+  OneBased<int, kDoStackCapacity> doLabelStack;  // entry 1 the outermost loop
+  int doDepth = 0;
+  int ifDepth = 0;
+  int interfaceBlockDepth = 0;
+};
+
+/// The names an interface body's declarations must mention: the function
+/// name and the dummy arguments of the unit.
+struct InterfaceNames {
+  OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> names;
+  OneBased<int, kInterfaceNameCapacity> lengths;
+  int count = 0;
+  // A statement had more names than the list holds.
+  bool overflowed = false;
+};
+
+/// The program unit being converted; reset whole when its END is reached.
+struct ProgramUnit {
+  // Keyword and name of the unit (SUBROUTINE and its name), repeated on its
+  // END line; blank when none was recorded.
+  FixedText<kUnitHeaderLength> header;
+  // A syntax error was found: the rest of the unit is copied as it stands.
+  bool errorMode = false;
+  Nesting nesting;
+  InterfaceNames interfaceNames;
+
+  /// The unit makes an interface body (a SUBROUTINE or FUNCTION unit).
+  bool hasInterfaceBody() const {
+    return header.holds(1, "SUBROUTINE") || header.holds(1, "FUNCTION");
+  }
+};
+
+/// The counters and flags of the file's run report.
+struct RunReport {
+  int linesRead = 0;
+  int unitsRead = 0;  // END lines written
+  int maxDoDepth = 0;
+  int maxIfDepth = 0;
+  bool globalSyntaxError = false;   // some unit was in error mode
+  bool statementTooLong = false;    // some statement had no room for a blank
+  bool nonStandardKeyword = false;  // some statement began with no keyword
+};
+
+/// The one place that records what went wrong: syntax errors put the unit
+/// into error mode, the notes set the run report's flags. A view of the two,
+/// made for each call.
+class Diagnostics {
+ public:
+  Diagnostics(ProgramUnit& unit, RunReport& report) : unit_(&unit), report_(&report) {}
+
+  /// A syntax error in the current unit.
+  void syntaxError() { unit_->errorMode = true; }
+  /// A blank that belongs in the statement found no room.
+  void statementTooLong() { report_->statementTooLong = true; }
+  /// The statement begins with no keyword of the table.
+  void nonStandardKeyword() { report_->nonStandardKeyword = true; }
+  /// The unit ends: an error in it counts for the whole file.
+  void unitEnded() { report_->globalSyntaxError = report_->globalSyntaxError || unit_->errorMode; }
+
+ private:
+  ProgramUnit* unit_;
+  RunReport* report_;
 };
 
 using StatementText = FixedText<kStatementCapacity>;
@@ -126,33 +193,11 @@ class Converter {
   std::string commentScratch;  // a comment line being converted
   ConstantScanner openConstant;  // a constant left open at the end of the last line
 
-  // ---- Program unit -------------------------------------------------------
-  FixedText<kUnitHeaderLength> unitHeader;
-  bool unitSyntaxError = false;
-  OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> interfaceNames;
-  OneBased<int, kInterfaceNameCapacity> interfaceNameLengths;
-  int interfaceNameCount = 0;
-  int interfaceBlockDepth = 0;  // INTERFACE blocks open inside the unit
-  // A statement had more names than the list holds; counts only while the
-  // list is full, so it needs no reset of its own.
-  bool interfaceNamesOverflowed = false;
-
-  // ---- Nesting ------------------------------------------------------------
-  OneBased<int, kDoStackCapacity> doLabelStack;
-  int doDepth = 0;
-  int doLabel = 0;
-  FixedText<5> doLabelDigits;
-  int ifDepth = 0;
-  ControlClass controlClass = ControlClass::Plain;
-
-  // ---- Run report ---------------------------------------------------------
-  int linesRead = 0;
-  int unitsRead = 0;
-  int maxDoDepth = 0;
-  int maxIfDepth = 0;
-  bool globalSyntaxError = false;
-  bool statementTooLong = false;
-  bool nonStandardKeyword = false;
+  // ---- Program unit and run report ----------------------------------------
+  ProgramUnit unit;
+  RunReport report;
+  /// Records syntax errors and the report's flags: the only writer of both.
+  Diagnostics diagnostics() { return Diagnostics(unit, report); }
 
   // ---- Scratch buffers ----------------------------------------------------
   StatementText workText;
@@ -197,8 +242,6 @@ class Converter {
   /// (empty when they do not fit).
   using SignificantCharacters = std::array<char, 64>;
   std::string_view significantCharacters(SignificantCharacters& buffer) const;
-  /// The unit makes an interface body (a SUBROUTINE or FUNCTION unit).
-  bool unitHasInterfaceBody() const;
   /// Tracks INTERFACE blocks for a statement; true when it lies in one.
   bool followInterfaceBlock();
   void endProgramUnit();

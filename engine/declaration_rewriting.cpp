@@ -28,8 +28,6 @@ int find(const StatementText& text, std::string_view word, int from, int to) {
   return 0;
 }
 
-void markSyntaxError(Converter& c) { c.unitSyntaxError = true; }
-
 // The digits of a kind, at most five.
 struct KindDigits {
   FixedText<5> digits;
@@ -91,7 +89,7 @@ void separateDoWhile(Converter& c) {
   } else if (c.insertCharacters(w, " ")) {
     text.put(w + 1, "WHILE");
   } else {
-    c.statementTooLong = true;
+    c.diagnostics().statementTooLong();
   }
 }
 
@@ -127,7 +125,7 @@ void rewriteImplicitLengths(Converter& c) {
     text[i + 1] = '(';
     const int open = find(text, '(', i + 2, length);
     if (open == 0) {
-      markSyntaxError(c);
+      c.diagnostics().syntaxError();
       return;
     }
     text[open - 1] = ')';
@@ -166,7 +164,7 @@ RuleOutcome rewriteTypeLength(Converter& c) {
   int i = start;
   while (i <= length && text[i] == ' ') ++i;
   if (i > length) {
-    markSyntaxError(c);
+    c.diagnostics().syntaxError();
     return RuleOutcome::Stop;
   }
   if (!isDigit(text[i])) return RuleOutcome::NotApplicable;
@@ -178,19 +176,19 @@ RuleOutcome rewriteTypeLength(Converter& c) {
     if (ch == ' ') continue;
     if (!isDigit(ch)) break;
     if (digits == 5) {
-      markSyntaxError(c);
+      c.diagnostics().syntaxError();
       return RuleOutcome::Stop;
     }
     c.lengthDigits[++digits] = ch;
   }
   if (i > length) {
-    markSyntaxError(c);
+    c.diagnostics().syntaxError();
     return RuleOutcome::Stop;
   }
   const int p = i;  // the first character after the length
   c.values.keywordEnd = p;
   if (length >= kStatementCapacity - 1) {
-    c.statementTooLong = true;
+    c.diagnostics().statementTooLong();
     return RuleOutcome::Stop;
   }
 
@@ -260,7 +258,7 @@ void separateLogicalIfStatement(Converter& c) {
   if (number == kNoKeyword) return;
   c.values.keywordEnd = s + keywordRow(number).length + 1;
   if (length >= kStatementCapacity - 2) {
-    c.statementTooLong = true;
+    c.diagnostics().statementTooLong();
     return;
   }
   c.insertCharacters(c.values.keywordEnd, " ");
@@ -269,7 +267,7 @@ void separateLogicalIfStatement(Converter& c) {
   int to = find(text, "TO", after, c.statementLength);
   if (to == 0) to = find(text, "to", after, c.statementLength);
   if (to == 0) {
-    markSyntaxError(c);
+    c.diagnostics().syntaxError();
     return;
   }
   c.insertCharacters(to, "  ");
@@ -356,29 +354,29 @@ void rewriteTypedFunction(Converter& c) {
   const int name = after + 9;
   c.values.keywordEnd = name;
   const int length = c.statementLength;
-  c.unitHeader.fill();
-  c.unitHeader.put(1, "FUNCTION");
-  c.unitHeader.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
+  c.unit.header.fill();
+  c.unit.header.put(1, "FUNCTION");
+  c.unit.header.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
   c.values.keywordNumber = kFunction;
 
   // The argument list (or a length in parentheses) follows the name; a
   // selector in front of FUNCTION, as in REAL(8) FUNCTION F, is not it.
   const int open = find(text, '(', name, length);
   if (open == 0) {
-    markSyntaxError(c);
+    c.diagnostics().syntaxError();
     return;
   }
   const int star = find(text, '*', name, open);
   if (star != 0) {
     const int moved = moveFunctionLength(c, name, star, open);
     if (moved < 0) {
-      markSyntaxError(c);
+      c.diagnostics().syntaxError();
       return;
     }
     if (moved > 0) c.values.keywordEnd = moved;
   }
   if (c.statementLength >= kStatementCapacity - 2) {
-    c.statementTooLong = true;
+    c.diagnostics().statementTooLong();
     return;
   }
   c.insertCharacters(c.values.keywordEnd, " ");

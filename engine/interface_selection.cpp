@@ -48,37 +48,37 @@ void Converter::selectInterfaceStatement() {
 }
 
 bool Converter::mentionsInterfaceName(std::string_view text) const {
+  const InterfaceNames& list = unit.interfaceNames;
   // Names that did not fit into the list could be the ones declared here.
-  if (interfaceNamesOverflowed && interfaceNameCount == kInterfaceNameCapacity) return true;
+  if (list.overflowed && list.count == kInterfaceNameCapacity) return true;
   // A plain search: a dummy argument A keeps REAL ALPHA as well as REAL A.
-  for (int m = 1; m <= interfaceNameCount; ++m)
-    if (mentions(text, interfaceNames[m].view(1, interfaceNameLengths[m]))) return true;
+  for (int m = 1; m <= list.count; ++m)
+    if (mentions(text, list.names[m].view(1, list.lengths[m]))) return true;
   return false;
 }
 
 void Converter::collectInterfaceNames() {
+  InterfaceNames& list = unit.interfaceNames;
   if (values.keywordNumber == kFunction) {
     // The function name comes first: positions 1-9 of the header hold
     // FUNCTION and a blank.
-    interfaceNameCount = 1;
-    interfaceNamesOverflowed = false;
-    interfaceNames[1].fill();
-    interfaceNames[1].put(1, unitHeader.view(10, kInterfaceNameLength));
-    interfaceNameLengths[1] = interfaceNames[1].trimmedLength(kInterfaceNameLength);
-  } else if (interfaceNameCount == 0) {
-    interfaceNamesOverflowed = false;  // a new unit's list
+    list.count = 1;
+    list.overflowed = false;
+    list.names[1].fill();
+    list.names[1].put(1, unit.header.view(10, kInterfaceNameLength));
+    list.lengths[1] = list.names[1].trimmedLength(kInterfaceNameLength);
   }
 
   auto addName = [&](int from, int length) {
-    if (interfaceNameCount == kInterfaceNameCapacity) {
-      interfaceNamesOverflowed = true;
+    if (list.count == kInterfaceNameCapacity) {
+      list.overflowed = true;
       return;
     }
-    ++interfaceNameCount;
+    ++list.count;
     const int kept = std::min(length, kInterfaceNameLength);
-    interfaceNames[interfaceNameCount].fill();
-    interfaceNames[interfaceNameCount].put(1, statementText.view(from, kept));
-    interfaceNameLengths[interfaceNameCount] = kept;
+    list.names[list.count].fill();
+    list.names[list.count].put(1, statementText.view(from, kept));
+    list.lengths[list.count] = kept;
   };
 
   const int length = statementLength;

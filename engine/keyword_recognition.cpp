@@ -143,7 +143,7 @@ void Converter::recogniseKeyword() {
       if (significant && count <= 3) first[count] = c;
     }
     if (equals != 0) {
-      if (count == 0) unitSyntaxError = true;  // the statement begins with `=`
+      if (count == 0) diagnostics().syntaxError();  // the statement begins with `=`
       if (depth == 0 && !inConstant) {
         values.isAssignment = true;
         // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no
@@ -184,7 +184,7 @@ void Converter::recogniseKeyword() {
     break;
   }
   if (number == kNoKeyword) {
-    nonStandardKeyword = true;
+    diagnostics().nonStandardKeyword();
     if (!recogniseDoubleComplex()) restoreSourceText(*this);
     return;
   }
@@ -212,7 +212,7 @@ void Converter::recogniseKeyword() {
     if (insertCharacters(n + 1, " "))
       blanksNormalised = true;
     else
-      statementTooLong = true;
+      diagnostics().statementTooLong();
   }
 
   if (interfaceOnly) {
@@ -221,10 +221,10 @@ void Converter::recogniseKeyword() {
   }
 
   if (row.header) {
-    unitHeader.fill();
-    unitHeader.put(1, row.upper);
+    unit.header.fill();
+    unit.header.put(1, row.upper);
     const FixedText<32> name = extractUnitName(statementText.view(n + 2, statementLength - n - 1));
-    unitHeader.put(n + 1, name.view(1, 32));
+    unit.header.put(n + 1, name.view(1, 32));
   }
 
   if (interfaceOnly && (number == kFunction || number == kSubroutine)) collectInterfaceNames();
@@ -273,9 +273,9 @@ bool Converter::recogniseDoubleComplex() {
   }
   statementText.put(rest, "FUNCTION");
   if (statementText[rest + 8] != ' ') insertCharacters(rest + 8, " ");
-  unitHeader.fill();
-  unitHeader.put(1, "FUNCTION");
-  unitHeader.put(9, extractUnitName(statementText.view(rest + 9, statementLength - rest - 8)).view(1, 32));
+  unit.header.fill();
+  unit.header.put(1, "FUNCTION");
+  unit.header.put(9, extractUnitName(statementText.view(rest + 9, statementLength - rest - 8)).view(1, 32));
   if (interfaceOnly) {
     values.keywordNumber = kFunction;
     values.dropStatement = false;

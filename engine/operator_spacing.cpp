@@ -120,7 +120,7 @@ void Converter::spaceOperators() {
       statementText.copyFrom(1, workText, 1, kept);
       statementText.blank(kept + 1, kStatementCapacity);
       statementLength = kept;
-      statementTooLong = true;
+      diagnostics().statementTooLong();
       return;
     }
     const char c = workText[i];

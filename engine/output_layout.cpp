@@ -129,7 +129,7 @@ bool IndentedLayout::place() {
     if (input > length) {
       if (nothingTaken) {
         // A statement with no text at all.
-        c_.unitSyntaxError = true;
+        c_.diagnostics().syntaxError();
         return false;
       }
       return true;
@@ -217,7 +217,7 @@ void Converter::writeStatement() {
   }
   if (blanksNormalised) tightenCommas(statementText, statementLength);
 
-  int level = std::min(maxIndentLevel, ifDepth + doDepth);
+  int level = std::min(maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
   // Without blank separation a statement outside every block keeps the
   // spacing of its source.
   if (!blanksNormalised && level == 0) {

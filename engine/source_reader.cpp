@@ -143,7 +143,7 @@ void Converter::holdComment() {
   const bool marked = !rawLine.empty() && isCommentMark(rawLine.front());
   const std::string_view rest = marked ? trimmedRight(rawLine).substr(1) : std::string_view{};
   const bool full = heldCommentCount == kHeldCommentCapacity;
-  if (full || unitSyntaxError || !statementSeen) {
+  if (full || unit.errorMode || !statementSeen) {
     if (full) flushHeldComments();
     std::string_view comment = kBlankLine;
     if (marked) {
@@ -298,13 +298,13 @@ bool Converter::dispatchLine() {
   lineText.copyFrom(1, sourceLine, 7, kTextColumns);
 
   if (continuation) {
-    if (unitSyntaxError) {
+    if (unit.errorMode) {
       writeFixedLayout();
       return true;
     }
     if (lineLabel != 0 || statementLength == 0 ||
         statementLength + kTextColumns > kStatementCapacity) {
-      unitSyntaxError = true;
+      diagnostics().syntaxError();
       if (statementLength > 0) writeIntersectionLayout();
       writeFixedLayout();
       statementLength = 0;
@@ -328,7 +328,7 @@ bool Converter::dispatchLine() {
       statementText.copyFrom(1, lineText, 1, kTextColumns);
       statementLength = kTextColumns;
       statementLabel = lineLabel;
-      if (!unitSyntaxError) return true;
+      if (!unit.errorMode) return true;
       if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;
@@ -337,7 +337,7 @@ bool Converter::dispatchLine() {
       statementLength = 0;
       return true;
     }
-    if (interfaceBlockDepth == 0 && isEndStatement()) {
+    if (unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
       endProgramUnit();
     } else if (!processStatement()) {
       return false;

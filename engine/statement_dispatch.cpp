@@ -47,19 +47,16 @@ void Converter::applyOptions(const ConversionOptions& options) {
 }
 
 void Converter::startSource() {
-  maxDoDepth = maxIfDepth = doDepth = ifDepth = 0;
-  linesRead = unitsRead = 0;
+  // Nothing of the file before carries over.
+  report = RunReport{};
+  unit = ProgramUnit{};
   heldCommentCount = 0;
   heldCommentText.clear();
   statementLength = statementLabel = continuationCount = 0;
-  globalSyntaxError = unitSyntaxError = statementTooLong = nonStandardKeyword = false;
   statementSeen = false;
   openConstant = ConstantScanner{};
   lineRestPending = false;
   values = StatementValues{};
-  unitHeader.fill();
-  interfaceNameCount = 0;
-  interfaceBlockDepth = 0;
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
@@ -70,7 +67,7 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
   if (interfaceOnly) outputFile->writeLine("      INTERFACE");
 
   while (readSourceLine()) {
-    ++linesRead;
+    ++report.linesRead;
     if (isCommentLine()) {
       holdComment();
       continue;
@@ -137,45 +134,37 @@ void Converter::writeEndLine(int label) {
   line.fill(' ');
   putLabelField(std::span(line).first<5>(), label);
   std::string_view("END").copy(line.data() + 6, 3);
-  std::copy_n(&unitHeader[1], kUnitHeaderLength, line.data() + 10);
+  std::copy_n(&unit.header[1], kUnitHeaderLength, line.data() + 10);
   outputFile->writeLine({line.data(), line.size()});
 }
 
 void Converter::endProgramUnit() {
-  if (!unitSyntaxError) closeUnit(statementLabel);
+  if (!unit.errorMode) closeUnit(statementLabel);
+  diagnostics().unitEnded();
   continuationCount = 0;
-  globalSyntaxError = globalSyntaxError || unitSyntaxError;
-  doDepth = ifDepth = 0;
-  interfaceBlockDepth = 0;
-  unitSyntaxError = false;
   statementLength = 0;
   flushHeldComments();
-  unitHeader.fill();
-  interfaceNameCount = 0;
+  unit = ProgramUnit{};
 }
 
 void Converter::closeUnit(int label) {
-  ++unitsRead;
+  ++report.unitsRead;
   // Only subprograms have interface bodies, so only they get END lines then.
-  if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(label);
-}
-
-bool Converter::unitHasInterfaceBody() const {
-  return unitHeader.holds(1, "SUBROUTINE") || unitHeader.holds(1, "FUNCTION");
+  if (!interfaceOnly || unit.hasInterfaceBody()) writeEndLine(label);
 }
 
 bool Converter::followInterfaceBlock() {
   switch (interfaceMark()) {
     case InterfaceMark::Opens:
-      ++interfaceBlockDepth;
+      ++unit.nesting.interfaceBlockDepth;
       return true;
     case InterfaceMark::Closes:
-      interfaceBlockDepth = std::max(0, interfaceBlockDepth - 1);
+      unit.nesting.interfaceBlockDepth = std::max(0, unit.nesting.interfaceBlockDepth - 1);
       return true;
     case InterfaceMark::None:
       break;
   }
-  return interfaceBlockDepth > 0;
+  return unit.nesting.interfaceBlockDepth > 0;
 }
 
 bool Converter::processStatement() {
@@ -191,14 +180,14 @@ bool Converter::processStatement() {
   if (inInterfaceBlock && interfaceOnly) {
     values.dropStatement = true;
   } else if (inInterfaceBlock && blankSeparation) {
-    const FixedText<kUnitHeaderLength> header = unitHeader;
+    const FixedText<kUnitHeaderLength> header = unit.header;
     recogniseKeyword();
-    unitHeader = header;
+    unit.header = header;
   } else if (blankSeparation) {
     recogniseKeyword();
     // Only subprograms have interface bodies: a main program or BLOCK DATA
     // cannot stand in an INTERFACE block.
-    if (interfaceOnly && !unitHasInterfaceBody()) values.dropStatement = true;
+    if (interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
   }
 
   const auto finish = [this] {
@@ -207,19 +196,19 @@ bool Converter::processStatement() {
     return true;
   };
   if (values.dropStatement) return finish();
-  if (unitSyntaxError) {
+  if (unit.errorMode) {
     writeIntersectionLayout();
     return finish();
   }
 
   // An unlabelled assignment can neither open nor end a block.
   if (!(blankSeparation && values.isAssignment && statementLabel == 0)) {
-    controlClass = classifyControl();
-    if (controlClass == ControlClass::BadDoLabel) {
+    const ControlClass control = classifyControl();
+    if (control == ControlClass::BadDoLabel) {
       writeIllegalLine();
       return false;
     }
-    controlBeforeWrite(controlClass);
+    controlBeforeWrite(control);
   }
   writeStatement();
   controlAfterWrite();
@@ -232,7 +221,7 @@ bool Converter::finishInput() {
   // line follows it.
   int label = 0;
   if (statementLength > 0) {
-    if (continuationCount == 0 && interfaceBlockDepth == 0 && isEndStatement()) {
+    if (continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
       label = statementLabel;
     } else if (!processStatement()) {
       return false;
@@ -240,7 +229,7 @@ bool Converter::finishInput() {
   }
   closeUnit(label);
   statementLength = 0;
-  globalSyntaxError = globalSyntaxError || unitSyntaxError;
+  diagnostics().unitEnded();
   flushHeldComments();
   if (interfaceOnly) outputFile->writeLine("      END INTERFACE");
   return true;
@@ -252,14 +241,14 @@ void Converter::writeRunReport(LineSink& log) const {
     row += value;
     log.writeLine(row);
   };
-  line(" Maximum depth of DO-loop nesting ", rightAligned(maxDoDepth, 3));
-  line(" Maximum depth of IF-block nesting", rightAligned(maxIfDepth, 3));
-  line(" No. of lines read  ", rightAligned(linesRead, 17));
-  line(" No. of program units read   ", rightAligned(unitsRead, 8));
-  line(" Global syntax error flag", std::string(11, ' ') + (globalSyntaxError ? "T" : "F"));
-  if (statementTooLong)
+  line(" Maximum depth of DO-loop nesting ", rightAligned(report.maxDoDepth, 3));
+  line(" Maximum depth of IF-block nesting", rightAligned(report.maxIfDepth, 3));
+  line(" No. of lines read  ", rightAligned(report.linesRead, 17));
+  line(" No. of program units read   ", rightAligned(report.unitsRead, 8));
+  line(" Global syntax error flag", std::string(11, ' ') + (report.globalSyntaxError ? "T" : "F"));
+  if (report.statementTooLong)
     log.writeLine("**** At least one statement was too long to have a necessary blank added. ****");
-  if (nonStandardKeyword)
+  if (report.nonStandardKeyword)
     log.writeLine("**** At least one statement began with a non-standard keyword. ****");
 }
 

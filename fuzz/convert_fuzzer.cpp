@@ -120,10 +120,10 @@ void checkInvariants(const Converter& c) {
   require(c.statementLength >= 0 && c.statementLength <= kStatementCapacity, "statementLength out of range");
   require(c.heldCommentCount >= 0 && c.heldCommentCount <= kHeldCommentCapacity,
           "heldCommentCount out of range");
-  require(c.doDepth >= 0 && c.doDepth <= kDoStackCapacity, "doDepth out of range");
-  for (int level = 1; level <= c.doDepth; ++level)
-    require(c.doLabelStack[level] != 0, "zero label on the DO stack");
-  require(c.ifDepth >= 0, "ifDepth negative");
+  require(c.unit.nesting.doDepth >= 0 && c.unit.nesting.doDepth <= kDoStackCapacity, "doDepth out of range");
+  for (int level = 1; level <= c.unit.nesting.doDepth; ++level)
+    require(c.unit.nesting.doLabelStack[level] != 0, "zero label on the DO stack");
+  require(c.unit.nesting.ifDepth >= 0, "ifDepth negative");
   require(!c.interfaceOnly || c.blankSeparation, "interface-only without blank separation");
   require(c.indentDepth >= 0 && c.indentDepth <= 10, "indentDepth out of range");
   require(c.maxIndentLevel >= 0 && c.maxIndentLevel <= 36, "maxIndentLevel out of range");
@@ -137,7 +137,7 @@ class CheckingSource : public quorin::detail::LineSource {
       : lines_(text), converter_(converter) {}
   bool readLine(std::string_view& line) override {
     checkInvariants(converter_);
-    if (converter_.unitSyntaxError)
+    if (converter_.unit.errorMode)
       require(converter_.statementLength == 0, "statement pending in error mode");
     if (converter_.statementLength > 0)
       require(converter_.statementLength == kTextColumns * (1 + converter_.continuationCount),
@@ -201,8 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const quorin::ConversionStatus status = reused->convert(options, input, outputSink, logSink);
     checkInvariants(*reused);
     if (status == quorin::kConverted) {
-      require(reused->maxDoDepth >= reused->doDepth, "maxDoDepth below doDepth");
-      require(reused->maxIfDepth >= reused->ifDepth, "maxIfDepth below ifDepth");
+      require(reused->report.maxDoDepth >= reused->unit.nesting.doDepth, "maxDoDepth below doDepth");
+      require(reused->report.maxIfDepth >= reused->unit.nesting.ifDepth, "maxIfDepth below ifDepth");
     }
     require(status == fresh.status, "a reused converter gives another status");
     require(output == fresh.output, "a reused converter gives another output");

@@ -61,7 +61,7 @@ TEST(RecogniseKeyword, SeparatesTheKeywordAndPutsItInUpperCase) {
     EXPECT_EQ(result.keywordNumber, c.keywordNumber) << c.input;
     EXPECT_EQ(result.keywordEnd, c.keywordEnd) << c.input;
     EXPECT_FALSE(converter.values.isAssignment) << c.input;
-    EXPECT_FALSE(converter.nonStandardKeyword) << c.input;
+    EXPECT_FALSE(converter.report.nonStandardKeyword) << c.input;
   }
 }
 
@@ -95,7 +95,7 @@ TEST(RecogniseKeyword, AssignmentsKeepTheirSpacedText) {
     EXPECT_TRUE(converter.values.isAssignment) << input;
     EXPECT_EQ(result.text, spaced(input)) << input;
     EXPECT_EQ(result.keywordNumber, kNoKeyword) << input;
-    EXPECT_FALSE(converter.unitSyntaxError) << input;
+    EXPECT_FALSE(converter.unit.errorMode) << input;
     EXPECT_FALSE(converter.values.dropStatement) << input;
   }
 }
@@ -104,7 +104,7 @@ TEST(RecogniseKeyword, StatementBeginningWithEqualsIsAFaultyAssignment) {
   Converter converter;
   recognise(" = 1", converter);
   EXPECT_TRUE(converter.values.isAssignment);
-  EXPECT_TRUE(converter.unitSyntaxError);
+  EXPECT_TRUE(converter.unit.errorMode);
 }
 
 TEST(RecogniseKeyword, AssignmentAfterALogicalIfMarksTheIf) {
@@ -152,10 +152,10 @@ TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
     EXPECT_EQ(statementOf(converter), spaced(c.source)) << c.source;
     EXPECT_EQ(converter.statementText.view(1, 264).find("STALE"), std::string_view::npos);
     EXPECT_EQ(converter.values.keywordNumber, kNoKeyword) << c.source;
-    EXPECT_TRUE(converter.nonStandardKeyword) << c.source;
+    EXPECT_TRUE(converter.report.nonStandardKeyword) << c.source;
     EXPECT_FALSE(converter.blanksNormalised) << c.source;
     EXPECT_FALSE(converter.values.isAssignment) << c.source;
-    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), std::string(kUnitHeaderLength, ' '));
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength), std::string(kUnitHeaderLength, ' '));
   }
 }
 
@@ -173,9 +173,9 @@ TEST(RecogniseKeyword, DoubleComplexIsWrittenAsOneWordAndTypesFunctions) {
   for (const Case& c : cases) {
     Converter converter;
     EXPECT_EQ(recognise(c.spacedText, converter).text, spaced(c.expected)) << c.spacedText;
-    EXPECT_TRUE(converter.nonStandardKeyword);
+    EXPECT_TRUE(converter.report.nonStandardKeyword);
     EXPECT_TRUE(converter.blanksNormalised);
-    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength),
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength),
               (std::string(c.header) + std::string(kUnitHeaderLength, ' ')).substr(0, kUnitHeaderLength));
   }
 }
@@ -200,7 +200,7 @@ TEST(RecogniseKeyword, RecordsTheUnitHeader) {
     recognise(c.input, converter);
     std::string header = c.header;
     header.resize(kUnitHeaderLength, ' ');
-    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), header) << c.input;
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength), header) << c.input;
   }
 }
 
@@ -211,7 +211,7 @@ TEST(RecogniseKeyword, FullStatementHasNoRoomForTheBlank) {
   const Recognised result = recognise(statement, converter);
   EXPECT_EQ(result.text, spaced(statement));
   EXPECT_EQ(result.keywordNumber, 4);
-  EXPECT_TRUE(converter.statementTooLong);
+  EXPECT_TRUE(converter.report.statementTooLong);
 }
 
 TEST(ExtractUnitName, NameEndsBeforeItsArgumentsOrLength) {

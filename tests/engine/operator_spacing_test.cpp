@@ -47,7 +47,7 @@ TEST_P(SpaceOperators, RebuildsTheStatement) {
   converter.spaceOperators();
   EXPECT_EQ(statementOf(converter), c.expected);
   EXPECT_EQ(converter.blanksNormalised, c.blankSeparation);
-  EXPECT_FALSE(converter.statementTooLong);
+  EXPECT_FALSE(converter.report.statementTooLong);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +151,7 @@ TEST_P(SpaceOperatorsOverflow, LeavesTheStatementSqueezedWhenSpacingDoesNotFit) 
   Converter converter;
   assemble(converter, squeezed);
   converter.spaceOperators();
-  EXPECT_EQ(converter.statementTooLong, c.tooLong);
+  EXPECT_EQ(converter.report.statementTooLong, c.tooLong);
   if (c.tooLong) {
     EXPECT_EQ(statementOf(converter), squeezed + "  ");
     // Nothing of the source stays after the squeezed text.

@@ -48,8 +48,8 @@ void prepare(Converter& converter, CollectingSink& sink, const std::string& stat
   converter.statementLength = static_cast<int>(statement.size());
   converter.statementLabel = s.label;
   converter.blanksNormalised = s.blanksNormalised;
-  converter.ifDepth = s.ifDepth;
-  converter.doDepth = s.doDepth;
+  converter.unit.nesting.ifDepth = s.ifDepth;
+  converter.unit.nesting.doDepth = s.doDepth;
   converter.indentDepth = s.indentDepth;
   converter.maxIndentLevel = s.maxIndentLevel;
   converter.interfaceOnly = s.interfaceOnly;
@@ -208,7 +208,7 @@ TEST(WriteStatement, StatementWithoutTextIsASyntaxError) {
     s.label = label;
     prepare(converter, sink, "    ", s);
     converter.writeStatement();
-    EXPECT_TRUE(converter.unitSyntaxError);
+    EXPECT_TRUE(converter.unit.errorMode);
     EXPECT_EQ(sink.lines, std::vector<std::string>{label == 0 ? blanks(7) : "   10  "});
   }
 }
