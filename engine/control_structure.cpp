@@ -51,12 +51,12 @@ class NonBlankCursor {
 }  // namespace
 
 ControlClass Converter::classifyControl() {
-  const int length = statementLength;
-  const auto& text = statementText;
+  const int length = statement.length;
+  const auto& text = statement.text;
   ControlClass controlClass = ControlClass::Plain;
 
   const Nesting& nesting = unit.nesting;
-  if (nesting.doDepth > 0 && statementLabel == nesting.doLabelStack[nesting.doDepth])
+  if (nesting.doDepth > 0 && statement.label == nesting.doLabelStack[nesting.doDepth])
     return ControlClass::DoEnd;
 
   NonBlankCursor cursor(text, length, 0);
@@ -95,7 +95,7 @@ ControlClass Converter::classifyControl() {
     case 'D':
       return classifyDo(cursor.position());
     case 'F':
-      if (statementLabel != 0 && cursor.spells("ORMAT(")) controlClass = ControlClass::Format;
+      if (statement.label != 0 && cursor.spells("ORMAT(")) controlClass = ControlClass::Format;
       return controlClass;
     default:
       return controlClass;
@@ -103,8 +103,8 @@ ControlClass Converter::classifyControl() {
 }
 
 ControlClass Converter::classifyDo(int letterD) {
-  const int length = statementLength;
-  auto& text = statementText;
+  const int length = statement.length;
+  auto& text = statement.text;
   NonBlankCursor cursor(text, length, letterD);
   if (!cursor.spells("O")) return ControlClass::Plain;
 
@@ -180,14 +180,14 @@ void Converter::controlBeforeWrite(ControlClass kind) {
       break;
     case ControlClass::DoEnd: {
       int closed = 0;
-      for (int entry = nesting.doDepth; entry >= 1 && nesting.doLabelStack[entry] == statementLabel; --entry)
+      for (int entry = nesting.doDepth; entry >= 1 && nesting.doLabelStack[entry] == statement.label; --entry)
         ++closed;
       nesting.doDepth -= closed;
       // The CONTINUE that ends a single loop becomes END DO; one shared by
       // several loops stays as it is.
-      if (closed == 1 && statementLength == 10 && statementText.holds(1, "CONTINUE  ")) {
-        statementText.put(1, "END DO    ");
-        statementLength = 6;
+      if (closed == 1 && statement.length == 10 && statement.text.holds(1, "CONTINUE  ")) {
+        statement.text.put(1, "END DO    ");
+        statement.length = 6;
       }
       break;
     }

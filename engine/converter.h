@@ -139,6 +139,27 @@ class Diagnostics {
 
 using StatementText = FixedText<kStatementCapacity>;
 
+/// The statement being assembled from its lines and rewritten in place.
+struct PendingStatement {
+  StatementText text;  // the 66-column fields of its lines, then rewritten
+  int length = 0;      // characters in use; 0 when nothing is pending
+  int label = 0;       // the label of its initial line
+  int continuationCount = 0;
+  bool blanksNormalised = false;  // it went through blank normalisation
+  // The statement as assembled, before operator spacing; a statement that
+  // begins with no keyword goes on in this form.
+  StatementText unspacedText;
+  int unspacedLength = 0;
+
+  /// Nothing is pending any more. The buffers keep their old text, which no
+  /// step reads past the length: clearing them would cost a fill of both
+  /// for every statement.
+  void clear() {
+    length = 0;
+    continuationCount = 0;
+  }
+};
+
 class Converter {
  public:
   /// Puts the options into effect (indent limited, interface-only forces
@@ -173,15 +194,7 @@ class Converter {
   bool lineRestPending = false;
 
   // ---- Pending statement --------------------------------------------------
-  StatementText statementText;
-  int statementLength = 0;
-  int statementLabel = 0;
-  int continuationCount = 0;
-  bool blanksNormalised = false;
-  // The statement as assembled, before operator spacing; a statement that
-  // begins with no keyword goes on in this form.
-  StatementText unspacedText;
-  int unspacedLength = 0;
+  PendingStatement statement;
 
   // ---- Held comments ------------------------------------------------------
   // Each held line is a slice of heldCommentText; lines of up to 72 columns

@@ -70,8 +70,8 @@ void writeSelector(StatementText& text, int from, int to, std::string_view lengt
 // a WHILE followed by its condition counts, so that `DO 10WHILEX = 1, 5`
 // stays a loop over WHILEX.
 void separateDoWhile(Converter& c) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   auto findWhile = [&](std::string_view word) {
     for (int w = find(text, word, 1, length); w != 0; w = find(text, word, w + 1, length)) {
       int after = w + 5;
@@ -96,8 +96,8 @@ void separateDoWhile(Converter& c) {
 // Rule for IMPLICIT: `IMPLICIT REAL * 8 (A - H)` becomes
 // `IMPLICIT REAL  (8)(A - H)`; default lengths are dropped.
 void rewriteImplicitLengths(Converter& c) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   if (find(text, '*', 1, length) == 0) return;
 
   // CHARACTER*(n) needs no asterisk in front of its parenthesised length.
@@ -153,13 +153,13 @@ RuleOutcome rewriteTypeLength(Converter& c) {
                                     {kInteger, "INTEGER *"}, {kComplex, "COMPLEX *"},
                                     {kAssign, "ASSIGN "},    {kCharacter, "CHARACTER *"}};
   const int keyword = c.values.keywordNumber;
-  StatementText& text = c.statementText;
+  StatementText& text = c.statement.text;
   const auto form = std::find_if(std::begin(kForms), std::end(kForms), [&](const Form& f) {
     return f.keyword == keyword && text.holds(1, f.begin);
   });
   if (form == std::end(kForms)) return RuleOutcome::NotApplicable;
 
-  const int length = c.statementLength;
+  const int length = c.statement.length;
   const int start = static_cast<int>(form->begin.size()) + 1;
   int i = start;
   while (i <= length && text[i] == ' ') ++i;
@@ -219,16 +219,16 @@ RuleOutcome rewriteTypeLength(Converter& c) {
 
 // Assumed length: `CHARACTER *  ( * ) S` loses the asterisk before `(`.
 void rewriteAssumedLength(Converter& c) {
-  if (c.values.keywordNumber != kCharacter || !c.statementText.holds(1, "CHARACTER *  ( * )")) return;
-  c.statementText[11] = ' ';
+  if (c.values.keywordNumber != kCharacter || !c.statement.text.holds(1, "CHARACTER *  ( * )")) return;
+  c.statement.text[11] = ' ';
   c.values.keywordEnd = 19;
 }
 
 // The keyword of the statement after a logical IF condition gets a blank
 // after it: `IF (X.GT.0) GOTO10` becomes `IF (X.GT.0) GOTO 10`.
 void separateLogicalIfStatement(Converter& c) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   int open = 3;
   while (open <= length && text[open] == ' ') ++open;
   if (open > length || text[open] != '(') return;
@@ -264,8 +264,8 @@ void separateLogicalIfStatement(Converter& c) {
   c.insertCharacters(c.values.keywordEnd, " ");
   if (number != kAssign) return;
   const int after = c.values.keywordEnd + 1;
-  int to = find(text, "TO", after, c.statementLength);
-  if (to == 0) to = find(text, "to", after, c.statementLength);
+  int to = find(text, "TO", after, c.statement.length);
+  if (to == 0) to = find(text, "to", after, c.statement.length);
   if (to == 0) {
     c.diagnostics().syntaxError();
     return;
@@ -291,8 +291,8 @@ int matchingParenthesis(const StatementText& text, int open, int length) {
 // right after the moved FUNCTION, or 0 when the length stays where it is;
 // -1 on a syntax error.
 int moveFunctionLength(Converter& c, int name, int star, int open) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   const int function = name - 8;
   int nameEnd = star - 1;
   while (nameEnd >= name && text[nameEnd] == ' ') --nameEnd;
@@ -347,13 +347,13 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
 // A type statement whose keyword is followed by FUNCTION is the header of a
 // function unit: `REAL FUNCTIONF (X)` becomes `REAL FUNCTION F (X)`.
 void rewriteTypedFunction(Converter& c) {
-  StatementText& text = c.statementText;
+  StatementText& text = c.statement.text;
   const int after = c.values.keywordEnd;
   if (!text.holds(after + 1, "FUNCTION") && !text.holds(after + 1, "function")) return;
   text.put(after + 1, "FUNCTION");  // a recognised keyword is written in upper case
   const int name = after + 9;
   c.values.keywordEnd = name;
-  const int length = c.statementLength;
+  const int length = c.statement.length;
   c.unit.header.fill();
   c.unit.header.put(1, "FUNCTION");
   c.unit.header.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
@@ -375,7 +375,7 @@ void rewriteTypedFunction(Converter& c) {
     }
     if (moved > 0) c.values.keywordEnd = moved;
   }
-  if (c.statementLength >= kStatementCapacity - 2) {
+  if (c.statement.length >= kStatementCapacity - 2) {
     c.diagnostics().statementTooLong();
     return;
   }

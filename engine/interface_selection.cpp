@@ -39,7 +39,7 @@ void Converter::selectInterfaceStatement() {
   if (row.interface != InterfaceTreatment::Declaration) return;
 
   // The text after the keyword, before declaration rewriting.
-  const std::string_view rest = statementText.view(row.length + 1, statementLength - row.length);
+  const std::string_view rest = statement.text.view(row.length + 1, statement.length - row.length);
   // A typed FUNCTION statement is the unit's header.
   if (rest.find("FUNCTION") != std::string_view::npos ||
       rest.find("function") != std::string_view::npos)
@@ -77,18 +77,18 @@ void Converter::collectInterfaceNames() {
     ++list.count;
     const int kept = std::min(length, kInterfaceNameLength);
     list.names[list.count].fill();
-    list.names[list.count].put(1, statementText.view(from, kept));
+    list.names[list.count].put(1, statement.text.view(from, kept));
     list.lengths[list.count] = kept;
   };
 
-  const int length = statementLength;
+  const int length = statement.length;
   auto find = [&](char c, int from) {
     for (int i = from; i <= length; ++i)
-      if (statementText[i] == c) return i;
+      if (statement.text[i] == c) return i;
     return 0;
   };
   const int open = find('(', 1);
-  if (open == 0 || open + 1 > length || statementText[open + 1] == ')') return;
+  if (open == 0 || open + 1 > length || statement.text[open + 1] == ')') return;
   // A second `(` means the first one held a length before the argument
   // list, as in CHARACTER ( * ) FUNCTION F (X).
   const int second = find('(', open + 1);
@@ -100,15 +100,15 @@ void Converter::collectInterfaceNames() {
     const int comma = find(',', item);
     const int close = find(')', item);
     const int end = (comma != 0 && (close == 0 || comma < close)) ? comma : close;
-    const bool alternateReturn = item + 1 <= length && statementText[item + 1] == '*';
+    const bool alternateReturn = item + 1 <= length && statement.text[item + 1] == '*';
     if (end == 0) {
       // No closing parenthesis: the list ends with the statement.
-      const int last = statementText.trimmedLength(length);
+      const int last = statement.text.trimmedLength(length);
       if (last >= item && !alternateReturn) addName(item, last - item + 1);
       return;
     }
     if (!alternateReturn) addName(item, end - item);
-    if (statementText[end] == ')') return;
+    if (statement.text[end] == ')') return;
     item = end + 2;
   }
 }

@@ -72,11 +72,11 @@ bool canFollowDo(const FixedText<15>& leading, bool loopFound) {
 // since spaced text would run its words together (`DOUBLE COMPLEX Z` would
 // read DOUBLECOMPLEXZ).
 void restoreSourceText(Converter& c) {
-  const int trimmed = c.unspacedText.trimmedLength(std::min(c.unspacedLength, kStatementCapacity));
-  c.statementText.fill();
-  c.statementText.copyFrom(1, c.unspacedText, 1, trimmed);
-  c.statementLength = std::min(trimmed + 2, kStatementCapacity);
-  c.blanksNormalised = false;
+  const int trimmed = c.statement.unspacedText.trimmedLength(std::min(c.statement.unspacedLength, kStatementCapacity));
+  c.statement.text.fill();
+  c.statement.text.copyFrom(1, c.statement.unspacedText, 1, trimmed);
+  c.statement.length = std::min(trimmed + 2, kStatementCapacity);
+  c.statement.blanksNormalised = false;
 }
 
 // The rows are in the alphabetical order of their first letters, so the
@@ -119,7 +119,7 @@ void Converter::recogniseKeyword() {
   values.ifAssignmentMark = false;
   values.keywordNumber = kNoKeyword;
   values.keywordEnd = 0;
-  const int length = statementLength;
+  const int length = statement.length;
 
   // Assignment test: an `=` outside parentheses and constants makes the
   // statement an assignment, unless it is a DO loop or a logical IF.
@@ -131,11 +131,11 @@ void Converter::recogniseKeyword() {
     FixedText<3> first;
     int equals = 0;
     // Only the text before the first `=` counts, and nothing without one.
-    const std::size_t firstEquals = statementText.view(1, length).find('=');
+    const std::size_t firstEquals = statement.text.view(1, length).find('=');
     if (firstEquals != std::string_view::npos) equals = static_cast<int>(firstEquals) + 1;
     // Without branches on the characters.
     for (int i = 1; i < equals; ++i) {
-      const char c = statementText[i];
+      const char c = statement.text[i];
       const bool significant = c != ' ';
       inConstant ^= c == '\'';
       depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
@@ -149,12 +149,12 @@ void Converter::recogniseKeyword() {
         // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no
         // assignment either, though its keyword is not recognised.
         if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
-          if (!hasLoopComma(statementText, equals, length)) return;
+          if (!hasLoopComma(statement.text, equals, length)) return;
           values.isAssignment = false;
           loopFound = true;
         } else if (first.holds(1, "IF(") || first.holds(1, "if(")) {
           values.ifAssignmentMark = true;
-          if (!assignmentFollowsCondition(statementText, equals)) return;
+          if (!assignmentFollowsCondition(statement.text, equals)) return;
           values.isAssignment = false;
         } else {
           return;
@@ -167,7 +167,7 @@ void Converter::recogniseKeyword() {
   // no part, so `GO TO` is GOTO; letters must be all upper or all lower case.
   FixedText<15> leading;
   for (int i = 1, found = 0; i <= length && found < 15; ++i) {
-    const char c = statementText[i];
+    const char c = statement.text[i];
     leading[found + 1] = c;  // a blank here is overwritten or stays padding
     found += c != ' ';
   }
@@ -196,21 +196,21 @@ void Converter::recogniseKeyword() {
   // stood before or inside it now stand after it.
   int last = 0;
   for (int i = 1, found = 0; i <= length; ++i)
-    if (statementText[i] != ' ' && ++found == n) {
+    if (statement.text[i] != ' ' && ++found == n) {
       last = i;
       break;
     }
   if (lowerCase || last != n) {
-    statementText.put(1, row.upper);
-    statementText.blank(n + 1, last);
+    statement.text.put(1, row.upper);
+    statement.text.blank(n + 1, last);
   }
   values.keywordEnd = n + 1;
 
   // One blank after the keyword when something is run into it.
-  const char next = statementText[n + 1];
+  const char next = statement.text[n + 1];
   if (next != ' ' && row.blankAfter && next != row.noBlankBefore) {
     if (insertCharacters(n + 1, " "))
-      blanksNormalised = true;
+      statement.blanksNormalised = true;
     else
       diagnostics().statementTooLong();
   }
@@ -223,7 +223,7 @@ void Converter::recogniseKeyword() {
   if (row.header) {
     unit.header.fill();
     unit.header.put(1, row.upper);
-    const FixedText<32> name = extractUnitName(statementText.view(n + 2, statementLength - n - 1));
+    const FixedText<32> name = extractUnitName(statement.text.view(n + 2, statement.length - n - 1));
     unit.header.put(n + 1, name.view(1, 32));
   }
 
@@ -259,23 +259,23 @@ FixedText<32> Converter::extractUnitName(std::string_view text) {
 bool Converter::recogniseDoubleComplex() {
   constexpr std::string_view kUpper = "DOUBLECOMPLEX";
   constexpr int n = static_cast<int>(kUpper.size());
-  if (statementLength <= n || statementLength + 2 > kStatementCapacity) return false;
-  if (!statementText.holds(1, kUpper) && !statementText.holds(1, "doublecomplex")) return false;
-  statementText.put(1, kUpper);
-  if (statementText[n + 1] != ' ') insertCharacters(n + 1, " ");
-  blanksNormalised = true;
+  if (statement.length <= n || statement.length + 2 > kStatementCapacity) return false;
+  if (!statement.text.holds(1, kUpper) && !statement.text.holds(1, "doublecomplex")) return false;
+  statement.text.put(1, kUpper);
+  if (statement.text[n + 1] != ' ') insertCharacters(n + 1, " ");
+  statement.blanksNormalised = true;
 
   const int rest = n + 2;
-  if (!statementText.holds(rest, "FUNCTION") && !statementText.holds(rest, "function")) {
+  if (!statement.text.holds(rest, "FUNCTION") && !statement.text.holds(rest, "function")) {
     if (interfaceOnly)
-      values.dropStatement = !mentionsInterfaceName(statementText.view(rest, statementLength - rest + 1));
+      values.dropStatement = !mentionsInterfaceName(statement.text.view(rest, statement.length - rest + 1));
     return true;
   }
-  statementText.put(rest, "FUNCTION");
-  if (statementText[rest + 8] != ' ') insertCharacters(rest + 8, " ");
+  statement.text.put(rest, "FUNCTION");
+  if (statement.text[rest + 8] != ' ') insertCharacters(rest + 8, " ");
   unit.header.fill();
   unit.header.put(1, "FUNCTION");
-  unit.header.put(9, extractUnitName(statementText.view(rest + 9, statementLength - rest - 8)).view(1, 32));
+  unit.header.put(9, extractUnitName(statement.text.view(rest + 9, statement.length - rest - 8)).view(1, 32));
   if (interfaceOnly) {
     values.keywordNumber = kFunction;
     values.dropStatement = false;

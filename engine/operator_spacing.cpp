@@ -71,30 +71,30 @@ constexpr auto kOperatorCharacters = [] {
 }  // namespace
 
 void Converter::spaceOperators() {
-  const int trimmed = statementText.trimmedLength(statementLength);
-  blanksNormalised = false;
+  const int trimmed = statement.text.trimmedLength(statement.length);
+  statement.blanksNormalised = false;
 
   if (!blankSeparation) {
-    statementLength = appendTwoBlanks(statementText, trimmed);
+    statement.length = appendTwoBlanks(statement.text, trimmed);
     return;
   }
-  blanksNormalised = true;
+  statement.blanksNormalised = true;
 
   // Blanks are insignificant in fixed form outside character constants, so
   // the statement is first squeezed to its significant characters.
   // Without constants the scans below need no ConstantScanner.
-  const bool constants = mayHoldConstant(statementText.view(1, trimmed));
+  const bool constants = mayHoldConstant(statement.text.view(1, trimmed));
   int kept = 0;
   if (constants) {
     ConstantScanner squeezing;
     for (int i = 1; i <= trimmed; ++i) {
-      const char c = statementText[i];
+      const char c = statement.text[i];
       if (!squeezing.step(c) && c == ' ') continue;
       workText[++kept] = c;
     }
   } else {
     for (int i = 1; i <= trimmed; ++i) {
-      const char c = statementText[i];
+      const char c = statement.text[i];
       workText[kept + 1] = c;
       kept += c != ' ';
     }
@@ -104,11 +104,11 @@ void Converter::spaceOperators() {
 
   // A labelled FORMAT statement keeps the spacing it was written with: its
   // edit descriptors are no expressions.
-  const bool formatStatement = statementLabel != 0 && kept >= 11 &&
+  const bool formatStatement = statement.label != 0 && kept >= 11 &&
                                (workText.holds(1, "FORMAT(") || workText.holds(1, "format(")) &&
                                workText[significant] == ')';
   if (formatStatement) {
-    statementLength = appendTwoBlanks(statementText, trimmed);
+    statement.length = appendTwoBlanks(statement.text, trimmed);
     return;
   }
 
@@ -117,9 +117,9 @@ void Converter::spaceOperators() {
   for (int i = 1; i <= kept; ++i) {
     if (length + 3 > kStatementCapacity) {
       // No room for the spacing: the statement goes on squeezed.
-      statementText.copyFrom(1, workText, 1, kept);
-      statementText.blank(kept + 1, kStatementCapacity);
-      statementLength = kept;
+      statement.text.copyFrom(1, workText, 1, kept);
+      statement.text.blank(kept + 1, kStatementCapacity);
+      statement.length = kept;
       diagnostics().statementTooLong();
       return;
     }
@@ -132,19 +132,19 @@ void Converter::spaceOperators() {
       spaced = spacedForm(c, previous, next);
     }
     if (spaced.empty()) {
-      statementText[++length] = c;
+      statement.text[++length] = c;
     } else {
-      statementText.put(length + 1, spaced);
+      statement.text.put(length + 1, spaced);
       length += static_cast<int>(spaced.size());
     }
   }
 
-  statementLength = length;
-  if (trimmed > length) statementText.blank(length + 1, trimmed);
+  statement.length = length;
+  if (trimmed > length) statement.text.blank(length + 1, trimmed);
   // Later layouts copy whole pieces of 66 characters, so nothing of the old
   // text may stay in the last piece.
   if (length % kTextColumns != 0 && length < kStatementCapacity)
-    statementText.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
+    statement.text.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
 }
 
 }  // namespace quorin::detail

@@ -73,7 +73,7 @@ bool isExponentSign(char letter, char sign) {
 class IndentedLayout {
  public:
   IndentedLayout(Converter& converter, int indentation)
-      : c_(converter), text_(converter.statementText), indentation_(indentation) {}
+      : c_(converter), text_(converter.statement.text), indentation_(indentation) {}
 
   /// Fills layoutBuffer; false when the statement must take the unindented
   /// layout instead.
@@ -100,7 +100,7 @@ bool IndentedLayout::isBreakPoint(int m, int runStart) const {
   if (ch == ' ') return true;
   if (isUpperOrDigit(ch)) return false;
   if (ch == '.' || ch == '$' || ch == '\'' || ch == '_') return false;
-  const bool followed = m < c_.statementLength;
+  const bool followed = m < c_.statement.length;
   // "**" and "//" are single operators, and so are the Fortran 90 ones of
   // two characters: free form cannot continue a line inside them.
   if (followed && (ch == '*' || ch == '/') && text_[m + 1] == ch) return false;
@@ -113,7 +113,7 @@ bool IndentedLayout::isBreakPoint(int m, int runStart) const {
 }
 
 bool IndentedLayout::place() {
-  const int length = c_.statementLength;
+  const int length = c_.statement.length;
   int input = 1;
   int output = 1;
   c_.layoutLength = 0;
@@ -157,7 +157,7 @@ bool IndentedLayout::place() {
       pieceEnd = lastFitting;
       while (pieceEnd >= runStart && !isBreakPoint(pieceEnd, runStart)) --pieceEnd;
       if (pieceEnd < runStart) {
-        if (c_.blanksNormalised) return false;
+        if (c_.statement.blanksNormalised) return false;
         // No break point: fill the line and go on inside the token. Free
         // form joins the two parts only when the continuation line puts an
         // "&" right before them.
@@ -210,17 +210,17 @@ void Converter::writeStatement() {
   }
   // Double-quoted and Hollerith constants stand exactly as written only in
   // the unindented layout, which never touches a blank.
-  if (holdsQuotedOrHollerith(statementText, statementLength)) {
+  if (holdsQuotedOrHollerith(statement.text, statement.length)) {
     writeUnindentedLayout();
     flushHeldComments();
     return;
   }
-  if (blanksNormalised) tightenCommas(statementText, statementLength);
+  if (statement.blanksNormalised) tightenCommas(statement.text, statement.length);
 
   int level = std::min(maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
   // Without blank separation a statement outside every block keeps the
   // spacing of its source.
-  if (!blanksNormalised && level == 0) {
+  if (!statement.blanksNormalised && level == 0) {
     writeUnindentedLayout();
     flushHeldComments();
     return;
@@ -237,7 +237,7 @@ void Converter::writeStatement() {
 
   layoutLength = layoutBuffer.trimmedLength(layoutLength);
   OutputLine first;
-  first.appendLabelField(statementLabel);
+  first.appendLabelField(statement.label);
   first.append(' ');
   first.append(layoutBuffer.view(1, std::min(layoutLength, kTextColumns)));
   first.append(layoutLength > kTextColumns ? '&' : ' ');
@@ -266,17 +266,17 @@ void Converter::writeStatement() {
 }
 
 void Converter::writeUnindentedLayout() {
-  statementLength = statementText.trimmedLength(statementLength);
-  const int length = statementLength;
+  statement.length = statement.text.trimmedLength(statement.length);
+  const int length = statement.length;
 
   OutputLine first;
-  if (statementLabel != 0) {
-    first.appendLabelField(statementLabel);
+  if (statement.label != 0) {
+    first.appendLabelField(statement.label);
     first.append(' ');
   } else if (length < kFullWidthFirstLineLength) {
     first.append("      ");
   }
-  first.append(statementText.view(1, std::min(length, kTextColumns)));
+  first.append(statement.text.view(1, std::min(length, kTextColumns)));
   first.append(length > kTextColumns ? '&' : ' ');
   outputFile->writeLine(first.view());
 
@@ -286,7 +286,7 @@ void Converter::writeUnindentedLayout() {
     line.append("     &");
     const int from = kTextColumns * (n - 1) + 1;
     const int used = std::min(kTextColumns, length - from + 1);
-    line.append(statementText.view(from, used));
+    line.append(statement.text.view(from, used));
     for (int i = used; i < kTextColumns; ++i) line.append(' ');
     if (n < lines) line.append('&');
     outputFile->writeLine(line.view());

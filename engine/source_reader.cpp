@@ -271,20 +271,20 @@ void Converter::writeFixedLayout() {
 }
 
 void Converter::writeIntersectionLayout() {
-  const int fields = (statementLength + kTextColumns - 1) / kTextColumns;
+  const int fields = (statement.length + kTextColumns - 1) / kTextColumns;
   std::array<char, kLineColumns + 1> line;
   for (int field = 1; field <= fields; ++field) {
     line.fill(' ');
     if (field == 1) {
-      putLabelField(std::span(line).first<5>(), statementLabel);
+      putLabelField(std::span(line).first<5>(), statement.label);
     } else {
       line[5] = '&';
     }
     // A rewritten statement need not end on a field boundary; what lies past
     // its length is left over from earlier statements and comes out blank.
     const int from = (field - 1) * kTextColumns + 1;
-    const int used = std::min(kTextColumns, statementLength - from + 1);
-    std::copy_n(&statementText[from], used, line.data() + 6);
+    const int used = std::min(kTextColumns, statement.length - from + 1);
+    std::copy_n(&statement.text[from], used, line.data() + 6);
     std::size_t width = kLineColumns;
     if (field < fields) line[width++] = '&';
     outputFile->writeLine({line.data(), width});
@@ -302,39 +302,38 @@ bool Converter::dispatchLine() {
       writeFixedLayout();
       return true;
     }
-    if (lineLabel != 0 || statementLength == 0 ||
-        statementLength + kTextColumns > kStatementCapacity) {
+    if (lineLabel != 0 || statement.length == 0 ||
+        statement.length + kTextColumns > kStatementCapacity) {
       diagnostics().syntaxError();
-      if (statementLength > 0) writeIntersectionLayout();
+      if (statement.length > 0) writeIntersectionLayout();
       writeFixedLayout();
-      statementLength = 0;
-      continuationCount = 0;
+      statement.clear();
       return true;
     }
-    statementText.copyFrom(statementLength + 1, lineText, 1, kTextColumns);
-    statementLength += kTextColumns;
-    ++continuationCount;
+    statement.text.copyFrom(statement.length + 1, lineText, 1, kTextColumns);
+    statement.length += kTextColumns;
+    ++statement.continuationCount;
     return true;
   }
 
   // An initial line completes whatever is pending; the line is then
   // dispatched again and becomes the new pending statement.
   for (;;) {
-    if (continuationCount > 0) {
+    if (statement.continuationCount > 0) {
       if (!processStatement()) return false;
       continue;
     }
-    if (statementLength == 0) {
-      statementText.copyFrom(1, lineText, 1, kTextColumns);
-      statementLength = kTextColumns;
-      statementLabel = lineLabel;
+    if (statement.length == 0) {
+      statement.text.copyFrom(1, lineText, 1, kTextColumns);
+      statement.length = kTextColumns;
+      statement.label = lineLabel;
       if (!unit.errorMode) return true;
       if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;
       }
       writeFixedLayout();
-      statementLength = 0;
+      statement.clear();
       return true;
     }
     if (unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {

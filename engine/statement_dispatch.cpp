@@ -52,7 +52,7 @@ void Converter::startSource() {
   unit = ProgramUnit{};
   heldCommentCount = 0;
   heldCommentText.clear();
-  statementLength = statementLabel = continuationCount = 0;
+  statement = PendingStatement{};
   statementSeen = false;
   openConstant = ConstantScanner{};
   lineRestPending = false;
@@ -87,7 +87,7 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
   // Most statements are ruled out by their first letter alone.
-  if (firstSignificant(statementText, statementLength) != 'E') return false;
+  if (firstSignificant(statement.text, statement.length) != 'E') return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
@@ -102,7 +102,7 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
-  const char first = firstSignificant(statementText, statementLength);
+  const char first = firstSignificant(statement.text, statement.length);
   if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
@@ -119,9 +119,9 @@ InterfaceMark Converter::interfaceMark() const {
 std::string_view Converter::significantCharacters(SignificantCharacters& buffer) const {
   // Blanks and letter case are insignificant in statement keywords.
   int count = 0;
-  for (int position = firstNonBlank(statementText, statementLength); position <= statementLength;
+  for (int position = firstNonBlank(statement.text, statement.length); position <= statement.length;
        ++position) {
-    char c = statementText[position];
+    char c = statement.text[position];
     if (c == ' ') continue;
     if (count == static_cast<int>(buffer.size())) return {};
     buffer[static_cast<std::size_t>(count++)] = toUpperCase(c);
@@ -139,10 +139,9 @@ void Converter::writeEndLine(int label) {
 }
 
 void Converter::endProgramUnit() {
-  if (!unit.errorMode) closeUnit(statementLabel);
+  if (!unit.errorMode) closeUnit(statement.label);
   diagnostics().unitEnded();
-  continuationCount = 0;
-  statementLength = 0;
+  statement.clear();
   flushHeldComments();
   unit = ProgramUnit{};
 }
@@ -172,8 +171,8 @@ bool Converter::processStatement() {
   // but their headers and ENDs belong to the block, not to the unit.
   const bool inInterfaceBlock = followInterfaceBlock();
   if (blankSeparation) {
-    unspacedText.copyFrom(1, statementText, 1, statementLength);
-    unspacedLength = statementLength;
+    statement.unspacedText.copyFrom(1, statement.text, 1, statement.length);
+    statement.unspacedLength = statement.length;
   }
   spaceOperators();
   values = StatementValues{};
@@ -191,8 +190,7 @@ bool Converter::processStatement() {
   }
 
   const auto finish = [this] {
-    statementLength = 0;
-    continuationCount = 0;
+    statement.clear();
     return true;
   };
   if (values.dropStatement) return finish();
@@ -202,7 +200,7 @@ bool Converter::processStatement() {
   }
 
   // An unlabelled assignment can neither open nor end a block.
-  if (!(blankSeparation && values.isAssignment && statementLabel == 0)) {
+  if (!(blankSeparation && values.isAssignment && statement.label == 0)) {
     const ControlClass control = classifyControl();
     if (control == ControlClass::BadDoLabel) {
       writeIllegalLine();
@@ -220,15 +218,15 @@ bool Converter::finishInput() {
   // pending (a unit cut short) is converted like any statement, and the END
   // line follows it.
   int label = 0;
-  if (statementLength > 0) {
-    if (continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
-      label = statementLabel;
+  if (statement.length > 0) {
+    if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
+      label = statement.label;
     } else if (!processStatement()) {
       return false;
     }
   }
   closeUnit(label);
-  statementLength = 0;
+  statement.clear();
   diagnostics().unitEnded();
   flushHeldComments();
   if (interfaceOnly) outputFile->writeLine("      END INTERFACE");

@@ -117,7 +117,7 @@ void checkReport(std::string_view report, quorin::ConversionStatus status) {
 }
 
 void checkInvariants(const Converter& c) {
-  require(c.statementLength >= 0 && c.statementLength <= kStatementCapacity, "statementLength out of range");
+  require(c.statement.length >= 0 && c.statement.length <= kStatementCapacity, "statementLength out of range");
   require(c.heldCommentCount >= 0 && c.heldCommentCount <= kHeldCommentCapacity,
           "heldCommentCount out of range");
   require(c.unit.nesting.doDepth >= 0 && c.unit.nesting.doDepth <= kDoStackCapacity, "doDepth out of range");
@@ -138,9 +138,9 @@ class CheckingSource : public quorin::detail::LineSource {
   bool readLine(std::string_view& line) override {
     checkInvariants(converter_);
     if (converter_.unit.errorMode)
-      require(converter_.statementLength == 0, "statement pending in error mode");
-    if (converter_.statementLength > 0)
-      require(converter_.statementLength == kTextColumns * (1 + converter_.continuationCount),
+      require(converter_.statement.length == 0, "statement pending in error mode");
+    if (converter_.statement.length > 0)
+      require(converter_.statement.length == kTextColumns * (1 + converter_.statement.continuationCount),
               "statement length does not match its lines");
     return lines_.readLine(line);
   }

@@ -111,7 +111,7 @@ TEST_F(InterfaceUnit, ArgumentListWithoutClosingParenthesisEndsWithTheStatement)
 
 TEST_F(InterfaceUnit, CollectionReadsNothingBeyondTheStatement) {
   setStatement(converter, "SUBROUTINES (A");
-  converter.statementText.put(converter.statementLength + 1, ", ZZ) ");
+  converter.statement.text.put(converter.statement.length + 1, ", ZZ) ");
   converter.recogniseKeyword();
   EXPECT_EQ(names(), (Names{"A"}));
 }

@@ -145,15 +145,15 @@ TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
   };
   for (const Case& c : cases) {
     Converter converter;
-    converter.statementText.put(200, "STALE");  // text of an earlier, longer statement
+    converter.statement.text.put(200, "STALE");  // text of an earlier, longer statement
     setStatement(converter, c.spacedText, c.source);
-    converter.statementText.put(200, "STALE");
+    converter.statement.text.put(200, "STALE");
     converter.recogniseKeyword();
     EXPECT_EQ(statementOf(converter), spaced(c.source)) << c.source;
-    EXPECT_EQ(converter.statementText.view(1, 264).find("STALE"), std::string_view::npos);
+    EXPECT_EQ(converter.statement.text.view(1, 264).find("STALE"), std::string_view::npos);
     EXPECT_EQ(converter.values.keywordNumber, kNoKeyword) << c.source;
     EXPECT_TRUE(converter.report.nonStandardKeyword) << c.source;
-    EXPECT_FALSE(converter.blanksNormalised) << c.source;
+    EXPECT_FALSE(converter.statement.blanksNormalised) << c.source;
     EXPECT_FALSE(converter.values.isAssignment) << c.source;
     EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength), std::string(kUnitHeaderLength, ' '));
   }
@@ -174,7 +174,7 @@ TEST(RecogniseKeyword, DoubleComplexIsWrittenAsOneWordAndTypesFunctions) {
     Converter converter;
     EXPECT_EQ(recognise(c.spacedText, converter).text, spaced(c.expected)) << c.spacedText;
     EXPECT_TRUE(converter.report.nonStandardKeyword);
-    EXPECT_TRUE(converter.blanksNormalised);
+    EXPECT_TRUE(converter.statement.blanksNormalised);
     EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength),
               (std::string(c.header) + std::string(kUnitHeaderLength, ' ')).substr(0, kUnitHeaderLength));
   }

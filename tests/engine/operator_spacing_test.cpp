@@ -16,15 +16,15 @@ std::string repeat(std::string_view text, int times) {
 
 /// Puts `text` in as an assembled statement: whole 66-column fields.
 void assemble(Converter& converter, std::string_view text, int label = 0) {
-  converter.statementText.fill();
-  converter.statementText.put(1, text);
+  converter.statement.text.fill();
+  converter.statement.text.put(1, text);
   const int fields = std::max(1, (static_cast<int>(text.size()) + 65) / 66);
-  converter.statementLength = std::min(fields * 66, kStatementCapacity);
-  converter.statementLabel = label;
+  converter.statement.length = std::min(fields * 66, kStatementCapacity);
+  converter.statement.label = label;
 }
 
 std::string statementOf(const Converter& converter) {
-  return std::string(converter.statementText.view(1, converter.statementLength));
+  return std::string(converter.statement.text.view(1, converter.statement.length));
 }
 
 struct SpacingCase {
@@ -46,7 +46,7 @@ TEST_P(SpaceOperators, RebuildsTheStatement) {
   assemble(converter, c.source, c.label);
   converter.spaceOperators();
   EXPECT_EQ(statementOf(converter), c.expected);
-  EXPECT_EQ(converter.blanksNormalised, c.blankSeparation);
+  EXPECT_EQ(converter.statement.blanksNormalised, c.blankSeparation);
   EXPECT_FALSE(converter.report.statementTooLong);
 }
 
@@ -100,29 +100,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
   Converter converter;
   // Text of an earlier, longer statement still stands after this one.
-  converter.statementText.fill('Q');
+  converter.statement.text.fill('Q');
   const std::string source = "X=A(I)+B(J)+C(K)+D(L)+E(M)+F(N)+G(O)+H(P)+I(Q)+J(R)+K(S)+LLLL";
-  converter.statementText.blank(1, 66);
-  converter.statementText.put(1, source);
-  converter.statementLength = 66;
+  converter.statement.text.blank(1, 66);
+  converter.statement.text.put(1, source);
+  converter.statement.length = 66;
   converter.spaceOperators();
-  const int length = converter.statementLength;
+  const int length = converter.statement.length;
   ASSERT_GT(length, 66);
   ASSERT_LT(length, 132);
-  EXPECT_EQ(converter.statementText.view(length - 5, 6), "LLLL  ");
-  EXPECT_EQ(converter.statementText.view(length + 1, 132 - length),
+  EXPECT_EQ(converter.statement.text.view(length - 5, 6), "LLLL  ");
+  EXPECT_EQ(converter.statement.text.view(length + 1, 132 - length),
             std::string(static_cast<std::size_t>(132 - length), ' '));
-  EXPECT_EQ(converter.statementText[133], 'Q');
+  EXPECT_EQ(converter.statement.text[133], 'Q');
 
   // A rebuilt text shorter than the old one: the old text is blanked out.
-  converter.statementText.fill('Q');
-  converter.statementText.blank(1, 66);
-  converter.statementText.put(1, "X     =     1     +     2");
-  converter.statementLength = 66;
+  converter.statement.text.fill('Q');
+  converter.statement.text.blank(1, 66);
+  converter.statement.text.put(1, "X     =     1     +     2");
+  converter.statement.length = 66;
   converter.spaceOperators();
   EXPECT_EQ(statementOf(converter), "X = 1 + 2  ");
-  EXPECT_EQ(converter.statementText.view(12, 55), std::string(55, ' '));
-  EXPECT_EQ(converter.statementText[67], 'Q');
+  EXPECT_EQ(converter.statement.text.view(12, 55), std::string(55, ' '));
+  EXPECT_EQ(converter.statement.text[67], 'Q');
 }
 
 TEST(SpaceOperators, AFullStatementGetsFewerTrailingBlanks) {
@@ -130,8 +130,8 @@ TEST(SpaceOperators, AFullStatementGetsFewerTrailingBlanks) {
   converter.blankSeparation = false;
   assemble(converter, repeat("A", 2639));
   converter.spaceOperators();
-  EXPECT_EQ(converter.statementLength, 2640);
-  EXPECT_EQ(converter.statementText[2640], ' ');
+  EXPECT_EQ(converter.statement.length, 2640);
+  EXPECT_EQ(converter.statement.text[2640], ' ');
 }
 
 struct OverflowCase {
@@ -155,8 +155,8 @@ TEST_P(SpaceOperatorsOverflow, LeavesTheStatementSqueezedWhenSpacingDoesNotFit) 
   if (c.tooLong) {
     EXPECT_EQ(statementOf(converter), squeezed + "  ");
     // Nothing of the source stays after the squeezed text.
-    const int after = kStatementCapacity - converter.statementLength;
-    EXPECT_EQ(converter.statementText.view(converter.statementLength + 1, after),
+    const int after = kStatementCapacity - converter.statement.length;
+    EXPECT_EQ(converter.statement.text.view(converter.statement.length + 1, after),
               std::string(static_cast<std::size_t>(after), ' '));
   } else {
     EXPECT_EQ(statementOf(converter),

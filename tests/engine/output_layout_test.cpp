@@ -43,11 +43,11 @@ void prepare(Converter& converter, CollectingSink& sink, const std::string& stat
              const Setting& s) {
   converter.outputFile = &sink;
   converter.heldCommentCount = 0;
-  converter.statementText.fill();
-  converter.statementText.put(1, statement);
-  converter.statementLength = static_cast<int>(statement.size());
-  converter.statementLabel = s.label;
-  converter.blanksNormalised = s.blanksNormalised;
+  converter.statement.text.fill();
+  converter.statement.text.put(1, statement);
+  converter.statement.length = static_cast<int>(statement.size());
+  converter.statement.label = s.label;
+  converter.statement.blanksNormalised = s.blanksNormalised;
   converter.unit.nesting.ifDepth = s.ifDepth;
   converter.unit.nesting.doDepth = s.doDepth;
   converter.indentDepth = s.indentDepth;
@@ -286,7 +286,7 @@ TEST(WriteUnindentedLayout, LongUnlabelledStatementStartsInColumnOne) {
     s.label = c.label;
     prepare(converter, sink, text.substr(0, static_cast<std::size_t>(c.length)) + "  ", s);
     converter.writeStatement();
-    EXPECT_EQ(converter.statementLength, c.length);
+    EXPECT_EQ(converter.statement.length, c.length);
     ASSERT_EQ(sink.lines.size(), 40u);
     EXPECT_EQ(sink.lines[0], c.firstLine + text.substr(0, 66) + "&");
     EXPECT_EQ(sink.lines[1], "     &" + text.substr(66, 66) + "&");
