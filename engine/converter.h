@@ -71,6 +71,29 @@ struct StatementValues {
   int doLabel = 0;  // the label of the DO statement just classified
 };
 
+/// The comment lines held back while a statement is pending, to be written
+/// after it. Each line is a slice of one text; lines of up to 72 columns are
+/// stored blank-padded to 72, longer ones whole.
+class HeldComments {
+ public:
+  int count() const { return count_; }
+  bool full() const { return count_ == kHeldCommentCapacity; }
+  /// Holds `mark` followed by `rest` as one line (blanks when both are empty).
+  void hold(std::string_view mark, std::string_view rest);
+  /// Line `number`, 1 to count().
+  std::string_view line(int number) const;
+  /// Empties the store; the text keeps its capacity for the next lines.
+  void clear() {
+    count_ = 0;
+    text_.clear();
+  }
+
+ private:
+  std::string text_;
+  OneBased<int, kHeldCommentCapacity + 1> ends_;  // end offsets in text_
+  int count_ = 0;
+};
+
 /// Labelled DO loops, block IFs and INTERFACE blocks open in the unit.
 struct Nesting {
   OneBased<int, kDoStackCapacity> doLabelStack;  // entry 1 the outermost loop
@@ -197,11 +220,7 @@ class Converter {
   PendingStatement statement;
 
   // ---- Held comments ------------------------------------------------------
-  // Each held line is a slice of heldCommentText; lines of up to 72 columns
-  // are stored blank-padded to 72, longer ones whole.
-  std::string heldCommentText;
-  OneBased<int, kHeldCommentCapacity + 1> heldCommentEnds;  // end offsets
-  int heldCommentCount = 0;
+  HeldComments heldComments;
   bool statementSeen = false;
   std::string commentScratch;  // a comment line being converted
   ConstantScanner openConstant;  // a constant left open at the end of the last line
@@ -232,8 +251,6 @@ class Converter {
   void holdComment();
   void splitInlineComment();
   void flushHeldComments();
-  void holdCommentLine(std::string_view line);
-  std::string_view heldComment(int number) const;
   bool isCommentLine() const;
   bool isBlankLine() const;
   /// Reads columns 1-5 into lineLabel; false when they hold no number.

@@ -142,7 +142,7 @@ void Converter::holdComment() {
   // only "!" as its mark; a line blank in its 72 columns stays blank.
   const bool marked = !rawLine.empty() && isCommentMark(rawLine.front());
   const std::string_view rest = marked ? trimmedRight(rawLine).substr(1) : std::string_view{};
-  const bool full = heldCommentCount == kHeldCommentCapacity;
+  const bool full = heldComments.full();
   if (full || unit.errorMode || !statementSeen) {
     if (full) flushHeldComments();
     std::string_view comment = kBlankLine;
@@ -154,32 +154,25 @@ void Converter::holdComment() {
     writeCommentLine(comment);
     return;
   }
-  if (marked)
-    appendHeldLine(heldCommentText, "!", rest);
-  else
-    heldCommentText.append(kBlankLine);
-  ++heldCommentCount;
-  heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
+  heldComments.hold(marked ? "!" : "", rest);
 }
 
-void Converter::holdCommentLine(std::string_view line) {
-  appendHeldLine(heldCommentText, {}, line);
-  ++heldCommentCount;
-  heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
+void HeldComments::hold(std::string_view mark, std::string_view rest) {
+  appendHeldLine(text_, mark, rest);
+  ++count_;
+  ends_[count_] = static_cast<int>(text_.size());
 }
 
-std::string_view Converter::heldComment(int number) const {
-  const int begin = number == 1 ? 0 : heldCommentEnds[number - 1];
-  return std::string_view(heldCommentText)
-      .substr(static_cast<std::size_t>(begin),
-              static_cast<std::size_t>(heldCommentEnds[number] - begin));
+std::string_view HeldComments::line(int number) const {
+  const int begin = number == 1 ? 0 : ends_[number - 1];
+  return std::string_view(text_).substr(static_cast<std::size_t>(begin),
+                                        static_cast<std::size_t>(ends_[number] - begin));
 }
 
 void Converter::flushHeldComments() {
-  for (int number = 1; number <= heldCommentCount; ++number)
-    outputFile->writeLine(heldComment(number));
-  heldCommentCount = 0;
-  heldCommentText.clear();
+  for (int number = 1; number <= heldComments.count(); ++number)
+    outputFile->writeLine(heldComments.line(number));
+  heldComments.clear();
 }
 
 void Converter::splitInlineComment() {
@@ -223,8 +216,8 @@ void Converter::splitInlineComment() {
     comment.copyFrom(commentColumn, sourceLine, commentColumn,
                      kLineColumns - commentColumn + 1);
     const std::string_view line = comment.view(1, kLineColumns);
-    if (heldCommentCount < kHeldCommentCapacity)
-      holdCommentLine(line);
+    if (!heldComments.full())
+      heldComments.hold({}, line);
     else
       writeCommentLine(line);
   }

@@ -50,8 +50,7 @@ void Converter::startSource() {
   // Nothing of the file before carries over.
   report = RunReport{};
   unit = ProgramUnit{};
-  heldCommentCount = 0;
-  heldCommentText.clear();
+  heldComments = HeldComments{};
   statement = PendingStatement{};
   statementSeen = false;
   openConstant = ConstantScanner{};

@@ -118,7 +118,7 @@ void checkReport(std::string_view report, quorin::ConversionStatus status) {
 
 void checkInvariants(const Converter& c) {
   require(c.statement.length >= 0 && c.statement.length <= kStatementCapacity, "statementLength out of range");
-  require(c.heldCommentCount >= 0 && c.heldCommentCount <= kHeldCommentCapacity,
+  require(c.heldComments.count() >= 0 && c.heldComments.count() <= kHeldCommentCapacity,
           "heldCommentCount out of range");
   require(c.unit.nesting.doDepth >= 0 && c.unit.nesting.doDepth <= kDoStackCapacity, "doDepth out of range");
   for (int level = 1; level <= c.unit.nesting.doDepth; ++level)

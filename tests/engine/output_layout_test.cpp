@@ -42,7 +42,7 @@ Setting atLevel(int doDepth, bool blanksNormalised = true) {
 void prepare(Converter& converter, CollectingSink& sink, const std::string& statement,
              const Setting& s) {
   converter.outputFile = &sink;
-  converter.heldCommentCount = 0;
+  converter.heldComments.clear();
   converter.statement.text.fill();
   converter.statement.text.put(1, statement);
   converter.statement.length = static_cast<int>(statement.size());
@@ -221,12 +221,12 @@ TEST(WriteStatement, HeldCommentsFollowTheStatement) {
     s.label = 100;
     s.formatMark = formatMark;
     prepare(converter, sink, "FORMAT (I5)  ", s);
-    converter.holdCommentLine("!     FIRST");
-    converter.holdCommentLine("");
+    converter.heldComments.hold({}, "!     FIRST");
+    converter.heldComments.hold({}, "");
     converter.writeStatement();
     EXPECT_EQ(sink.lines, (std::vector<std::string>{"  100 FORMAT (I5) ", "!     FIRST" + blanks(61),
                                                     blanks(72)}));
-    EXPECT_EQ(converter.heldCommentCount, 0);
+    EXPECT_EQ(converter.heldComments.count(), 0);
   }
 }
 
