@@ -165,7 +165,7 @@ ControlClass Converter::classifyDo(int letterD) {
   }
   if (!confirmed) return ControlClass::Plain;
 
-  if (blankSeparation && length < kStatementCapacity) insertCharacters(q, " ");
+  if (options.blankSeparation && length < kStatementCapacity) insertCharacters(q, " ");
   return ControlClass::DoStart;
 }
 

@@ -162,6 +162,36 @@ class Diagnostics {
 
 using StatementText = FixedText<kStatementCapacity>;
 
+/// The options in effect for the file (see Converter::applyOptions).
+struct OptionsInEffect {
+  bool blankSeparation = true;  // always set when interfaceOnly is
+  bool interfaceOnly = false;
+  int indentDepth = 3;     // 0..10
+  int maxIndentLevel = 10;  // 0..36
+};
+
+/// Where the lines of the current conversion come from and go.
+struct Files {
+  LineSource* input = nullptr;
+  LineSink* output = nullptr;
+  LineSink* log = nullptr;
+};
+
+/// The source line just read, and what reading carries from one line to the
+/// next.
+struct SourceLine {
+  FixedText<kLineColumns> columns;  // columns 1-72, blank-padded
+  int label = 0;                    // the number in columns 1-5; 0 when blank
+  char continuationMark = ' ';      // "&" on a continuation line, else blank
+  FixedText<kTextColumns> text;     // columns 7-72
+  std::string_view raw;  // the line as read, for comment lines past column 72
+  // What followed a CR that ended the line just read: the next line.
+  std::string_view restAfterCr;
+  bool restPending = false;
+  ConstantScanner openConstant;  // a constant left open at the end of the line
+  bool statementSeen = false;    // a statement line was read: comments are held
+};
+
 /// The statement being assembled from its lines and rewritten in place.
 struct PendingStatement {
   StatementText text;  // the 66-column fields of its lines, then rewritten
@@ -187,7 +217,7 @@ class Converter {
  public:
   /// Puts the options into effect (indent limited, interface-only forces
   /// blank separation).
-  void applyOptions(const ConversionOptions& options);
+  void applyOptions(const ConversionOptions& requested);
 
   /// Converts the whole input; false when an illegal line stopped it (its
   /// lines are then in the log).
@@ -201,29 +231,19 @@ class Converter {
   /// The run report lines (five, plus the notes that apply).
   void writeRunReport(LineSink& log) const;
 
-  // ---- Options in effect -------------------------------------------------
-  bool blankSeparation = true;
-  bool interfaceOnly = false;
-  int indentDepth = 3;
-  int maxIndentLevel = 10;
+  // ---- Options in effect, and where lines come from and go ---------------
+  OptionsInEffect options;
+  Files files;
 
-  // ---- Current line (source reading) -------------------------------------
-  FixedText<kLineColumns> sourceLine;
-  int lineLabel = 0;
-  char lineContinuation = ' ';
-  FixedText<kTextColumns> lineText;
-  std::string_view rawLine;  // the line as read, for comment lines past column 72
-  std::string_view lineRest;  // what followed a CR that ended the line just read
-  bool lineRestPending = false;
+  // ---- The line just read -------------------------------------------------
+  SourceLine sourceLine;
 
   // ---- Pending statement --------------------------------------------------
   PendingStatement statement;
 
   // ---- Held comments ------------------------------------------------------
   HeldComments heldComments;
-  bool statementSeen = false;
   std::string commentScratch;  // a comment line being converted
-  ConstantScanner openConstant;  // a constant left open at the end of the last line
 
   // ---- Program unit and run report ----------------------------------------
   ProgramUnit unit;
@@ -241,10 +261,6 @@ class Converter {
   // ---- Per-statement values -----------------------------------------------
   StatementValues values;
 
-  // ---- Files of the current conversion ------------------------------------
-  LineSource* inputFile = nullptr;
-  LineSink* outputFile = nullptr;
-  LineSink* errorLog = nullptr;
 
   // ==== Source reading and statement assembly (source_reader.cpp) =========
   bool readSourceLine();

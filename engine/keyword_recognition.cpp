@@ -115,7 +115,7 @@ RowRange rowsStartingWith(char c) {
 
 void Converter::recogniseKeyword() {
   values.isAssignment = false;
-  values.dropStatement = interfaceOnly;
+  values.dropStatement = options.interfaceOnly;
   values.ifAssignmentMark = false;
   values.keywordNumber = kNoKeyword;
   values.keywordEnd = 0;
@@ -215,7 +215,7 @@ void Converter::recogniseKeyword() {
       diagnostics().statementTooLong();
   }
 
-  if (interfaceOnly) {
+  if (options.interfaceOnly) {
     selectInterfaceStatement();
     if (values.dropStatement) return;
   }
@@ -227,12 +227,12 @@ void Converter::recogniseKeyword() {
     unit.header.put(n + 1, name.view(1, 32));
   }
 
-  if (interfaceOnly && (number == kFunction || number == kSubroutine)) collectInterfaceNames();
+  if (options.interfaceOnly && (number == kFunction || number == kSubroutine)) collectInterfaceNames();
 
   if (row.rewritten && !(number == kIf && values.ifAssignmentMark)) rewriteByKeyword();
 
   // A type statement that turned out to be a typed FUNCTION header.
-  if (number != kFunction && values.keywordNumber == kFunction && interfaceOnly) {
+  if (number != kFunction && values.keywordNumber == kFunction && options.interfaceOnly) {
     values.dropStatement = false;
     collectInterfaceNames();
   }
@@ -267,7 +267,7 @@ bool Converter::recogniseDoubleComplex() {
 
   const int rest = n + 2;
   if (!statement.text.holds(rest, "FUNCTION") && !statement.text.holds(rest, "function")) {
-    if (interfaceOnly)
+    if (options.interfaceOnly)
       values.dropStatement = !mentionsInterfaceName(statement.text.view(rest, statement.length - rest + 1));
     return true;
   }
@@ -276,7 +276,7 @@ bool Converter::recogniseDoubleComplex() {
   unit.header.fill();
   unit.header.put(1, "FUNCTION");
   unit.header.put(9, extractUnitName(statement.text.view(rest + 9, statement.length - rest - 8)).view(1, 32));
-  if (interfaceOnly) {
+  if (options.interfaceOnly) {
     values.keywordNumber = kFunction;
     values.dropStatement = false;
     collectInterfaceNames();

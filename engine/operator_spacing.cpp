@@ -74,7 +74,7 @@ void Converter::spaceOperators() {
   const int trimmed = statement.text.trimmedLength(statement.length);
   statement.blanksNormalised = false;
 
-  if (!blankSeparation) {
+  if (!options.blankSeparation) {
     statement.length = appendTwoBlanks(statement.text, trimmed);
     return;
   }

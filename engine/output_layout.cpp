@@ -217,7 +217,7 @@ void Converter::writeStatement() {
   }
   if (statement.blanksNormalised) tightenCommas(statement.text, statement.length);
 
-  int level = std::min(maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
+  int level = std::min(options.maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
   // Without blank separation a statement outside every block keeps the
   // spacing of its source.
   if (!statement.blanksNormalised && level == 0) {
@@ -226,7 +226,7 @@ void Converter::writeStatement() {
     return;
   }
   if (values.elseMark) level = std::max(level - 1, 0);
-  const int indentation = level * indentDepth;
+  const int indentation = level * options.indentDepth;
 
   IndentedLayout layout(*this, indentation);
   if (!layout.place()) {
@@ -241,11 +241,11 @@ void Converter::writeStatement() {
   first.append(' ');
   first.append(layoutBuffer.view(1, std::min(layoutLength, kTextColumns)));
   first.append(layoutLength > kTextColumns ? '&' : ' ');
-  outputFile->writeLine(first.view());
+  files.output->writeLine(first.view());
 
   if (layoutLength > kTextColumns) {
     const char continuationMark =
-        interfaceOnly || layoutLength > kMarkedContinuationLength ? '&' : ' ';
+        options.interfaceOnly || layoutLength > kMarkedContinuationLength ? '&' : ' ';
     const int lines = (layoutLength + kTextColumns - 1) / kTextColumns;
     for (int n = 2; n <= lines; ++n) {
       OutputLine line;
@@ -259,7 +259,7 @@ void Converter::writeStatement() {
         line.set(6, ' ');
         line.set(6 + indentation, '&');
       }
-      outputFile->writeLine(line.view());
+      files.output->writeLine(line.view());
     }
   }
   flushHeldComments();
@@ -278,7 +278,7 @@ void Converter::writeUnindentedLayout() {
   }
   first.append(statement.text.view(1, std::min(length, kTextColumns)));
   first.append(length > kTextColumns ? '&' : ' ');
-  outputFile->writeLine(first.view());
+  files.output->writeLine(first.view());
 
   const int lines = (length + kTextColumns - 1) / kTextColumns;
   for (int n = 2; n <= lines; ++n) {
@@ -289,7 +289,7 @@ void Converter::writeUnindentedLayout() {
     line.append(statement.text.view(from, used));
     for (int i = used; i < kTextColumns; ++i) line.append(' ');
     if (n < lines) line.append('&');
-    outputFile->writeLine(line.view());
+    files.output->writeLine(line.view());
   }
 }
 

@@ -38,12 +38,13 @@ char firstSignificant(const StatementText& text, int length) {
 
 }  // namespace
 
-void Converter::applyOptions(const ConversionOptions& options) {
+void Converter::applyOptions(const ConversionOptions& requested) {
   // Interface blocks need the keywords, so that mode always separates blanks.
-  blankSeparation = options.blankSeparation || options.interfaceOnly;
-  interfaceOnly = options.interfaceOnly;
-  indentDepth = std::clamp(options.indentDepth, 0, 10);
-  maxIndentLevel = std::min(std::max(0, options.maxNestLevel), 36 / std::max(indentDepth, 1));
+  options.blankSeparation = requested.blankSeparation || requested.interfaceOnly;
+  options.interfaceOnly = requested.interfaceOnly;
+  options.indentDepth = std::clamp(requested.indentDepth, 0, 10);
+  options.maxIndentLevel =
+      std::min(std::max(0, requested.maxNestLevel), 36 / std::max(options.indentDepth, 1));
 }
 
 void Converter::startSource() {
@@ -52,18 +53,16 @@ void Converter::startSource() {
   unit = ProgramUnit{};
   heldComments = HeldComments{};
   statement = PendingStatement{};
-  statementSeen = false;
-  openConstant = ConstantScanner{};
-  lineRestPending = false;
+  sourceLine = SourceLine{};
   values = StatementValues{};
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
-  inputFile = &input;
-  outputFile = &output;
-  errorLog = &log;
+  files.input = &input;
+  files.output = &output;
+  files.log = &log;
   startSource();
-  if (interfaceOnly) outputFile->writeLine("      INTERFACE");
+  if (options.interfaceOnly) files.output->writeLine("      INTERFACE");
 
   while (readSourceLine()) {
     ++report.linesRead;
@@ -77,7 +76,7 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
       writeIllegalLine();
       return false;
     }
-    statementSeen = true;
+    sourceLine.statementSeen = true;
     if (!dispatchLine()) return false;
   }
   return finishInput();
@@ -134,7 +133,7 @@ void Converter::writeEndLine(int label) {
   putLabelField(std::span(line).first<5>(), label);
   std::string_view("END").copy(line.data() + 6, 3);
   std::copy_n(&unit.header[1], kUnitHeaderLength, line.data() + 10);
-  outputFile->writeLine({line.data(), line.size()});
+  files.output->writeLine({line.data(), line.size()});
 }
 
 void Converter::endProgramUnit() {
@@ -148,7 +147,7 @@ void Converter::endProgramUnit() {
 void Converter::closeUnit(int label) {
   ++report.unitsRead;
   // Only subprograms have interface bodies, so only they get END lines then.
-  if (!interfaceOnly || unit.hasInterfaceBody()) writeEndLine(label);
+  if (!options.interfaceOnly || unit.hasInterfaceBody()) writeEndLine(label);
 }
 
 bool Converter::followInterfaceBlock() {
@@ -169,23 +168,23 @@ bool Converter::processStatement() {
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
   const bool inInterfaceBlock = followInterfaceBlock();
-  if (blankSeparation) {
+  if (options.blankSeparation) {
     statement.unspacedText.copyFrom(1, statement.text, 1, statement.length);
     statement.unspacedLength = statement.length;
   }
   spaceOperators();
   values = StatementValues{};
-  if (inInterfaceBlock && interfaceOnly) {
+  if (inInterfaceBlock && options.interfaceOnly) {
     values.dropStatement = true;
-  } else if (inInterfaceBlock && blankSeparation) {
+  } else if (inInterfaceBlock && options.blankSeparation) {
     const FixedText<kUnitHeaderLength> header = unit.header;
     recogniseKeyword();
     unit.header = header;
-  } else if (blankSeparation) {
+  } else if (options.blankSeparation) {
     recogniseKeyword();
     // Only subprograms have interface bodies: a main program or BLOCK DATA
     // cannot stand in an INTERFACE block.
-    if (interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
+    if (options.interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
   }
 
   const auto finish = [this] {
@@ -199,7 +198,7 @@ bool Converter::processStatement() {
   }
 
   // An unlabelled assignment can neither open nor end a block.
-  if (!(blankSeparation && values.isAssignment && statement.label == 0)) {
+  if (!(options.blankSeparation && values.isAssignment && statement.label == 0)) {
     const ControlClass control = classifyControl();
     if (control == ControlClass::BadDoLabel) {
       writeIllegalLine();
@@ -228,7 +227,7 @@ bool Converter::finishInput() {
   statement.clear();
   diagnostics().unitEnded();
   flushHeldComments();
-  if (interfaceOnly) outputFile->writeLine("      END INTERFACE");
+  if (options.interfaceOnly) files.output->writeLine("      END INTERFACE");
   return true;
 }
 

@@ -124,9 +124,9 @@ void checkInvariants(const Converter& c) {
   for (int level = 1; level <= c.unit.nesting.doDepth; ++level)
     require(c.unit.nesting.doLabelStack[level] != 0, "zero label on the DO stack");
   require(c.unit.nesting.ifDepth >= 0, "ifDepth negative");
-  require(!c.interfaceOnly || c.blankSeparation, "interface-only without blank separation");
-  require(c.indentDepth >= 0 && c.indentDepth <= 10, "indentDepth out of range");
-  require(c.maxIndentLevel >= 0 && c.maxIndentLevel <= 36, "maxIndentLevel out of range");
+  require(!c.options.interfaceOnly || c.options.blankSeparation, "interface-only without blank separation");
+  require(c.options.indentDepth >= 0 && c.options.indentDepth <= 10, "indentDepth out of range");
+  require(c.options.maxIndentLevel >= 0 && c.options.maxIndentLevel <= 36, "maxIndentLevel out of range");
 }
 
 // Hands out the source's lines and checks, before each new line, what must

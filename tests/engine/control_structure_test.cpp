@@ -18,7 +18,7 @@ class Classification : public ::testing::TestWithParam<ClassCase> {};
 TEST_P(Classification, ClassifiesAndInsertsTheBlankAfterADoLabel) {
   const ClassCase& c = GetParam();
   Converter converter;
-  converter.blankSeparation = true;
+  converter.options.blankSeparation = true;
   converter.statement.text.put(1, c.text);
   converter.statement.length = static_cast<int>(std::string_view(c.text).size());
   converter.statement.label = c.label;
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Classification, DoLabelIsReadAndTheBlankIsOnlyAddedWithBlankSeparation) {
   Converter converter;
-  converter.blankSeparation = false;
+  converter.options.blankSeparation = false;
   converter.statement.text.put(1, "DO 10 I=1,N  ");
   converter.statement.length = 13;
   EXPECT_EQ(converter.classifyControl(), ControlClass::DoStart);

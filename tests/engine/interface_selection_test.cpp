@@ -14,7 +14,7 @@ namespace {
 // the dispatcher does.
 class InterfaceUnit : public ::testing::Test {
  protected:
-  InterfaceUnit() { converter.interfaceOnly = true; }
+  InterfaceUnit() { converter.options.interfaceOnly = true; }
 
   /// True when the statement stays in the interface body.
   bool kept(std::string_view statement) {

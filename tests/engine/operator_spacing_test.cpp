@@ -42,7 +42,7 @@ class SpaceOperators : public ::testing::TestWithParam<SpacingCase> {};
 TEST_P(SpaceOperators, RebuildsTheStatement) {
   const SpacingCase& c = GetParam();
   Converter converter;
-  converter.blankSeparation = c.blankSeparation;
+  converter.options.blankSeparation = c.blankSeparation;
   assemble(converter, c.source, c.label);
   converter.spaceOperators();
   EXPECT_EQ(statementOf(converter), c.expected);
@@ -127,7 +127,7 @@ TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
 
 TEST(SpaceOperators, AFullStatementGetsFewerTrailingBlanks) {
   Converter converter;
-  converter.blankSeparation = false;
+  converter.options.blankSeparation = false;
   assemble(converter, repeat("A", 2639));
   converter.spaceOperators();
   EXPECT_EQ(converter.statement.length, 2640);

@@ -41,7 +41,7 @@ Setting atLevel(int doDepth, bool blanksNormalised = true) {
 /// A converter holding `statement` as operator spacing leaves it.
 void prepare(Converter& converter, CollectingSink& sink, const std::string& statement,
              const Setting& s) {
-  converter.outputFile = &sink;
+  converter.files.output = &sink;
   converter.heldComments.clear();
   converter.statement.text.fill();
   converter.statement.text.put(1, statement);
@@ -50,9 +50,9 @@ void prepare(Converter& converter, CollectingSink& sink, const std::string& stat
   converter.statement.blanksNormalised = s.blanksNormalised;
   converter.unit.nesting.ifDepth = s.ifDepth;
   converter.unit.nesting.doDepth = s.doDepth;
-  converter.indentDepth = s.indentDepth;
-  converter.maxIndentLevel = s.maxIndentLevel;
-  converter.interfaceOnly = s.interfaceOnly;
+  converter.options.indentDepth = s.indentDepth;
+  converter.options.maxIndentLevel = s.maxIndentLevel;
+  converter.options.interfaceOnly = s.interfaceOnly;
   converter.values.elseMark = s.elseMark;
   converter.values.formatMark = s.formatMark;
 }
