@@ -6,6 +6,7 @@
 // that is not part of `**` (`REAL * 8X`), one blank before each `(` and
 // after each `)` and `,`, two blanks at the end.
 #include <algorithm>
+#include <string>
 
 #include "characters.h"
 #include "converter.h"
@@ -168,9 +169,9 @@ RuleOutcome rewriteTypeLength(Converter& c) {
     return RuleOutcome::Stop;
   }
   if (!isDigit(text[i])) return RuleOutcome::NotApplicable;
-  c.lengthDigits.fill();
+  FixedText<5> lengthDigits;
   int digits = 1;
-  c.lengthDigits[1] = text[i];
+  lengthDigits[1] = text[i];
   for (++i; i <= length; ++i) {
     const char ch = text[i];
     if (ch == ' ') continue;
@@ -179,7 +180,7 @@ RuleOutcome rewriteTypeLength(Converter& c) {
       c.diagnostics().syntaxError();
       return RuleOutcome::Stop;
     }
-    c.lengthDigits[++digits] = ch;
+    lengthDigits[++digits] = ch;
   }
   if (i > length) {
     c.diagnostics().syntaxError();
@@ -203,7 +204,7 @@ RuleOutcome rewriteTypeLength(Converter& c) {
   // From the blank before the `*` to the last digit: the place of the selector.
   const int from = start - 2;
   const int to = p - 1;
-  const std::string_view lengthText = c.lengthDigits.view(1, digits);
+  const std::string_view lengthText = lengthDigits.view(1, digits);
   const bool defaultLength =
       (lengthText == "4" && keyword != kCharacter) || (lengthText == "8" && keyword == kComplex);
   if (defaultLength) {
@@ -297,10 +298,9 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
   int nameEnd = star - 1;
   while (nameEnd >= name && text[nameEnd] == ' ') --nameEnd;
   const int nameLength = nameEnd - name + 1;
-  // The name and the length are kept in shiftBuffer, at their own
-  // positions, while the span is rewritten.
-  c.shiftBuffer.copyFrom(name, text, name, nameLength);
-  const std::string_view nameText = c.shiftBuffer.view(name, nameLength);
+  // The name and the length are kept apart while the span is rewritten;
+  // function headers with a length are rare, so plain strings serve.
+  const std::string nameText(text.view(name, nameLength));
 
   int lengthStart = star + 1;
   while (lengthStart < open && text[lengthStart] == ' ') ++lengthStart;
@@ -309,8 +309,7 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
     const int close = matchingParenthesis(text, open, length);
     if (close == 0) return 0;
     if (find(text, '(', close + 1, length) == 0) return -1;  // no argument list
-    c.shiftBuffer.copyFrom(open, text, open, close - open + 1);
-    const std::string_view selector = c.shiftBuffer.view(open, close - open + 1);
+    const std::string selector(text.view(open, close - open + 1));
     text.blank(function, close);
     text.put(function, selector);
     const int moved = function + static_cast<int>(selector.size()) + 1;
@@ -324,8 +323,7 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
   while (lengthEnd > star && text[lengthEnd] == ' ') --lengthEnd;
   const int digits = lengthEnd - lengthStart + 1;
   if (digits > 5) return -1;
-  c.shiftBuffer.copyFrom(lengthStart, text, lengthStart, digits);
-  const std::string_view lengthText = c.shiftBuffer.view(lengthStart, digits);
+  const std::string lengthText(text.view(lengthStart, digits));
   // `(`, the length, `)`, a blank, FUNCTION and the name, in the span from
   // FUNCTION to the blank before the argument list.
   const int spanEnd = open - 2;

@@ -90,23 +90,23 @@ void Converter::spaceOperators() {
     for (int i = 1; i <= trimmed; ++i) {
       const char c = statement.text[i];
       if (!squeezing.step(c) && c == ' ') continue;
-      workText[++kept] = c;
+      scratch.squeezed[++kept] = c;
     }
   } else {
     for (int i = 1; i <= trimmed; ++i) {
       const char c = statement.text[i];
-      workText[kept + 1] = c;
+      scratch.squeezed[kept + 1] = c;
       kept += c != ' ';
     }
   }
   const int significant = kept;
-  kept = appendTwoBlanks(workText, kept);
+  kept = appendTwoBlanks(scratch.squeezed, kept);
 
   // A labelled FORMAT statement keeps the spacing it was written with: its
   // edit descriptors are no expressions.
   const bool formatStatement = statement.label != 0 && kept >= 11 &&
-                               (workText.holds(1, "FORMAT(") || workText.holds(1, "format(")) &&
-                               workText[significant] == ')';
+                               (scratch.squeezed.holds(1, "FORMAT(") || scratch.squeezed.holds(1, "format(")) &&
+                               scratch.squeezed[significant] == ')';
   if (formatStatement) {
     statement.length = appendTwoBlanks(statement.text, trimmed);
     return;
@@ -117,18 +117,18 @@ void Converter::spaceOperators() {
   for (int i = 1; i <= kept; ++i) {
     if (length + 3 > kStatementCapacity) {
       // No room for the spacing: the statement goes on squeezed.
-      statement.text.copyFrom(1, workText, 1, kept);
+      statement.text.copyFrom(1, scratch.squeezed, 1, kept);
       statement.text.blank(kept + 1, kStatementCapacity);
       statement.length = kept;
       diagnostics().statementTooLong();
       return;
     }
-    const char c = workText[i];
+    const char c = scratch.squeezed[i];
     std::string_view spaced;
     const bool inConstant = constants && rebuilding.step(c);
     if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
-      const char previous = i > 1 ? workText[i - 1] : '\0';
-      const char next = i < kept ? workText[i + 1] : '\0';
+      const char previous = i > 1 ? scratch.squeezed[i - 1] : '\0';
+      const char next = i < kept ? scratch.squeezed[i + 1] : '\0';
       spaced = spacedForm(c, previous, next);
     }
     if (spaced.empty()) {

@@ -147,9 +147,9 @@ void Converter::holdComment() {
     if (full) flushHeldComments();
     std::string_view comment = kBlankLine;
     if (marked) {
-      commentScratch.assign(1, '!');
-      commentScratch.append(rest);
-      comment = commentScratch;
+      scratch.comment.assign(1, '!');
+      scratch.comment.append(rest);
+      comment = scratch.comment;
     }
     writeCommentLine(comment);
     return;

@@ -12,8 +12,8 @@ bool Converter::insertCharacters(int position, std::string_view text) {
   if (statement.length + count > kStatementCapacity) return false;
   const int tail = statement.length - position + 1;
   if (tail > 0) {
-    shiftBuffer.copyFrom(position, statement.text, position, tail);
-    statement.text.copyFrom(position + count, shiftBuffer, position, tail);
+    scratch.insertionTail.copyFrom(position, statement.text, position, tail);
+    statement.text.copyFrom(position + count, scratch.insertionTail, position, tail);
   }
   statement.text.put(position, text);
   statement.length += count;
