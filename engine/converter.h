@@ -29,6 +29,8 @@ enum class ControlClass : int {
   BadDoLabel = -9999,
 };
 
+struct KeywordRow;
+
 /// Whether a statement opens or closes an INTERFACE block.
 enum class InterfaceMark { None, Opens, Closes };
 
@@ -126,6 +128,12 @@ class Converter {
   /// reads: statement, options; writes: statement (keyword normalised),
   /// values, unit.header, unit.interfaceNames, report.
   void recogniseKeyword();
+  /// reads/writes: statement (`row`'s keyword in upper case at position 1,
+  /// a blank after it); writes: values.keywordEnd, report.
+  void normaliseKeyword(const KeywordRow& row, bool lowerCase);
+  /// What keyword `number` asks for. reads: statement, values, options;
+  /// writes: unit.header, unit.interfaceNames, values, statement.
+  void followKeyword(int number);
   /// reads: statement, options; writes: statement, unit.header, values;
   /// false when the statement is no DOUBLE COMPLEX statement.
   bool recogniseDoubleComplex();

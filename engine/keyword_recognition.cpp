@@ -11,6 +11,7 @@
 
 #include "characters.h"
 #include "converter.h"
+#include "keyword_recognition.h"
 #include "keyword_table.h"
 
 namespace quorin::detail {
@@ -60,11 +61,11 @@ bool assignmentFollowsCondition(const StatementText& text, int equals) {
 }
 
 // The letters after a leading DO can begin a DO statement: a label, the
-// loop variable of an unlabelled DO (`loopFound`), WHILE and its condition,
+// loop variable of an unlabelled DO (`loopComma`), WHILE and its condition,
 // or nothing. Otherwise the statement only begins with the letters D and O
 // (`DOUBLE COMPLEX Z`) and is not a DO statement.
-bool canFollowDo(const FixedText<15>& leading, bool loopFound) {
-  if (loopFound || isDigit(leading[3]) || leading[3] == ' ') return true;
+bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
+  if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
   return (leading.holds(3, "WHILE") || leading.holds(3, "while")) && leading[8] == '(';
 }
 
@@ -113,89 +114,90 @@ RowRange rowsStartingWith(char c) {
 
 }  // namespace
 
+AssignmentTest testAssignment(const StatementText& text, int length) {
+  AssignmentTest test;
+  // Only the text before the first `=` counts, and nothing without one.
+  const std::size_t firstEquals = text.view(1, length).find('=');
+  if (firstEquals == std::string_view::npos) return test;
+  const int equals = static_cast<int>(firstEquals) + 1;
+  int depth = 0;
+  bool inConstant = false;
+  int count = 0;
+  FixedText<3> first;
+  // Without branches on the characters.
+  for (int i = 1; i < equals; ++i) {
+    const char c = text[i];
+    const bool significant = c != ' ';
+    inConstant ^= c == '\'';
+    depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
+    count += significant;
+    if (significant && count <= 3) first[count] = c;
+  }
+  test.beginsWithEquals = count == 0;
+  if (depth != 0 || inConstant) return test;
+  test.isAssignment = true;
+  // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no assignment
+  // either, though its keyword is not recognised.
+  if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
+    test.loopComma = hasLoopComma(text, equals, length);
+    test.isAssignment = !test.loopComma;
+  } else if (first.holds(1, "IF(") || first.holds(1, "if(")) {
+    test.ifWithAssignment = true;
+    test.isAssignment = !assignmentFollowsCondition(text, equals);
+  }
+  return test;
+}
+
+KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma) {
+  // Blanks play no part, so `GO TO` is GOTO; letters must be all upper or
+  // all lower case.
+  FixedText<15> leading;
+  for (int i = 1, found = 0; i <= length && found < 15; ++i) {
+    const char c = text[i];
+    leading[found + 1] = c;  // a blank here is overwritten or stays padding
+    found += c != ' ';
+  }
+  const RowRange rows = rowsStartingWith(leading[1]);
+  for (int k = rows.first; k <= rows.last; ++k) {
+    const KeywordRow& row = keywordRow(k);
+    const bool upperMatch = leading.holds(1, row.upper);
+    if (!upperMatch && !leading.holds(1, row.lower)) continue;
+    if (k == kDo && !canFollowDo(leading, loopComma)) continue;
+    return {k, !upperMatch};
+  }
+  return {};
+}
+
 void Converter::recogniseKeyword() {
   values.isAssignment = false;
   values.dropStatement = options.interfaceOnly;
   values.ifAssignmentMark = false;
   values.keywordNumber = kNoKeyword;
   values.keywordEnd = 0;
-  const int length = statement.length;
 
-  // Assignment test: an `=` outside parentheses and constants makes the
-  // statement an assignment, unless it is a DO loop or a logical IF.
-  bool loopFound = false;
-  {
-    int depth = 0;
-    bool inConstant = false;
-    int count = 0;
-    FixedText<3> first;
-    int equals = 0;
-    // Only the text before the first `=` counts, and nothing without one.
-    const std::size_t firstEquals = statement.text.view(1, length).find('=');
-    if (firstEquals != std::string_view::npos) equals = static_cast<int>(firstEquals) + 1;
-    // Without branches on the characters.
-    for (int i = 1; i < equals; ++i) {
-      const char c = statement.text[i];
-      const bool significant = c != ' ';
-      inConstant ^= c == '\'';
-      depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
-      count += significant;
-      if (significant && count <= 3) first[count] = c;
-    }
-    if (equals != 0) {
-      if (count == 0) diagnostics().syntaxError();  // the statement begins with `=`
-      if (depth == 0 && !inConstant) {
-        values.isAssignment = true;
-        // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no
-        // assignment either, though its keyword is not recognised.
-        if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
-          if (!hasLoopComma(statement.text, equals, length)) return;
-          values.isAssignment = false;
-          loopFound = true;
-        } else if (first.holds(1, "IF(") || first.holds(1, "if(")) {
-          values.ifAssignmentMark = true;
-          if (!assignmentFollowsCondition(statement.text, equals)) return;
-          values.isAssignment = false;
-        } else {
-          return;
-        }
-      }
-    }
-  }
+  const AssignmentTest test = testAssignment(statement.text, statement.length);
+  if (test.beginsWithEquals) diagnostics().syntaxError();
+  values.isAssignment = test.isAssignment;
+  values.ifAssignmentMark = test.ifWithAssignment;
+  if (test.isAssignment) return;
 
-  // Keyword search over the first 15 significant characters: blanks play
-  // no part, so `GO TO` is GOTO; letters must be all upper or all lower case.
-  FixedText<15> leading;
-  for (int i = 1, found = 0; i <= length && found < 15; ++i) {
-    const char c = statement.text[i];
-    leading[found + 1] = c;  // a blank here is overwritten or stays padding
-    found += c != ' ';
-  }
-  int number = kNoKeyword;
-  bool lowerCase = false;
-  const RowRange rows = rowsStartingWith(leading[1]);
-  for (int k = rows.first; k <= rows.last; ++k) {
-    const KeywordRow& row = keywordRow(k);
-    const bool upperMatch = leading.holds(1, row.upper);
-    if (!upperMatch && !leading.holds(1, row.lower)) continue;
-    if (k == kDo && !canFollowDo(leading, loopFound)) continue;
-    number = k;
-    lowerCase = !upperMatch;
-    break;
-  }
-  if (number == kNoKeyword) {
+  const KeywordMatch match = lookUpKeyword(statement.text, statement.length, test.loopComma);
+  if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
     if (!recogniseDoubleComplex()) restoreSourceText(*this);
     return;
   }
-  values.keywordNumber = number;
-  const KeywordRow& row = keywordRow(number);
-  const int n = row.length;
+  values.keywordNumber = match.number;
+  normaliseKeyword(keywordRow(match.number), match.lowerCase);
+  followKeyword(match.number);
+}
 
-  // Normalisation: the keyword in upper case from position 1; blanks that
-  // stood before or inside it now stand after it.
+void Converter::normaliseKeyword(const KeywordRow& row, bool lowerCase) {
+  const int n = row.length;
+  // The keyword in upper case from position 1; blanks that stood before or
+  // inside it now stand after it.
   int last = 0;
-  for (int i = 1, found = 0; i <= length; ++i)
+  for (int i = 1, found = 0; i <= statement.length; ++i)
     if (statement.text[i] != ' ' && ++found == n) {
       last = i;
       break;
@@ -214,7 +216,11 @@ void Converter::recogniseKeyword() {
     else
       diagnostics().statementTooLong();
   }
+}
 
+void Converter::followKeyword(int number) {
+  const KeywordRow& row = keywordRow(number);
+  const int n = row.length;
   if (options.interfaceOnly) {
     selectInterfaceStatement();
     if (values.dropStatement) return;
@@ -223,11 +229,13 @@ void Converter::recogniseKeyword() {
   if (row.header) {
     unit.header.fill();
     unit.header.put(1, row.upper);
-    const FixedText<32> name = extractUnitName(statement.text.view(n + 2, statement.length - n - 1));
+    const FixedText<32> name =
+        extractUnitName(statement.text.view(n + 2, statement.length - n - 1));
     unit.header.put(n + 1, name.view(1, 32));
   }
 
-  if (options.interfaceOnly && (number == kFunction || number == kSubroutine)) collectInterfaceNames();
+  if (options.interfaceOnly && (number == kFunction || number == kSubroutine))
+    collectInterfaceNames();
 
   if (row.rewritten && !(number == kIf && values.ifAssignmentMark)) rewriteByKeyword();
 

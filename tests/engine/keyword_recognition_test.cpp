@@ -3,6 +3,7 @@
 #include <string>
 
 #include "converter.h"
+#include "keyword_recognition.h"
 #include "keyword_table.h"
 #include "statement_fixture.h"
 
@@ -212,6 +213,95 @@ TEST(RecogniseKeyword, FullStatementHasNoRoomForTheBlank) {
   EXPECT_EQ(result.text, spaced(statement));
   EXPECT_EQ(result.keywordNumber, 4);
   EXPECT_TRUE(converter.report.statementTooLong);
+}
+
+// The text of a spaced statement and its length, two closing blanks included.
+struct SpacedText {
+  explicit SpacedText(std::string_view statement) : length(static_cast<int>(statement.size()) + 2) {
+    text.put(1, statement);
+  }
+  StatementText text;
+  int length;
+};
+
+TEST(TestAssignment, TellsAssignmentsFromLoopsAndLogicalIfs) {
+  struct Case {
+    const char* input;  // as spaced, without the two closing blanks
+    bool isAssignment, loopComma, ifWithAssignment, beginsWithEquals;
+  };
+  const Case cases[] = {
+      {"X = 1", true, false, false, false},
+      {"DO10I = 1.5", true, false, false, false},
+      {"DO10I = 1, 10", false, true, false, false},
+      {"do10i = 1, 10", false, true, false, false},
+      {"Do 30 Iters = 1, MaxIt", false, true, false, false},
+      // The loop comma counts only outside parentheses and constants.
+      {"DO10I = A (1, 2)", true, false, false, false},
+      {"DO10I = ',', 1", false, true, false, false},
+      {"DO10I = 'A,B'", true, false, false, false},
+      // An element of an array named IF, or an assignment after a condition.
+      {"IF (I)  = 3", true, false, true, false},
+      {"IF (A (I) )  = 3", true, false, true, false},
+      {"if (i)  = 3", true, false, true, false},
+      {"IF (X.GT.0) A (I)  = 1", false, false, true, false},
+      {"IF (X.GT.0) A = 1", false, false, true, false},
+      // An = inside parentheses or a constant assigns nothing.
+      {"OPEN (UNIT = 1)", false, false, false, false},
+      {"PRINT * , 'A=B'", false, false, false, false},
+      {"A (INDEX ('(', X) )  = 1", true, false, false, false},
+      {"X = 'A=B'", true, false, false, false},
+      {"GOTO10", false, false, false, false},
+      {"", false, false, false, false},
+      // Nothing before the =.
+      {" = 1", true, false, false, true},
+      {"= 1", true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    const SpacedText statement(c.input);
+    const AssignmentTest test = testAssignment(statement.text, statement.length);
+    EXPECT_EQ(test.isAssignment, c.isAssignment) << c.input;
+    EXPECT_EQ(test.loopComma, c.loopComma) << c.input;
+    EXPECT_EQ(test.ifWithAssignment, c.ifWithAssignment) << c.input;
+    EXPECT_EQ(test.beginsWithEquals, c.beginsWithEquals) << c.input;
+  }
+}
+
+TEST(LookUpKeyword, FindsTheKeywordWhateverTheBlanks) {
+  struct Case {
+    const char* input;
+    bool loopComma;
+    int number;
+    bool lowerCase;
+  };
+  const Case cases[] = {
+      {"CALLFOO (A)", false, 4, false},
+      {"callfoo (a)", false, 4, true},
+      {"GO TO 10", false, 23, false},
+      {"go  to10", false, 23, true},
+      // Letters all upper or all lower case.
+      {"Goto10", false, kNoKeyword, false},
+      {"DOUBLEPRECISIOND", false, kDoublePrecision, false},
+      // DO only when a label, a loop, WHILE and its condition or nothing follows.
+      {"DO10I = 1, 10", true, kDo, false},
+      {"DOI = 1, 10", true, kDo, false},
+      {"DOI = 1", false, kNoKeyword, false},
+      {"DOWHILE (X.LT.5)", false, kDo, false},
+      {"DOWHILEX = 1", false, kNoKeyword, false},
+      {"DO", false, kDo, false},
+      {"DOUBLECOMPLEXZ", false, kNoKeyword, false},
+      {"BYTEB", false, kNoKeyword, false},
+      {"  FORMAT (I5)", false, 21, false},
+      {"", false, kNoKeyword, false},
+      {"1X", false, kNoKeyword, false},
+  };
+  for (const Case& c : cases) {
+    const SpacedText statement(c.input);
+    const KeywordMatch match = lookUpKeyword(statement.text, statement.length, c.loopComma);
+    EXPECT_EQ(match.number, c.number) << c.input;
+    if (c.number != kNoKeyword) {
+      EXPECT_EQ(match.lowerCase, c.lowerCase) << c.input;
+    }
+  }
 }
 
 TEST(ExtractUnitName, NameEndsBeforeItsArgumentsOrLength) {
