@@ -11,6 +11,7 @@
 #include "constant_free.h"
 #include "characters.h"
 #include "converter.h"
+#include "operator_spacing.h"
 
 namespace quorin::detail {
 
@@ -29,7 +30,7 @@ int appendTwoBlanks(StatementText& text, int used) {
 /// What an operator character outside a character constant becomes.
 /// `previous` and `next` are its neighbours in the squeezed text, or 0
 /// where there is none.
-std::string_view spacedForm(char c, char previous, char next) {
+std::string_view spacedFormOf(char c, char previous, char next) {
   // The Fortran 90 operators of two characters stay whole: the relational
   // ==, /=, <=, >=, the pointer assignment => and the brackets (/ and /).
   if (c == '=' && (previous == '=' || previous == '/' || previous == '<' || previous == '>'))
@@ -61,84 +62,95 @@ std::string_view spacedForm(char c, char previous, char next) {
   }
 }
 
-/// The characters that spacedForm may space; every other one stays as it is.
+/// The characters that spacedFormOf may space; every other one stays as it is.
 constexpr auto kOperatorCharacters = [] {
   std::array<bool, 256> operators{};
   for (const unsigned char c : std::string_view("()=,*/+-<>")) operators[c] = true;
   return operators;
 }();
 
+/// Rebuilds the squeezed text into `spaced` with the standard spacing;
+/// returns its length, or -1 when the spacing finds no room.
+int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced) {
+  int length = 0;
+  ConstantScanner rebuilding;
+  const int kept = squeeze.length;
+  for (int i = 1; i <= kept; ++i) {
+    if (length + 3 > kStatementCapacity) return -1;
+    const char c = squeezed[i];
+    std::string_view form;
+    const bool inConstant = squeeze.mayHoldConstant && rebuilding.step(c);
+    if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
+      const char previous = i > 1 ? squeezed[i - 1] : '\0';
+      const char next = i < kept ? squeezed[i + 1] : '\0';
+      form = spacedFormOf(c, previous, next);
+    }
+    if (form.empty()) {
+      spaced[++length] = c;
+    } else {
+      spaced.put(length + 1, form);
+      length += static_cast<int>(form.size());
+    }
+  }
+  return length;
+}
+
 }  // namespace
+
+Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed) {
+  Squeeze squeeze;
+  // Without constants the scans need no ConstantScanner.
+  squeeze.mayHoldConstant = mayHoldConstant(text.view(1, length));
+  int kept = 0;
+  if (squeeze.mayHoldConstant) {
+    ConstantScanner squeezing;
+    for (int i = 1; i <= length; ++i) {
+      const char c = text[i];
+      if (!squeezing.step(c) && c == ' ') continue;
+      squeezed[++kept] = c;
+    }
+  } else {
+    for (int i = 1; i <= length; ++i) {
+      const char c = text[i];
+      squeezed[kept + 1] = c;
+      kept += c != ' ';
+    }
+  }
+  squeeze.significant = kept;
+  squeeze.length = appendTwoBlanks(squeezed, kept);
+  return squeeze;
+}
+
+bool isLabelledFormat(std::string_view significant, int label) {
+  return label != 0 && significant.size() >= 9 &&
+         (significant.starts_with("FORMAT(") || significant.starts_with("format(")) &&
+         significant.back() == ')';
+}
 
 void Converter::spaceOperators() {
   const int trimmed = statement.text.trimmedLength(statement.length);
   statement.blanksNormalised = false;
-
   if (!options.blankSeparation) {
     statement.length = appendTwoBlanks(statement.text, trimmed);
     return;
   }
   statement.blanksNormalised = true;
 
-  // Blanks are insignificant in fixed form outside character constants, so
-  // the statement is first squeezed to its significant characters.
-  // Without constants the scans below need no ConstantScanner.
-  const bool constants = mayHoldConstant(statement.text.view(1, trimmed));
-  int kept = 0;
-  if (constants) {
-    ConstantScanner squeezing;
-    for (int i = 1; i <= trimmed; ++i) {
-      const char c = statement.text[i];
-      if (!squeezing.step(c) && c == ' ') continue;
-      scratch.squeezed[++kept] = c;
-    }
-  } else {
-    for (int i = 1; i <= trimmed; ++i) {
-      const char c = statement.text[i];
-      scratch.squeezed[kept + 1] = c;
-      kept += c != ' ';
-    }
-  }
-  const int significant = kept;
-  kept = appendTwoBlanks(scratch.squeezed, kept);
-
-  // A labelled FORMAT statement keeps the spacing it was written with: its
-  // edit descriptors are no expressions.
-  const bool formatStatement = statement.label != 0 && kept >= 11 &&
-                               (scratch.squeezed.holds(1, "FORMAT(") || scratch.squeezed.holds(1, "format(")) &&
-                               scratch.squeezed[significant] == ')';
-  if (formatStatement) {
+  const Squeeze squeeze = squeezeStatement(statement.text, trimmed, scratch.squeezed);
+  if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
     statement.length = appendTwoBlanks(statement.text, trimmed);
     return;
   }
 
-  int length = 0;
-  ConstantScanner rebuilding;
-  for (int i = 1; i <= kept; ++i) {
-    if (length + 3 > kStatementCapacity) {
-      // No room for the spacing: the statement goes on squeezed.
-      statement.text.copyFrom(1, scratch.squeezed, 1, kept);
-      statement.text.blank(kept + 1, kStatementCapacity);
-      statement.length = kept;
-      diagnostics().statementTooLong();
-      return;
-    }
-    const char c = scratch.squeezed[i];
-    std::string_view spaced;
-    const bool inConstant = constants && rebuilding.step(c);
-    if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
-      const char previous = i > 1 ? scratch.squeezed[i - 1] : '\0';
-      const char next = i < kept ? scratch.squeezed[i + 1] : '\0';
-      spaced = spacedForm(c, previous, next);
-    }
-    if (spaced.empty()) {
-      statement.text[++length] = c;
-    } else {
-      statement.text.put(length + 1, spaced);
-      length += static_cast<int>(spaced.size());
-    }
+  const int length = spaceSqueezed(scratch.squeezed, squeeze, statement.text);
+  if (length < 0) {
+    // No room for the spacing: the statement goes on squeezed.
+    statement.text.copyFrom(1, scratch.squeezed, 1, squeeze.length);
+    statement.text.blank(squeeze.length + 1, kStatementCapacity);
+    statement.length = squeeze.length;
+    diagnostics().statementTooLong();
+    return;
   }
-
   statement.length = length;
   if (trimmed > length) statement.text.blank(length + 1, trimmed);
   // Later layouts copy whole pieces of 66 characters, so nothing of the old

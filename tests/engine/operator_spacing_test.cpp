@@ -4,6 +4,7 @@
 #include <string>
 
 #include "converter.h"
+#include "operator_spacing.h"
 
 namespace quorin::detail {
 namespace {
@@ -174,6 +175,70 @@ INSTANTIATE_TEST_SUITE_P(
         // One character more and the last blank finds no room.
         OverflowCase{"OneTooMany", 600, 837, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqueezeStatement, KeepsOnlyTheBlanksOfCharacterConstants) {
+  struct Case {
+    const char* input;
+    const char* squeezed;
+    bool mayHoldConstant;
+  };
+  const Case cases[] = {
+      {"DO 10 I = 1, 10", "DO10I=1,10", false},
+      {"  GO TO 10  ", "GOTO10", false},
+      {"X = 'A  B' // C", "X='A  B'//C", true},
+      {"PRINT *, 'IT''S  OK'", "PRINT*,'IT''S  OK'", true},
+      {"CALL F (5HA B C)", "CALLF(5HA B C)", true},
+      {"X = \"A B\"", "X=\"A B\"", true},
+      // A digit before an H of a name opens no constant, but may.
+      {"X1 H = 2", "X1H=2", true},
+      {"", "", false},
+      {"   ", "", false},
+  };
+  for (const Case& c : cases) {
+    StatementText text;
+    text.put(1, c.input);
+    StatementText squeezed;
+    squeezed.fill('#');
+    const int length = static_cast<int>(std::string_view(c.input).size());
+    const Squeeze squeeze = squeezeStatement(text, length, squeezed);
+    const int significant = static_cast<int>(std::string_view(c.squeezed).size());
+    EXPECT_EQ(squeeze.significant, significant) << c.input;
+    EXPECT_EQ(squeeze.length, significant + 2) << c.input;
+    EXPECT_EQ(squeezed.view(1, squeeze.length), std::string(c.squeezed) + "  ") << c.input;
+    EXPECT_EQ(squeeze.mayHoldConstant, c.mayHoldConstant) << c.input;
+  }
+}
+
+TEST(SqueezeStatement, TheClosingBlanksStopAtTheCapacity) {
+  StatementText text;
+  text.fill('A');
+  StatementText squeezed;
+  const Squeeze squeeze = squeezeStatement(text, kStatementCapacity, squeezed);
+  EXPECT_EQ(squeeze.significant, kStatementCapacity);
+  EXPECT_EQ(squeeze.length, kStatementCapacity);
+}
+
+TEST(IsLabelledFormat, OnlyALabelledFormatWithItsClosingParenthesis) {
+  struct Case {
+    const char* significant;
+    int label;
+    bool format;
+  };
+  const Case cases[] = {
+      {"FORMAT(I5)", 10, true},
+      {"format(i5,2x)", 10, true},
+      {"FORMAT(I5)", 0, false},
+      {"FORMAT(I5", 10, false},
+      {"Format(I5)", 10, false},
+      // Shorter than FORMAT and one descriptor.
+      {"FORMAT()", 10, false},
+      {"FORMAT(1)=2", 10, false},
+      {"FORMATX(I5)", 10, false},
+      {"", 10, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(isLabelledFormat(c.significant, c.label), c.format) << c.significant << " " << c.label;
+}
 
 }  // namespace
 }  // namespace quorin::detail
