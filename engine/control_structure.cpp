@@ -48,6 +48,56 @@ class NonBlankCursor {
   int position_;
 };
 
+// The label after DO: up to five digits, blanks skipped.
+struct DoLabel {
+  int digits = 0;  // digits read; 0 when no label stands there
+  int value = 0;
+  int after = 0;   // the first position after the label
+};
+
+DoLabel readDoLabel(const StatementText& text, int length, int from) {
+  DoLabel label;
+  label.after = length + 1;
+  for (int p = from; p <= length; ++p) {
+    const char c = text[p];
+    if (c == ' ') continue;
+    if (!isDigit(c) || label.digits == 5) {
+      label.after = p;
+      break;
+    }
+    ++label.digits;
+    label.value = label.value * 10 + (c - '0');
+  }
+  return label;
+}
+
+// A comma at depth 0 after something else, in the text from `from` on (the
+// text after the `=`), tells DO 10 I = 1, N from the assignment DO10I = 1.5.
+bool hasLoopBounds(const StatementText& text, int length, int from) {
+  int depth = 0;
+  bool inQuote = false;
+  bool seen = false;
+  for (int p = from; p <= length; ++p) {
+    const char c = text[p];
+    if (c == ' ') continue;
+    if (c == '\'') {
+      inQuote = !inQuote;
+      if (!inQuote) seen = true;
+      continue;
+    }
+    if (inQuote) continue;
+    if (c == ',') {
+      if (!seen) return false;
+      if (depth == 0) return true;
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    seen = true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ControlClass Converter::classifyControl() {
@@ -108,25 +158,12 @@ ControlClass Converter::classifyDo(int letterD) {
   NonBlankCursor cursor(text, length, letterD);
   if (!cursor.spells("O")) return ControlClass::Plain;
 
-  // The label: up to five digits, blanks skipped.
-  FixedText<5> doLabelDigits;
-  int digits = 0;
-  int q = length + 1;
-  for (int p = cursor.position() + 1; p <= length; ++p) {
-    const char c = text[p];
-    if (c == ' ') continue;
-    if (!isDigit(c) || digits == 5) {
-      q = p;
-      break;
-    }
-    doLabelDigits[++digits] = c;
-  }
-  if (digits == 0) return ControlClass::Plain;
-  values.doLabel = 0;
-  for (int i = 1; i <= digits; ++i) values.doLabel = values.doLabel * 10 + (doLabelDigits[i] - '0');
-  if (values.doLabel == 0) return ControlClass::Plain;
+  const DoLabel label = readDoLabel(text, length, cursor.position() + 1);
+  if (label.digits == 0) return ControlClass::Plain;
+  values.doLabel = label.value;
+  if (label.value == 0) return ControlClass::Plain;
 
-  NonBlankCursor rest(text, length, q - 1);
+  NonBlankCursor rest(text, length, label.after - 1);
   if (!rest.next() || rest.current() == ',') return ControlClass::DoStart;
 
   // The control variable: a letter, then letters and digits, six at most.
@@ -137,35 +174,10 @@ ControlClass Converter::classifyDo(int letterD) {
     if (nameLength == 6 || !(isLetter(rest.current()) || isDigit(rest.current()))) break;
     ++nameLength;
   }
-  if (rest.current() != '=') return ControlClass::Plain;
+  if (rest.current() != '=' || !hasLoopBounds(text, length, rest.position() + 1))
+    return ControlClass::Plain;
 
-  // A comma at depth 0 after something else tells DO 10 I = 1, N from the
-  // assignment DO10I = 1.5.
-  int depth = 0;
-  bool inQuote = false;
-  bool seen = false;
-  bool confirmed = false;
-  for (int p = rest.position() + 1; p <= length && !confirmed; ++p) {
-    const char c = text[p];
-    if (c == ' ') continue;
-    if (c == '\'') {
-      inQuote = !inQuote;
-      if (!inQuote) seen = true;
-      continue;
-    }
-    if (inQuote) continue;
-    if (c == ',') {
-      if (!seen) return ControlClass::Plain;
-      if (depth == 0) confirmed = true;
-      continue;
-    }
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    seen = true;
-  }
-  if (!confirmed) return ControlClass::Plain;
-
-  if (options.blankSeparation && length < kStatementCapacity) insertCharacters(q, " ");
+  if (options.blankSeparation && length < kStatementCapacity) insertCharacters(label.after, " ");
   return ControlClass::DoStart;
 }
 

@@ -143,6 +143,55 @@ void rewriteImplicitLengths(Converter& c) {
 
 enum class RuleOutcome { NotApplicable, Done, Stop };
 
+// A length written from a position on, blanks skipped.
+struct WrittenLength {
+  bool fault = false;  // nothing, more than five digits, or nothing after them
+  KindDigits digits;   // empty when no digit stands there
+  int after = 0;       // the first position after the digits
+};
+
+WrittenLength readWrittenLength(const StatementText& text, int from, int length) {
+  WrittenLength written;
+  int i = from;
+  while (i <= length && text[i] == ' ') ++i;
+  if (i > length) {
+    written.fault = true;
+    return written;
+  }
+  if (!isDigit(text[i])) return written;
+  KindDigits& digits = written.digits;
+  digits.digits[++digits.count] = text[i];
+  for (++i; i <= length; ++i) {
+    const char ch = text[i];
+    if (ch == ' ') continue;
+    if (!isDigit(ch)) break;
+    if (digits.count == 5) {
+      written.fault = true;
+      return written;
+    }
+    digits.digits[++digits.count] = ch;
+  }
+  written.fault = i > length;
+  written.after = i;
+  return written;
+}
+
+// Writes the kind selector of a type length over positions from..to; a
+// default length (REAL*4, COMPLEX*8) leaves only blanks.
+void writeTypeSelector(StatementText& text, int keyword, int from, int to,
+                       std::string_view lengthText) {
+  const bool defaultLength =
+      (lengthText == "4" && keyword != kCharacter) || (lengthText == "8" && keyword == kComplex);
+  if (defaultLength) {
+    text.blank(from, to);
+  } else if (const KindDigits kind = complexKind(lengthText);
+             keyword == kComplex && kind.count > 0) {
+    writeSelector(text, from, to, kind.view());
+  } else {
+    writeSelector(text, from, to, lengthText);
+  }
+}
+
 // Type length (`REAL * 8X` becomes `REAL(8)  X`) and the label of ASSIGN
 // (`ASSIGN 10TOI` becomes `ASSIGN 10 TO I`).
 RuleOutcome rewriteTypeLength(Converter& c) {
@@ -160,35 +209,16 @@ RuleOutcome rewriteTypeLength(Converter& c) {
   });
   if (form == std::end(kForms)) return RuleOutcome::NotApplicable;
 
-  const int length = c.statement.length;
   const int start = static_cast<int>(form->begin.size()) + 1;
-  int i = start;
-  while (i <= length && text[i] == ' ') ++i;
-  if (i > length) {
+  const WrittenLength written = readWrittenLength(text, start, c.statement.length);
+  if (written.fault) {
     c.diagnostics().syntaxError();
     return RuleOutcome::Stop;
   }
-  if (!isDigit(text[i])) return RuleOutcome::NotApplicable;
-  FixedText<5> lengthDigits;
-  int digits = 1;
-  lengthDigits[1] = text[i];
-  for (++i; i <= length; ++i) {
-    const char ch = text[i];
-    if (ch == ' ') continue;
-    if (!isDigit(ch)) break;
-    if (digits == 5) {
-      c.diagnostics().syntaxError();
-      return RuleOutcome::Stop;
-    }
-    lengthDigits[++digits] = ch;
-  }
-  if (i > length) {
-    c.diagnostics().syntaxError();
-    return RuleOutcome::Stop;
-  }
-  const int p = i;  // the first character after the length
+  if (written.digits.count == 0) return RuleOutcome::NotApplicable;
+  const int p = written.after;  // the first character after the length
   c.values.keywordEnd = p;
-  if (length >= kStatementCapacity - 1) {
+  if (c.statement.length >= kStatementCapacity - 1) {
     c.diagnostics().statementTooLong();
     return RuleOutcome::Stop;
   }
@@ -199,22 +229,9 @@ RuleOutcome rewriteTypeLength(Converter& c) {
     text.put(p, " TO ");
     return RuleOutcome::Done;
   }
-
   c.insertCharacters(p, " ");
   // From the blank before the `*` to the last digit: the place of the selector.
-  const int from = start - 2;
-  const int to = p - 1;
-  const std::string_view lengthText = lengthDigits.view(1, digits);
-  const bool defaultLength =
-      (lengthText == "4" && keyword != kCharacter) || (lengthText == "8" && keyword == kComplex);
-  if (defaultLength) {
-    text.blank(from, to);
-  } else if (const KindDigits kind = complexKind(lengthText);
-             keyword == kComplex && kind.count > 0) {
-    writeSelector(text, from, to, kind.view());
-  } else {
-    writeSelector(text, from, to, lengthText);
-  }
+  writeTypeSelector(text, keyword, start - 2, p - 1, written.digits.view());
   return RuleOutcome::Done;
 }
 
