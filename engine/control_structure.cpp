@@ -192,7 +192,8 @@ void Converter::controlBeforeWrite(ControlClass kind) {
       break;
     case ControlClass::DoEnd: {
       int closed = 0;
-      for (int entry = nesting.doDepth; entry >= 1 && nesting.doLabelStack[entry] == statement.label; --entry)
+      for (int entry = nesting.doDepth;
+           entry >= 1 && nesting.doLabelStack[entry] == statement.label; --entry)
         ++closed;
       nesting.doDepth -= closed;
       // The CONTINUE that ends a single loop becomes END DO; one shared by

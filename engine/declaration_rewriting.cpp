@@ -237,7 +237,8 @@ RuleOutcome rewriteTypeLength(Converter& c) {
 
 // Assumed length: `CHARACTER *  ( * ) S` loses the asterisk before `(`.
 void rewriteAssumedLength(Converter& c) {
-  if (c.values.keywordNumber != kCharacter || !c.statement.text.holds(1, "CHARACTER *  ( * )")) return;
+  if (c.values.keywordNumber != kCharacter || !c.statement.text.holds(1, "CHARACTER *  ( * )"))
+    return;
   c.statement.text[11] = ' ';
   c.values.keywordEnd = 19;
 }

@@ -72,12 +72,13 @@ bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
 // A statement without a keyword goes on as it was written, only trimmed,
 // since spaced text would run its words together (`DOUBLE COMPLEX Z` would
 // read DOUBLECOMPLEXZ).
-void restoreSourceText(Converter& c) {
-  const int trimmed = c.statement.unspacedText.trimmedLength(std::min(c.statement.unspacedLength, kStatementCapacity));
-  c.statement.text.fill();
-  c.statement.text.copyFrom(1, c.statement.unspacedText, 1, trimmed);
-  c.statement.length = std::min(trimmed + 2, kStatementCapacity);
-  c.statement.blanksNormalised = false;
+void restoreSourceText(PendingStatement& statement) {
+  const int trimmed =
+      statement.unspacedText.trimmedLength(std::min(statement.unspacedLength, kStatementCapacity));
+  statement.text.fill();
+  statement.text.copyFrom(1, statement.unspacedText, 1, trimmed);
+  statement.length = std::min(trimmed + 2, kStatementCapacity);
+  statement.blanksNormalised = false;
 }
 
 // The rows are in the alphabetical order of their first letters, so the
@@ -184,7 +185,7 @@ void Converter::recogniseKeyword() {
   const KeywordMatch match = lookUpKeyword(statement.text, statement.length, test.loopComma);
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
-    if (!recogniseDoubleComplex()) restoreSourceText(*this);
+    if (!recogniseDoubleComplex()) restoreSourceText(statement);
     return;
   }
   values.keywordNumber = match.number;
@@ -276,14 +277,16 @@ bool Converter::recogniseDoubleComplex() {
   const int rest = n + 2;
   if (!statement.text.holds(rest, "FUNCTION") && !statement.text.holds(rest, "function")) {
     if (options.interfaceOnly)
-      values.dropStatement = !mentionsInterfaceName(statement.text.view(rest, statement.length - rest + 1));
+      values.dropStatement =
+          !mentionsInterfaceName(statement.text.view(rest, statement.length - rest + 1));
     return true;
   }
   statement.text.put(rest, "FUNCTION");
   if (statement.text[rest + 8] != ' ') insertCharacters(rest + 8, " ");
   unit.header.fill();
   unit.header.put(1, "FUNCTION");
-  unit.header.put(9, extractUnitName(statement.text.view(rest + 9, statement.length - rest - 8)).view(1, 32));
+  const std::string_view name = statement.text.view(rest + 9, statement.length - rest - 8);
+  unit.header.put(9, extractUnitName(name).view(1, 32));
   if (options.interfaceOnly) {
     values.keywordNumber = kFunction;
     values.dropStatement = false;

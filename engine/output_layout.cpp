@@ -208,7 +208,8 @@ void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int labe
   OutputLine first;
   first.appendLabelField(label);
   first.append(' ');
-  first.append(layout.textArea(1).substr(0, static_cast<std::size_t>(std::min(length, kTextColumns))));
+  const auto firstLength = static_cast<std::size_t>(std::min(length, kTextColumns));
+  first.append(layout.textArea(1).substr(0, firstLength));
   first.append(length > kTextColumns ? '&' : ' ');
   output.writeLine(first.view());
 

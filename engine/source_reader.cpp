@@ -141,7 +141,8 @@ void Converter::holdComment() {
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank.
   const bool marked = !sourceLine.raw.empty() && isCommentMark(sourceLine.raw.front());
-  const std::string_view rest = marked ? trimmedRight(sourceLine.raw).substr(1) : std::string_view{};
+  const std::string_view rest =
+      marked ? trimmedRight(sourceLine.raw).substr(1) : std::string_view{};
   const bool full = heldComments.full();
   if (full || unit.errorMode || !sourceLine.statementSeen) {
     if (full) flushHeldComments();
@@ -229,7 +230,8 @@ bool Converter::readLabelField() {
   std::array<char, 5> kept{};
   int count = 0;
   for (int column = 1; column <= 5; ++column)
-    if (sourceLine.columns[column] != ' ') kept[static_cast<std::size_t>(count++)] = sourceLine.columns[column];
+    if (const char c = sourceLine.columns[column]; c != ' ')
+      kept[static_cast<std::size_t>(count++)] = c;
   sourceLine.label = 0;
   if (count == 0) return true;
   int first = 0;

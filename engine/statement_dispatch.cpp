@@ -217,7 +217,8 @@ bool Converter::finishInput() {
   // line follows it.
   int label = 0;
   if (statement.length > 0) {
-    if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
+    if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
+        isEndStatement()) {
       label = statement.label;
     } else if (!processStatement()) {
       return false;
