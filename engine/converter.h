@@ -51,7 +51,8 @@ class Converter {
   ProgramUnit unit;
   RunReport report;
   Scratch scratch;
-  /// Records syntax errors and the report's flags: the only writer of both.
+  /// Records syntax errors and the report's flags: the only writer of the
+  /// unit's error mode and of those flags.
   Diagnostics diagnostics() { return Diagnostics(unit, report); }
 
   // ==== The conversion (statement_dispatch.cpp) ===========================
@@ -61,7 +62,7 @@ class Converter {
   /// reads: all of the input; writes: files, output, log; false when an
   /// illegal line stopped it.
   [[nodiscard]] bool convertSource(LineSource& input, LineSink& output, LineSink& log);
-  /// writes: every group but options and files, reset whole.
+  /// writes: every group but options, files and scratch, reset whole.
   void startSource();
   /// reads: report; writes: the run report lines to `log`.
   void writeRunReport(LineSink& log) const;

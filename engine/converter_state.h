@@ -15,7 +15,6 @@ namespace quorin::detail {
 inline constexpr int kLineColumns = 72;          // columns read per source line
 inline constexpr int kTextColumns = 66;          // text columns 7-72
 inline constexpr int kStatementCapacity = 2640;  // 40 lines of 66
-inline constexpr int kMaxContinuations = 39;
 inline constexpr int kHeldCommentCapacity = 200;
 inline constexpr int kDoStackCapacity = 32;
 inline constexpr int kUnitHeaderLength = 42;
