@@ -43,8 +43,8 @@ class Converter {
 
   // ==== State =============================================================
   OptionsInEffect options;
-  Files files;
   SourceLine sourceLine;
+  Files files;
   PendingStatement statement;
   StatementValues values;  // cleared for every statement
   HeldComments heldComments;

@@ -72,23 +72,32 @@ constexpr auto kOperatorCharacters = [] {
 /// Rebuilds the squeezed text into `spaced` with the standard spacing;
 /// returns its length, or -1 when the spacing finds no room.
 int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced) {
+  // The two buffers never overlap; saying so lets the loop keep the
+  // neighbours of a character in registers while it writes.
+  const char* __restrict in = &squeezed[1];
+  char* __restrict out = &spaced[1];
+  const bool constants = squeeze.mayHoldConstant;
+  const int kept = squeeze.length;
   int length = 0;
   ConstantScanner rebuilding;
-  const int kept = squeeze.length;
-  for (int i = 1; i <= kept; ++i) {
+  for (int i = 0; i < kept; ++i) {
     if (length + 3 > kStatementCapacity) return -1;
-    const char c = squeezed[i];
+    const char c = in[i];
     std::string_view form;
-    const bool inConstant = squeeze.mayHoldConstant && rebuilding.step(c);
+    const bool inConstant = constants && rebuilding.step(c);
     if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
-      const char previous = i > 1 ? squeezed[i - 1] : '\0';
-      const char next = i < kept ? squeezed[i + 1] : '\0';
+      const char previous = i > 0 ? in[i - 1] : '\0';
+      const char next = i + 1 < kept ? in[i + 1] : '\0';
       form = spacedFormOf(c, previous, next);
     }
     if (form.empty()) {
-      spaced[++length] = c;
+      out[length++] = c;
     } else {
-      spaced.put(length + 1, form);
+      // A spaced form has at most three characters, and room for three was
+      // checked: three stores, no call.
+      out[length] = form[0];
+      if (form.size() > 1) out[length + 1] = form[1];
+      if (form.size() > 2) out[length + 2] = form[2];
       length += static_cast<int>(form.size());
     }
   }

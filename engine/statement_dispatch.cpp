@@ -141,7 +141,10 @@ void Converter::endProgramUnit() {
   diagnostics().unitEnded();
   statement.clear();
   flushHeldComments();
-  unit = ProgramUnit{};
+  // The same as unit = ProgramUnit{}, copied from one fresh unit: building
+  // the interface name list anew for every unit would cost more.
+  static const ProgramUnit kFreshUnit{};
+  unit = kFreshUnit;
 }
 
 void Converter::closeUnit(int label) {
