@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace fs = std::filesystem;
 
 const char* const kSumUpSource =
@@ -100,4 +100,4 @@ std::map<std::string, std::string> readTree(const fs::path& root) {
   return tree;
 }
 
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

@@ -11,11 +11,11 @@
 #include "conversion_helpers.h"
 #include "scratch_folder.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 
-using quorin::testing::linesOf;
-using quorin::testing::readFile;
-using quorin::testing::writeFile;
+using quorin::test_support::linesOf;
+using quorin::test_support::readFile;
+using quorin::test_support::writeFile;
 
 struct CommandResult {
   int exitCode = -1;
@@ -53,4 +53,4 @@ std::map<std::string, std::string> readTree(const std::filesystem::path& root);
 /// A realistic fixed-form unit: the one of the converter's own overview.
 extern const char* const kSumUpSource;
 
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

@@ -13,7 +13,7 @@
 
 #include "robustness_files.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 const std::string kUnit = source({"      SUBROUTINE S", "      X = 1", "      END"});
@@ -222,4 +222,4 @@ TEST_F(FileOutputs, AnOutputThatCannotBeWrittenLeavesTheEarlierOutputIntact) {
 }
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support
