@@ -527,7 +527,7 @@ void ConverterDialogTest::destinationThatCannotBeCreatedIsReportedOnce() {
   fileDialogs_.files = makeSources({"one.f", "two.f"});
   dialog_->OnSourceFiles();
   const QString blocker = folder_->filePath(QStringLiteral("blocker"));
-  testing::writeFile(blocker, "a file, not a folder");
+  test_support::writeFile(blocker, "a file, not a folder");
   for (const QString& out : {blocker + "/out", blocker}) {
     boxes_.shown.clear();
     destination()->setText(out);
