@@ -51,7 +51,7 @@ class FileIdentities {
   std::map<std::string, std::string> folders_;
 };
 
-// The failure line: the input's path, then the reason. The engine's reason
+// The failure problem: the input's path, then the reason. The engine's reason
 // names the file it concerns, which may be the output.
 std::string failureLine(const std::string& inputPath, const FileConversion& conversion) {
   std::string reason = conversion.problem;
@@ -63,8 +63,8 @@ std::string failureLine(const std::string& inputPath, const FileConversion& conv
       default: reason = "conversion failed"; break;
     }
   }
-  if (reason.rfind(inputPath + ": ", 0) == 0) return "quorin: " + reason;
-  return "quorin: " + inputPath + ": " + reason;
+  if (reason.rfind(inputPath + ": ", 0) == 0) return reason;
+  return inputPath + ": " + reason;
 }
 
 // Makes DIR and every mirrored sub-folder that receives output; a folder that
@@ -179,7 +179,7 @@ ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& 
     ++done;
     if (conversion.status != kConverted) {
       ++failed;
-      progress.printLine(stderr, failureLine(jobs[i].inputPath, conversion));
+      progress.printProblem(failureLine(jobs[i].inputPath, conversion));
     } else {
       if (options.verbose)
         progress.printLine(stdout, jobs[i].inputPath + " -> " + conversion.outputPath);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "messages.h"
+
 namespace quorin::cli {
 namespace {
 
@@ -35,10 +37,6 @@ constexpr const char* kFooter =
     "     writable, or an illegal line; one line on standard error names each\n"
     "  2  usage error (unknown option, missing or bad value, no FILE)\n"
     "  3  --verify: at least one conversion was not verified, or no gfortran\n";
-
-void usageError(const std::string& reason) {
-  std::fprintf(stderr, "quorin: %s\n%s", reason.c_str(), kShortUsage);
-}
 
 // GNU tools give one line per reason; CLI11's own texts sometimes span two.
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -140,6 +138,11 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
 
 }  // namespace
 
+void printUsageError(const std::string& reason) {
+  printProblem(reason);
+  std::fputs(kShortUsage, stderr);
+}
+
 int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) {
@@ -159,13 +162,13 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
     std::printf("%s\n", e.what());
     return {std::nullopt, ExitCode::Success};
   } catch (const CLI::ParseError& e) {
-    usageError(firstLine(e.what()));
+    printUsageError(firstLine(e.what()));
     return {std::nullopt, ExitCode::UsageError};
   }
 
   options.conversion.blankSeparation = !noBlankSeparation;
   if (const auto reason = completeOptions(options, numbers, app.count("--suffix") > 0, stdinIsTerminal)) {
-    usageError(*reason);
+    printUsageError(*reason);
     return {std::nullopt, ExitCode::UsageError};
   }
   return {std::move(options), ExitCode::Success};

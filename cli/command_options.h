@@ -38,6 +38,9 @@ struct ParsedCommandLine {
 /// what a command line without FILE means (filter mode or a usage error).
 ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal);
 
+/// Prints a usage error: the reason as a problem line, then a short usage.
+void printUsageError(const std::string& reason);
+
 /// The number of conversions run at once when -j is not given.
 int defaultJobs();
 

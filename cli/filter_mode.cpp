@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "messages.h"
 #include "quorin/quorin.h"
 
 namespace quorin::cli {
@@ -22,7 +23,7 @@ ExitCode convertToStdout(const std::string& source, const std::string& name,
   const TextConversion conversion = convertText(source, options.conversion);
   std::fwrite(conversion.output.data(), 1, conversion.output.size(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    std::fprintf(stderr, "quorin: standard output: write error (%s)\n", std::strerror(errno));
+    printProblem(std::string("standard output: write error (") + std::strerror(errno) + ")");
     return ExitCode::ConversionFailed;
   }
   if (!options.quiet) {
@@ -30,8 +31,7 @@ ExitCode convertToStdout(const std::string& source, const std::string& name,
     std::fputs(conversion.report.c_str(), stderr);
   }
   if (conversion.status == kConverted) return ExitCode::Success;
-  std::fprintf(stderr, "quorin: %s: illegal FORTRAN 77 line; the conversion stopped there\n",
-               name.c_str());
+  printProblem(name + ": illegal FORTRAN 77 line; the conversion stopped there");
   return ExitCode::ConversionFailed;
 }
 
@@ -40,7 +40,7 @@ ExitCode convertToStdout(const std::string& source, const std::string& name,
 ExitCode runFilter(const CommandOptions& options) {
   std::string source;
   if (!readAll(stdin, source)) {
-    std::fprintf(stderr, "quorin: standard input: read error (%s)\n", std::strerror(errno));
+    printProblem(std::string("standard input: read error (") + std::strerror(errno) + ")");
     return ExitCode::ConversionFailed;
   }
   return convertToStdout(source, "standard input", "", options);
@@ -53,8 +53,7 @@ ExitCode runToStdout(const std::string& inputPath, const CommandOptions& options
   const int error = errno;
   if (input != nullptr) std::fclose(input);
   if (!read) {
-    std::fprintf(stderr, "quorin: %s: cannot be read (%s)\n", inputPath.c_str(),
-                 std::strerror(error));
+    printProblem(inputPath + ": cannot be read (" + std::strerror(error) + ")");
     return ExitCode::ConversionFailed;
   }
   return convertToStdout(source, inputPath, logHeading(inputPath), options);
