@@ -41,6 +41,11 @@ constexpr const char* kFooter =
 // GNU tools give one line per reason; CLI11's own texts sometimes span two.
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// Indentation stops at 10 columns per level and at 36 columns in all, so a
+// level deeper than 36 can never be reached.
+constexpr std::int32_t kMostIndent = 10;
+constexpr std::int32_t kMostLevel = 36;
+
 // Reads a decimal integer of 32 bits; anything else gives the reason.
 std::optional<std::string> readDecimal(const std::string& text, std::int32_t& value) {
   const char* end = text.data() + text.size();
@@ -68,7 +73,8 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_option("--indent", numbers.indent, "Columns per nesting level, 0 to 10 (default 3)")
       ->type_name("N");
   app.add_option("--max-level", numbers.maxLevel,
-                 "Deepest nesting level indented further (default 10)")
+                 "Deepest nesting level indented further, 0 to 36\n"
+                 "(default 10)")
       ->type_name("N");
   app.add_flag("--no-blank-separation", noBlankSeparation,
                "Keep statements' own spacing and case (default: keywords\n"
@@ -120,6 +126,13 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
     if (const auto reason = readDecimal(number.text, number.value))
       return std::string(number.name) + ": " + *reason;
   if (options.jobs < 1) return "--jobs: N must be 1 or more";
+  // The engine would quietly take any other value as the nearest of these.
+  const auto& conversion = options.conversion;
+  if (conversion.indentDepth < 0 || conversion.indentDepth > kMostIndent)
+    return "--indent: N must be 0 to " + std::to_string(kMostIndent);
+  if (conversion.maxNestLevel < 0 || conversion.maxNestLevel > kMostLevel)
+    return "--max-level: N must be 0 to " + std::to_string(kMostLevel) +
+           " (the indentation never passes " + std::to_string(kMostLevel) + " columns)";
 
   if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
   if (suffixGiven && (options.suffix.size() < 2 || options.suffix.find('/') != std::string::npos))

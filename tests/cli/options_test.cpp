@@ -61,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"IndentJoined", {"--indent=0"}, with(0, 10, true, false), "nest.f90"},
         OptionCase{"IndentWithLeadingZeroIsDecimal", {"--indent", "010"}, with(10, 10, true, false),
                    "nest.f90"},
-        OptionCase{"IndentOutOfRange", {"--indent", "15"}, with(15, 10, true, false), "nest.f90"},
         OptionCase{"MaxLevel", {"--max-level", "1"}, with(3, 1, true, false), "nest.f90"},
-        OptionCase{"NegativeMaxLevel", {"--max-level", "-4"}, with(3, -4, true, false), "nest.f90"},
+        OptionCase{"MaxLevelZero", {"--max-level=0"}, with(3, 0, true, false), "nest.f90"},
+        OptionCase{"MaxLevelAtItsLargest", {"--indent", "1", "--max-level", "36"},
+                   with(1, 36, true, false), "nest.f90"},
         OptionCase{"NoBlankSeparation", {"--no-blank-separation"}, with(3, 10, false, false), "nest.f90"},
         OptionCase{"InterfaceOnly", {"--interface-only"}, with(3, 10, true, true), "nest.fi"},
         OptionCase{"Suffix", {"--suffix", ".f95"}, with(3, 10, true, false), "nest.f95"},
@@ -130,7 +131,7 @@ TEST_F(CommandTest, VersionAndHelp) {
        {"--indent N", "--max-level N", "--no-blank-separation", "--interface-only",
         "-d,--destination DIR", "-r,--recursive", "-j,--jobs N", "-q,--quiet", "-v,--verbose",
         "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "--version", "-h,--help",
-        "(default 3)", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
+        "0 to 10 (default 3)", "0 to 36", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
         "is replaced", "$_ERROR_$.log"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
