@@ -21,11 +21,13 @@ constexpr const char* kShortUsage =
 
 constexpr const char* kFooter =
     "Each FILE is converted into a free-form file named after it with .f90\n"
-    "(.fi with --interface-only), in DIR or, without -d, beside FILE. An\n"
+    "(.F90 for FILEs that compilers preprocess: .F, .FOR, .FTN, .FPP, .fpp;\n"
+    ".fi with --interface-only), in DIR or, without -d, beside FILE. An\n"
     "existing output file of that name is replaced. A FILE that is a folder\n"
-    "stands for its *.f, *.for, *.ftn and *.f77 files (letter case ignored),\n"
-    "taken in sorted order. Every output folder gets the log \"$_ERROR_$.log\"\n"
-    "(without -d it is written in the current folder), begun afresh by each run.\n"
+    "stands for its *.f, *.for, *.ftn, *.f77 and *.fpp files (letter case\n"
+    "ignored), taken in sorted order. Every output folder gets the log\n"
+    "\"$_ERROR_$.log\" (without -d it is written in the current folder), begun\n"
+    "afresh by each run.\n"
     "\n"
     "With FILE \"-\", or with no FILE while standard input is not a terminal,\n"
     "quorin reads the source from standard input, writes the conversion to\n"

@@ -59,6 +59,19 @@ std::FILE* openInput(const std::string& path, std::string* problem) {
   return file;
 }
 
+// Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files;
+// an output named .F90 keeps that, where .f90 would lose it.
+bool isPreprocessedSuffix(std::string_view suffix) {
+  bool upperCase = false;
+  std::string lowered;
+  for (const char c : suffix) {
+    upperCase = upperCase || (c >= 'A' && c <= 'Z');
+    lowered += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  if (lowered == "fpp") return true;
+  return upperCase && (lowered == "f" || lowered == "for" || lowered == "ftn");
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -72,7 +85,11 @@ std::string outputPathFor(std::string_view inputPath, std::string_view folder, b
       slash == std::string_view::npos ? std::string_view{} : inputPath.substr(0, slash + 1);
   std::string_view name = slash == std::string_view::npos ? inputPath : inputPath.substr(slash + 1);
   const std::size_t period = name.rfind('.');
-  if (period != std::string_view::npos) name = name.substr(0, period);
+  std::string_view suffix;
+  if (period != std::string_view::npos) {
+    suffix = name.substr(period + 1);
+    name = name.substr(0, period);
+  }
 
   std::string base;
   if (isBlank(folder)) {
@@ -86,7 +103,7 @@ std::string outputPathFor(std::string_view inputPath, std::string_view folder, b
   if (!extension.empty())
     base += extension;
   else
-    base += interfaceOnly ? ".fi" : ".f90";
+    base += interfaceOnly ? ".fi" : isPreprocessedSuffix(suffix) ? ".F90" : ".f90";
   return base;
 }
 

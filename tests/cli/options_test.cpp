@@ -113,6 +113,20 @@ TEST_F(CommandTest, ExistingOutputIsReplaced) {
   EXPECT_EQ(read("sumup.f90"), convertText(kSumUpSource, {}).output);
 }
 
+// Compilers preprocess .F and its kin, and .F90 but not .f90.
+TEST_F(CommandTest, PreprocessedSuffixGivesUpperCaseF90UnlessSuffixGiven) {
+  for (const char* name : {"a.F", "b.FOR", "c.fpp", "d.f"}) write(name, kSumUpSource);
+  ASSERT_EQ(run({"a.F", "b.FOR", "c.fpp", "d.f"}).exitCode, 0);
+  for (const char* output : {"a.F90", "b.F90", "c.F90", "d.f90"})
+    EXPECT_EQ(read(output), convertText(kSumUpSource, {}).output) << output;
+  EXPECT_FALSE(exists("a.f90"));
+
+  ASSERT_EQ(run({"--suffix", ".f95", "a.F"}).exitCode, 0);
+  EXPECT_TRUE(exists("a.f95"));
+  ASSERT_EQ(run({"--interface-only", "a.F"}).exitCode, 0);
+  EXPECT_TRUE(exists("a.fi"));
+}
+
 TEST_F(CommandTest, FileThatIsNoFortranSourceIsConvertedWhenNamed) {
   write("notes.txt", kSumUpSource);
   const CommandResult result = run({"notes.txt"});

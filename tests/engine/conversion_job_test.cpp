@@ -20,7 +20,17 @@ TEST(OutputNames, FollowTheInputNameInTheFolderOrBesideTheInput) {
     const char* expected;
   };
   for (const Case& c : {Case{"/src/prog.f", "/out", false, "/out/prog.f90"},
-                        Case{"/src/LIB.FOR", "/out", false, "/out/LIB.f90"},
+                        Case{"/src/LIB.FOR", "/out", false, "/out/LIB.F90"},
+                        Case{"/src/lib.for", "/out", false, "/out/lib.f90"},
+                        Case{"/src/x.F", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.f", "/out", false, "/out/x.f90"},
+                        Case{"/src/x.Ftn", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.ftn", "/out", false, "/out/x.f90"},
+                        Case{"/src/x.fpp", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.FPP", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.F77", "/out", false, "/out/x.f90"},
+                        Case{"/src/x.F.txt", "/out", false, "/out/x.F.f90"},
+                        Case{"/src/x.F", "/out", true, "/out/x.fi"},
                         Case{"/src/a.b.f", "/out", false, "/out/a.b.f90"},
                         Case{"/src/main", "/out", false, "/out/main.f90"},
                         Case{"/src/prog.f", "/out", true, "/out/prog.fi"},
@@ -28,6 +38,7 @@ TEST(OutputNames, FollowTheInputNameInTheFolderOrBesideTheInput) {
                         Case{"/src/prog.f", "   ", false, "/src/prog.f90"},
                         Case{"prog.f", "", false, "prog.f90"}})
     EXPECT_EQ(outputPathFor(c.input, c.folder, c.interfaceOnly), c.expected) << c.input;
+  EXPECT_EQ(outputPathFor("/src/x.F", "/out", false, ".f95"), "/out/x.f95");
   EXPECT_EQ(logPathFor(""), "$_ERROR_$.log");
   EXPECT_EQ(logPathFor("/out"), "/out/$_ERROR_$.log");
 }

@@ -51,7 +51,9 @@ struct FileConversion {
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
 /// interface-only mode), in `folder` or, when it is empty or blank, beside
-/// the input. A non-empty `extension` (with its period) replaces both.
+/// the input. An input that compilers preprocess (".F", ".FOR", ".FTN",
+/// ".FPP" in any case but all lower, and ".fpp") gets ".F90" in place of
+/// ".f90". A non-empty `extension` (with its period) replaces them all.
 std::string outputPathFor(std::string_view inputPath, std::string_view folder,
                           bool interfaceOnly, std::string_view extension = {});
 
