@@ -23,7 +23,8 @@ constexpr const char* kFooter =
     "Each FILE is converted into a free-form file named after it with .f90\n"
     "(.F90 for FILEs that compilers preprocess: .F, .FOR, .FTN, .FPP, .fpp;\n"
     ".fi with --interface-only), in DIR or, without -d, beside FILE. An\n"
-    "existing output file of that name is replaced. A FILE that is a folder\n"
+    "existing output file of that name is replaced, but not by the partial\n"
+    "output of a FILE that stops at an illegal line. A FILE that is a folder\n"
     "stands for its *.f, *.for, *.ftn, *.f77 and *.fpp files (letter case\n"
     "ignored), taken in sorted order. Every output folder gets the log\n"
     "\"$_ERROR_$.log\" (without -d it is written in the current folder), begun\n"
@@ -99,7 +100,7 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_flag("-v,--verbose", options.verbose,
                "Print each output file as it is written (default off)");
   app.add_option("--suffix", options.suffix,
-                 "Name outputs with EXT in place of .f90 and .fi\n"
+                 "Name outputs with EXT in place of .f90, .F90, .fi\n"
                  "(default: .f90, or .fi with --interface-only)")
       ->type_name("EXT");
   app.add_flag("--stdout", options.toStdout,

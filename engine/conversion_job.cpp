@@ -33,6 +33,16 @@ std::string cannotOpenLine(std::string_view path) {
   return "\n**** Output file for " + std::string(path) + " cannot be opened. ****\n";
 }
 
+std::string earlierOutputKeptLine(std::string_view outputPath) {
+  return "**** The earlier " + std::string(outputPath) + " is kept; the partial output was discarded. ****\n";
+}
+
+// Any entry of that name, a dangling link included.
+bool entryExists(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code error;
@@ -152,10 +162,25 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
     result.problem = std::string("read error: ") + std::strerror(EIO);
     return fail(kInputNotOpened, notFoundLine(inputPath));
   }
-  if (!output.commit(&result.problem)) return fail(kOutputNotOpened, cannotOpenLine(inputPath));
-  if (status == kIllegalLine) result.problem = "illegal FORTRAN 77 line; conversion stopped there (see the log)";
+  // A file that stops at an illegal line leaves a partial output; where an
+  // earlier output exists that is more use than the partial one, so it stays.
+  const bool keepEarlierOutput = status == kIllegalLine && entryExists(result.outputPath);
+  if (keepEarlierOutput) {
+    output.abandon();
+  } else if (!output.commit(&result.problem)) {
+    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
+  }
   result.status = status;
   result.logEntry += report;
+  if (status == kIllegalLine) {
+    result.problem = "illegal FORTRAN 77 line; conversion stopped there (see the log); ";
+    if (keepEarlierOutput) {
+      result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
+      result.logEntry += earlierOutputKeptLine(result.outputPath);
+    } else {
+      result.problem += "the partial output is in " + result.outputPath;
+    }
+  }
   return result;
 }
 

@@ -93,6 +93,26 @@ TEST_F(CommandTest, IllegalLineFailsTheFileAndNamesIt) {
   EXPECT_NE(result.err.find("1 Files Completed ! (Error on 1 files)"), std::string::npos);
 }
 
+TEST_F(CommandTest, IllegalLineNeverReplacesAnEarlierOutput) {
+  const std::string source = "      X=1\n   1X CONTINUE\n      END\n";
+  write("bad.f", source);
+  const CommandResult first = run({"-q", "bad.f"});
+  EXPECT_EQ(first.exitCode, 1);
+  EXPECT_EQ(read("bad.f90"), convertText(source, {}).output) << "no earlier output: partial one";
+  EXPECT_NE(first.err.find("the partial output is in bad.f90"), std::string::npos) << first.err;
+
+  write("bad.f90", "a good earlier output\n");
+  const CommandResult second = run({"-q", "bad.f"});
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_EQ(read("bad.f90"), "a good earlier output\n");
+  ASSERT_EQ(linesOf(second.err).size(), 1u) << second.err;
+  EXPECT_NE(second.err.find("the earlier bad.f90 is kept, the partial output discarded"),
+            std::string::npos)
+      << second.err;
+  EXPECT_NE(read("$_ERROR_$.log").find("**** The earlier bad.f90 is kept; the partial output was discarded. ****\n"),
+            std::string::npos);
+}
+
 TEST_F(CommandTest, UnwritableDestinationFailsEveryFile) {
   write("a.f", kSumUpSource);
   write("blocker", "a file where the destination folder should be\n");

@@ -110,6 +110,33 @@ TEST_F(ConversionJob, AnIllegalLineKeepsWhatWasWrittenAndWritesNoReport) {
                 "\n\nincludes illegal FORTRAN77 character or statement. ****\n");
 }
 
+// An illegal line at the very first line leaves an empty partial output,
+// which must not take the place of a good earlier one.
+TEST_F(ConversionJob, AnIllegalLineKeepsAnEarlierOutputAndSaysSo) {
+  writeFile(path("src/bad.f"), source({"X     Z = 3", "      END"}));
+  writeFile(path("out/bad.f90"), "earlier output\n");
+  FileConverter converter;
+  std::string problem;
+  EXPECT_EQ(converter.convert(path("src/bad.f"), path("out"), {}, &problem), kIllegalLine);
+  EXPECT_EQ(readFile(path("out/bad.f90")), "earlier output\n");
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")),
+            logHeading(path("src/bad.f")) + "*** The Input Line:\n" + padded("X     Z = 3") +
+                "\n\nincludes illegal FORTRAN77 character or statement. ****\n"
+                "**** The earlier " + path("out/bad.f90") +
+                " is kept; the partial output was discarded. ****\n");
+  EXPECT_NE(problem.find("the earlier " + path("out/bad.f90") + " is kept"), std::string::npos)
+      << problem;
+  EXPECT_EQ(std::distance(fs::directory_iterator(path("out")), fs::directory_iterator()), 2)
+      << "no temporary file is left";
+
+  // Once the output is gone, the partial output is written as before.
+  fs::remove(path("out/bad.f90"));
+  EXPECT_EQ(converter.convert(path("src/bad.f"), path("out"), {}, &problem), kIllegalLine);
+  EXPECT_EQ(readFile(path("out/bad.f90")), "");
+  EXPECT_NE(problem.find("the partial output is in " + path("out/bad.f90")), std::string::npos)
+      << problem;
+}
+
 TEST_F(ConversionJob, TheEntryTakesPathAndFolderAsTextsWithLengths) {
   writeFile(path("src/a.f"), kUnit);
   const std::string input = path("src/a.f") + "GARBAGE";

@@ -62,8 +62,10 @@ std::string outputPathFor(std::string_view inputPath, std::string_view folder,
 std::string logPathFor(std::string_view folder);
 
 /// Converts one file and writes its output, without touching any ErrorLog.
-/// The output is replaced only once it has been written whole. `extension`
-/// as for `outputPathFor`.
+/// The output is replaced only once it has been written whole. A file that
+/// stops at an illegal line leaves its partial output only where no output
+/// existed; an earlier output is kept, and the log entry ends with a line
+/// saying so. `extension` as for `outputPathFor`.
 FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
                                   const ConversionOptions& options,
                                   std::string_view extension = {});
