@@ -28,7 +28,8 @@ constexpr const char* kFooter =
     "stands for its *.f, *.for, *.ftn, *.f77 and *.fpp files (letter case\n"
     "ignored), taken in sorted order. Every output folder gets the log\n"
     "\"$_ERROR_$.log\" (without -d it is written in the current folder), begun\n"
-    "afresh by each run.\n"
+    "afresh by each run. No output is written twice in one run: of the FILEs\n"
+    "that would write one output the first is converted, the others refused.\n"
     "\n"
     "With FILE \"-\", or with no FILE while standard input is not a terminal,\n"
     "quorin reads the source from standard input, writes the conversion to\n"
@@ -37,7 +38,8 @@ constexpr const char* kFooter =
     "Exit status:\n"
     "  0  every file was converted (and verified, with --verify)\n"
     "  1  at least one file was not converted: not found, output or log not\n"
-    "     writable, or an illegal line; one line on standard error names each\n"
+    "     writable, an illegal line, or its output is that of an earlier FILE\n"
+    "     (x.f and x.for); one line on standard error names each\n"
     "  2  usage error (unknown option, missing or bad value, no FILE)\n"
     "  3  --verify: at least one conversion was not verified, or no gfortran\n";
 

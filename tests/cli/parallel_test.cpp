@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "batch_run.h"
+#include "job_plan.h"
 #include "command_runner.h"
 #include "parallel_runner.h"
 
