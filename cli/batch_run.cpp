@@ -103,8 +103,8 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const CommandOpti
       outcome.conversion = convertFileToEntry(job.inputPath, job.folder, options.conversion,
                                               options.suffix);
       if (options.verify && outcome.conversion.status == kConverted)
-        outcome.verification = verifyConversion(job.inputPath, outcome.conversion.outputPath,
-                                                compiler, options.conversion.interfaceOnly);
+        outcome.verification = verifyConversion({job.inputPath, outcome.conversion.outputPath,
+                                                 compiler, options.conversion, options.defines});
     } catch (const std::exception& e) {
       outcome.conversion.status = kOutputNotOpened;
       outcome.conversion.problem = std::string("conversion failed: ") + e.what();

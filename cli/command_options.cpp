@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
@@ -61,6 +62,16 @@ std::optional<std::string> readDecimal(const std::string& text, std::int32_t& va
   return std::nullopt;
 }
 
+// NAME or NAME=VALUE, NAME a preprocessor identifier.
+bool isMacroDefinition(const std::string& text) {
+  const std::string name = text.substr(0, text.find('='));
+  const auto identifierCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+  };
+  return !name.empty() && std::isdigit(static_cast<unsigned char>(name.front())) == 0 &&
+         std::all_of(name.begin(), name.end(), identifierCharacter);
+}
+
 // The texts of the numeric options, read as decimal once CLI11 is done: it
 // would take "010" as octal.
 struct NumberTexts {
@@ -114,6 +125,11 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_option("--gfortran", options.gfortran,
                  "The compiler for --verify (default: gfortran on PATH)")
       ->type_name("PATH");
+  app.add_option("-D,--define", options.defines,
+                 "Define a macro for --verify's gfortran (repeatable);\n"
+                 "the conversion itself does not change")
+      ->type_name("NAME[=VALUE]")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
@@ -138,6 +154,9 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
   if (conversion.maxNestLevel < 0 || conversion.maxNestLevel > kMostLevel)
     return "--max-level: N must be 0 to " + std::to_string(kMostLevel) +
            " (the indentation never passes " + std::to_string(kMostLevel) + " columns)";
+
+  for (const std::string& define : options.defines)
+    if (!isMacroDefinition(define)) return "-D: \"" + define + "\" is not NAME or NAME=VALUE";
 
   if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
   if (suffixGiven && (options.suffix.size() < 2 || options.suffix.find('/') != std::string::npos))

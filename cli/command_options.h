@@ -23,6 +23,7 @@ struct CommandOptions {
   bool toStdout = false;           ///< --stdout: one file's conversion to standard output
   bool verify = false;             ///< --verify: check every output with gfortran
   std::string gfortran = "gfortran";  ///< --gfortran PATH
+  std::vector<std::string> defines;   ///< -D NAME[=VALUE]: macros for --verify's gfortran
   bool filter = false;             ///< read standard input, write standard output
 };
 

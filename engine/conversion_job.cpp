@@ -69,8 +69,7 @@ std::FILE* openInput(const std::string& path, std::string* problem) {
   return file;
 }
 
-// Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files;
-// an output named .F90 keeps that, where .f90 would lose it.
+// Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files.
 bool isPreprocessedSuffix(std::string_view suffix) {
   bool upperCase = false;
   std::string lowered;
@@ -113,8 +112,15 @@ std::string outputPathFor(std::string_view inputPath, std::string_view folder, b
   if (!extension.empty())
     base += extension;
   else
+    // .F90 is preprocessed as its input was; .f90 would not be.
     base += interfaceOnly ? ".fi" : isPreprocessedSuffix(suffix) ? ".F90" : ".f90";
   return base;
+}
+
+bool preprocessedByCompilers(std::string_view path) {
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  const std::size_t period = name.rfind('.');
+  return period != std::string_view::npos && isPreprocessedSuffix(name.substr(period + 1));
 }
 
 std::string logPathFor(std::string_view folder) {

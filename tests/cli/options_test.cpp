@@ -144,7 +144,8 @@ TEST_F(CommandTest, VersionAndHelp) {
   for (const char* text :
        {"--indent N", "--max-level N", "--no-blank-separation", "--interface-only",
         "-d,--destination DIR", "-r,--recursive", "-j,--jobs N", "-q,--quiet", "-v,--verbose",
-        "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "--version", "-h,--help",
+        "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "-D,--define NAME[=VALUE]",
+        "--version", "-h,--help", ".F90", "*.fpp",
         "0 to 10 (default 3)", "0 to 36", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
         "is replaced", "$_ERROR_$.log"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;

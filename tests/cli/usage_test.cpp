@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"MissingDestination", {"a.f", "-d"}, "--destination"},
         UsageCase{"EmptySuffix", {"--suffix", "", "a.f"}, "--suffix"},
         UsageCase{"SuffixWithFolder", {"--suffix", "x/.f90", "a.f"}, "--suffix"},
+        UsageCase{"MacroNameStartingWithADigit", {"-D", "1X", "a.f"}, "-D: \"1X\""},
+        UsageCase{"MacroWithoutName", {"-D=3", "a.f"}, "-D"},
         UsageCase{"StandardInputAmongFiles", {"a.f", "-"}, "standard input"},
         UsageCase{"StdoutWithTwoFiles", {"--stdout", "a.f", "b.f"}, "--stdout"},
         UsageCase{"VerifyOfStandardInput", {"--verify", "-"}, "--verify"}),

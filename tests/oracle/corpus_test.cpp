@@ -95,8 +95,7 @@ TEST_P(CorpusConversion, KeepsItsMeaning) {
   FileConversion conversion = convertFileToEntry(input, path("out"), set.options);
   ASSERT_EQ(conversion.status, kConverted) << conversion.problem << conversion.logEntry;
 
-  Verification result =
-      verifyConversion(input, conversion.outputPath, "gfortran", set.options.interfaceOnly);
+  Verification result = verifyConversion({input, conversion.outputPath, "gfortran", set.options, {}});
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
   if (const KnownFailure* known = knownFailure(file, set.name)) {
     if (result.verdict != Verdict::Verified) {

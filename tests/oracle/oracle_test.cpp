@@ -23,6 +23,7 @@ struct OracleCase {
   bool interfaceOnly;
   Verdict expected;
   const char* detailPart;  // a piece the detail must hold ("" for none)
+  std::vector<std::string> defines = {};  // -D for both compiles
 };
 
 void PrintTo(const OracleCase& c, std::ostream* out) { *out << c.name; }
@@ -31,14 +32,16 @@ class OracleVerdict : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(OracleVerdict, JudgesHandMadeConversion) {
   const OracleCase& c = GetParam();
-  Verification result =
-      verifyConversion(fixture(c.original), fixture(c.converted), "gfortran", c.interfaceOnly);
+  VerificationRequest request{fixture(c.original), fixture(c.converted), "gfortran", {}, c.defines};
+  request.options.interfaceOnly = c.interfaceOnly;
+  Verification result = verifyConversion(request);
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
   EXPECT_STREQ(verdictText(result.verdict), verdictText(c.expected)) << result.detail;
   EXPECT_NE(result.detail.find(c.detailPart), std::string::npos) << result.detail;
   if (c.expected == Verdict::Verified) {
     EXPECT_EQ(result.detail, "");
   }
+  EXPECT_EQ(result.detail.find("u.f"), std::string::npos) << "names a temporary copy";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +58,32 @@ INSTANTIATE_TEST_SUITE_P(
         OracleCase{"InterfaceBlock", "series_sum.f", "series_sum_right.fi", true,
                    Verdict::Verified, ""},
         OracleCase{"InterfaceWithExecutableStatement", "series_sum.f", "series_sum_broken.fi",
-                   true, Verdict::DoesNotCompile, "series_sum_broken.fi:5:"}),
+                   true, Verdict::DoesNotCompile, "series_sum_broken.fi:5:"},
+        // An interface body that compiles but is not that of the definition.
+        OracleCase{"InterfaceWithOtherKind", "series_sum.f", "series_sum_kind.fi", true,
+                   Verdict::Differs, "series_sum_kind.fi:2: Warning: Type mismatch in argument 'a'"},
+        OracleCase{"InterfaceWithOtherRank", "series_sum.f", "series_sum_rank.fi", true,
+                   Verdict::Differs, "Rank mismatch in argument 'a'"},
+        // BLOCK DATA gives no tree dump: the object files are compared.
+        OracleCase{"BlockDataKept", "block_data.f", "block_data_right.f90", false,
+                   Verdict::Verified, ""},
+        OracleCase{"BlockDataChanged", "block_data.f", "block_data_wrong.f90", false,
+                   Verdict::Differs, "object files differ"},
+        // An error inside an include file names that file and its line.
+        OracleCase{"ErrorInIncludeFile", "uses_broken_include.f", "series_sum_right.f90", false,
+                   Verdict::OriginalDoesNotCompile, "fixtures/broken_include.inc:2:"},
+        // Directives are preprocessed, by the suffix or because they are
+        // there; -D reaches both sides, so only then the changed branch shows.
+        OracleCase{"PreprocessedSuffix", "macro_sum.F", "macro_sum_right.F90", false,
+                   Verdict::Verified, ""},
+        OracleCase{"PreprocessedSuffixWithMacro", "macro_sum.F", "macro_sum_right.F90", false,
+                   Verdict::Verified, "", {"WANT_DOUBLE"}},
+        OracleCase{"DirectivesInPlainSuffix", "macro_sum_directives.f", "macro_sum_right.F90",
+                   false, Verdict::Verified, "", {"WANT_DOUBLE=1"}},
+        OracleCase{"BranchChangedOutsideMacro", "macro_sum.F", "macro_sum_wrong_double.F90",
+                   false, Verdict::Verified, ""},
+        OracleCase{"BranchChangedUnderMacro", "macro_sum.F", "macro_sum_wrong_double.F90", false,
+                   Verdict::Differs, "real(kind=8)", {"WANT_DOUBLE"}}),
     [](const ::testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });
 
 TEST(Oracle, MissingCompilerIsNamed) {

@@ -51,11 +51,15 @@ struct FileConversion {
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
 /// interface-only mode), in `folder` or, when it is empty or blank, beside
-/// the input. An input that compilers preprocess (".F", ".FOR", ".FTN",
-/// ".FPP" in any case but all lower, and ".fpp") gets ".F90" in place of
-/// ".f90". A non-empty `extension` (with its period) replaces them all.
+/// the input. An input that compilers preprocess (see
+/// `preprocessedByCompilers`) gets ".F90" in place of ".f90". A non-empty
+/// `extension` (with its period) replaces them all.
 std::string outputPathFor(std::string_view inputPath, std::string_view folder,
                           bool interfaceOnly, std::string_view extension = {});
+
+/// True for a file name that compilers preprocess: one ending in ".F",
+/// ".FOR", ".FTN" or ".FPP" in any case but all lower, or in ".fpp".
+bool preprocessedByCompilers(std::string_view path);
 
 /// The ErrorLog path for a destination folder ("$_ERROR_$.log" in the folder,
 /// or in the current directory when there is none).
