@@ -1,7 +1,8 @@
 // Every file of the corpus, converted with each option set, must keep its
 // meaning: gfortran's tree of the free-form output equals that of the
-// fixed-form original (interface-only output must compile as an interface
-// block). Each file and option set is a case of its own.
+// fixed-form original (interface-only output must declare each procedure as
+// its definition in the free-form conversion does, which gfortran checks when
+// both stand in one file). Each file and option set is a case of its own.
 #include "oracle.h"
 #include "quorin/quorin.h"
 #include "scratch_folder.h"
