@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <regex>
+#include <string_view>
 #include <sstream>
 #include <system_error>
 
@@ -17,6 +17,57 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCompilerOutput = "compiler.txt";
+
+bool startsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+// Reads the digits at `at`; the position after them, or npos when none.
+std::size_t readNumber(std::string_view text, std::size_t at, int& number) {
+  std::size_t end = at;
+  number = 0;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0 && end - at < 9)
+    number = number * 10 + (text[end++] - '0');
+  return end == at ? std::string_view::npos : end;
+}
+
+// "file:line:column:" at the start of a line; what follows goes to `rest`.
+bool readPlace(std::string_view line, Diagnostic& place, std::string_view& rest) {
+  for (std::size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0;
+       colon = line.find(':', colon + 1)) {
+    int lineNumber = 0, column = 0;
+    const std::size_t afterLine = readNumber(line, colon + 1, lineNumber);
+    if (afterLine == std::string_view::npos || afterLine >= line.size() || line[afterLine] != ':') continue;
+    const std::size_t afterColumn = readNumber(line, afterLine + 1, column);
+    if (afterColumn == std::string_view::npos || afterColumn >= line.size() || line[afterColumn] != ':') continue;
+    place = Diagnostic{};
+    place.file = std::string(line.substr(0, colon));
+    place.line = lineNumber;
+    place.column = column;
+    rest = line.substr(afterColumn + 1);
+    return true;
+  }
+  return false;
+}
+
+// The preprocessor words its messages "error: ..." on the place's line.
+bool startsWithMessageWord(std::string_view rest) {
+  const std::size_t start = rest.find_first_not_of(' ');
+  if (start == std::string_view::npos) return false;
+  std::string word(rest.substr(start, 13));
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return startsWith(word, "error:") || startsWith(word, "warning:") || startsWith(word, "fatal error:");
+}
+
+// The line number of a quoted source line ("   12 |       X = 1"), else 0.
+int quotedLineNumber(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos) return 0;
+  int number = 0;
+  const std::size_t end = readNumber(line, start, number);
+  if (end == std::string_view::npos || line.substr(end, 3) != " | ") return 0;
+  return number;
+}
 
 }  // namespace
 
@@ -115,43 +166,35 @@ CompilerRun runCompiler(const std::string& executable, const std::vector<std::st
 }
 
 std::vector<Diagnostic> readDiagnostics(const std::string& messages) {
-  static const std::regex locationLine(R"(^(.+?):([0-9]+):([0-9]+):\s*$)");
-  static const std::regex oneLine(R"(^(.+?):([0-9]+):([0-9]+): *((fatal )?(error|warning): .*)$)",
-                                  std::regex::icase);
-  static const std::regex quotedLine(R"(^ *([0-9]+) \| )");
-  static const std::regex textLine(R"(^(Fatal Error|Error|Warning): )");
   std::vector<Diagnostic> diagnostics;
   Diagnostic pending;
   std::istringstream lines(messages);
   std::string line;
-  std::smatch match;
   while (std::getline(lines, line)) {
-    if (std::regex_match(line, match, locationLine)) {
-      pending = Diagnostic{};
-      pending.file = match[1];
-      pending.line = std::stoi(match[2]);
-      pending.column = std::stoi(match[3]);
-    } else if (std::regex_search(line, match, quotedLine)) {
-      pending.quotedLines.push_back(std::stoi(match[1]));
-    } else if (std::regex_search(line, match, textLine)) {
-      pending.isError = match[1] != "Warning";
+    std::string_view rest;
+    Diagnostic placed;
+    if (readPlace(line, placed, rest)) {
+      if (rest.find_first_not_of(" \t\r") == std::string_view::npos) {
+        pending = placed;  // the text follows below the quoted source
+      } else if (startsWithMessageWord(rest)) {
+        placed.text = std::string(rest.substr(rest.find_first_not_of(' ')));
+        placed.text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(placed.text[0])));
+        placed.isError = placed.text.find("arning") == std::string::npos;
+        diagnostics.push_back(placed);
+      }
+    } else if (const int quoted = quotedLineNumber(line); quoted > 0) {
+      pending.quotedLines.push_back(quoted);
+    } else if (startsWith(line, "Error: ") || startsWith(line, "Fatal Error: ") ||
+               startsWith(line, "Warning: ")) {
+      pending.isError = !startsWith(line, "Warning: ");
       pending.text = line;
       diagnostics.push_back(pending);
       pending = Diagnostic{};
-    } else if (std::regex_match(line, match, oneLine)) {
-      Diagnostic diagnostic;
-      diagnostic.file = match[1];
-      diagnostic.line = std::stoi(match[2]);
-      diagnostic.column = std::stoi(match[3]);
-      diagnostic.text = match[4];
-      diagnostic.isError = diagnostic.text.find("arning") == std::string::npos;
-      diagnostic.text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(diagnostic.text[0])));
-      diagnostics.push_back(diagnostic);
     } else if (line.find("error: ") != std::string::npos || line.find("Error: ") != std::string::npos) {
-      Diagnostic diagnostic;
-      diagnostic.isError = true;
-      diagnostic.text = line;
-      diagnostics.push_back(diagnostic);
+      Diagnostic driver;  // the driver's own complaint, which names no place
+      driver.isError = true;
+      driver.text = line;
+      diagnostics.push_back(driver);
     }
   }
   return diagnostics;

@@ -3,6 +3,8 @@
 // the meaning, one that does not compile, and their interface-only forms.
 #include "oracle.h"
 
+#include "compiler_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -85,6 +87,34 @@ INSTANTIATE_TEST_SUITE_P(
         OracleCase{"BranchChangedUnderMacro", "macro_sum.F", "macro_sum_wrong_double.F90", false,
                    Verdict::Differs, "real(kind=8)", {"WANT_DOUBLE"}}),
     [](const ::testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });
+
+// gfortran's three ways of wording a message, read back with their places.
+TEST(Oracle, ReadsTheCompilersMessages) {
+  const std::string messages =
+      "u.f:2:0:\n\n    2 |       INCLUDE 'gone.inc'\n      | \n"
+      "Fatal Error: Cannot open included file 'gone.inc'\n"
+      "sub/x.inc:12:7:\n\n   12 |       X = = 1\n      |       1\n......\n   40 |  Y\n"
+      "Warning: Rank mismatch in argument 'a' (0/1) between (1) and (2)\n"
+      "u.f:3:10: fatal error: mpif.h: No such file or directory\n"
+      "gfortran: error: unrecognized command-line option '-bogus'\n"
+      "compilation terminated.\n";
+  const auto diagnostics = detail::readDiagnostics(messages);
+  ASSERT_EQ(diagnostics.size(), 4u);
+  EXPECT_EQ(diagnostics[0].file, "u.f");
+  EXPECT_EQ(diagnostics[0].line, 2);
+  EXPECT_TRUE(diagnostics[0].isError);
+  EXPECT_EQ(diagnostics[0].text, "Fatal Error: Cannot open included file 'gone.inc'");
+  EXPECT_EQ(diagnostics[1].file, "sub/x.inc");
+  EXPECT_EQ(diagnostics[1].column, 7);
+  EXPECT_FALSE(diagnostics[1].isError);
+  EXPECT_EQ(diagnostics[1].quotedLines, (std::vector<int>{12, 40}));
+  EXPECT_EQ(diagnostics[2].line, 3);
+  EXPECT_EQ(diagnostics[2].text, "Fatal error: mpif.h: No such file or directory");
+  EXPECT_EQ(diagnostics[3].file, "");
+  EXPECT_TRUE(diagnostics[3].isError);
+
+  EXPECT_EQ(detail::placeOf(diagnostics[2], "u.f", "src/prog.f", "src"), "src/prog.f:3:10");
+}
 
 TEST(Oracle, MissingCompilerIsNamed) {
   Verification result = verifyConversion(fixture("series_sum.f"), fixture("series_sum_right.f90"),
