@@ -178,8 +178,10 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   }
   result.status = status;
   result.logEntry += report;
+  result.notes = converter->notes();
   if (status == kIllegalLine) {
-    result.problem = "illegal FORTRAN 77 line; conversion stopped there (see the log); ";
+    result.problem = describeIllegalLine(result.notes.illegalLine) +
+                     "; conversion stopped there (see the log); ";
     if (keepEarlierOutput) {
       result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
       result.logEntry += earlierOutputKeptLine(result.outputPath);

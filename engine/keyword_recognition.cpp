@@ -72,12 +72,12 @@ bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
 // A statement without a keyword goes on as it was written, only trimmed,
 // since spaced text would run its words together (`DOUBLE COMPLEX Z` would
 // read DOUBLECOMPLEXZ).
-void restoreSourceText(PendingStatement& statement) {
+void restoreSourceText(PendingStatement& statement, int capacity) {
   const int trimmed =
-      statement.unspacedText.trimmedLength(std::min(statement.unspacedLength, kStatementCapacity));
+      statement.unspacedText.trimmedLength(std::min(statement.unspacedLength, capacity));
   statement.text.fill();
   statement.text.copyFrom(1, statement.unspacedText, 1, trimmed);
-  statement.length = std::min(trimmed + 2, kStatementCapacity);
+  statement.length = std::min(trimmed + 2, capacity);
   statement.blanksNormalised = false;
 }
 
@@ -185,7 +185,7 @@ void Converter::recogniseKeyword() {
   const KeywordMatch match = lookUpKeyword(statement.text, statement.length, test.loopComma);
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
-    if (!recogniseDoubleComplex()) restoreSourceText(statement);
+    if (!recogniseDoubleComplex()) restoreSourceText(statement, options.statementCapacity());
     return;
   }
   values.keywordNumber = match.number;
@@ -268,7 +268,7 @@ FixedText<32> Converter::extractUnitName(std::string_view text) {
 bool Converter::recogniseDoubleComplex() {
   constexpr std::string_view kUpper = "DOUBLECOMPLEX";
   constexpr int n = static_cast<int>(kUpper.size());
-  if (statement.length <= n || statement.length + 2 > kStatementCapacity) return false;
+  if (statement.length <= n || statement.length + 2 > options.statementCapacity()) return false;
   if (!statement.text.holds(1, kUpper) && !statement.text.holds(1, "doublecomplex")) return false;
   statement.text.put(1, kUpper);
   if (statement.text[n + 1] != ' ') insertCharacters(n + 1, " ");

@@ -19,8 +19,9 @@ struct Squeeze {
 
 /// Writes positions 1..length of `text` to `squeezed` without the blanks
 /// outside character constants (blanks are insignificant in fixed form),
-/// followed by two blanks.
-Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed);
+/// followed by two blanks, as far as `capacity` allows.
+Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed,
+                         int capacity = kStatementCapacity);
 
 /// A labelled FORMAT statement keeps the spacing it was written with: its
 /// edit descriptors are no expressions. `significant` is the squeezed text

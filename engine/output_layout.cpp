@@ -18,11 +18,12 @@ namespace quorin::detail {
 
 namespace {
 
-constexpr int kMaxOutputLines = kStatementCapacity / kTextColumns;  // 40
+constexpr int kMaxOutputLines = kMaxLayoutCapacity / kTextColumns;
 // Beyond this many characters of text, continuation lines always carry "&".
 constexpr int kMarkedContinuationLength = 2406;
-// An unlabelled statement this long starts its first line in column 1.
-constexpr int kFullWidthFirstLineLength = 2634;
+// An unlabelled statement this much shorter than the capacity, or longer,
+// starts its first line in column 1.
+constexpr int kFullWidthFirstLineMargin = 6;
 // After a whole run, the next run shares the line only from a column
 // before this one.
 constexpr int kNewLineColumn = 60;
@@ -73,8 +74,14 @@ bool isExponentSign(char letter, char sign) {
 /// buffer, line by line.
 class IndentedLayout {
  public:
-  IndentedLayout(const PendingStatement& statement, StatementText& buffer, int indentation)
-      : statement_(statement), text_(statement.text), buffer_(buffer), indentation_(indentation) {}
+  /// `capacity`: the layout holds that many characters, in whole lines.
+  IndentedLayout(const PendingStatement& statement, StatementText& buffer, int indentation,
+                 int capacity)
+      : statement_(statement),
+        text_(statement.text),
+        buffer_(buffer),
+        indentation_(indentation),
+        capacity_(capacity) {}
 
   /// Fills the buffer; false when the statement must take the unindented
   /// layout instead.
@@ -108,6 +115,7 @@ class IndentedLayout {
   const StatementText& text_;
   StatementText& buffer_;
   int indentation_;
+  int capacity_;
   int length_ = 0;
   bool foundNoText_ = false;
   // One entry more than there are lines: a cut on the last line marks the
@@ -164,7 +172,7 @@ bool IndentedLayout::place() {
   length_ = 0;
   for (;;) {
     if (textColumnOf(output) == 1) {
-      if (output + kTextColumns - 1 > kStatementCapacity) return false;  // a 41st line
+      if (output + kTextColumns - 1 > capacity_) return false;  // a line too many
       buffer_.blank(output, output + kTextColumns - 1);
       output += indentation_;
     }
@@ -184,7 +192,7 @@ bool IndentedLayout::place() {
     if (piece == 0) return false;
 
     const int last = output + (piece - runStart);
-    if (last > kStatementCapacity) return false;
+    if (last > capacity_) return false;
     buffer_.copyFrom(output, text_, runStart, piece - runStart + 1);
     length_ = last;
     if (piece == length) return true;
@@ -270,7 +278,8 @@ bool Converter::writeIndentedLayout() {
   if (values.elseMark) level = std::max(level - 1, 0);
   const int indentation = level * options.indentDepth;
 
-  IndentedLayout layout(statement, scratch.layout, indentation);
+  IndentedLayout layout(statement, scratch.layout, indentation,
+                        options.outputLineCapacity() * kTextColumns);
   if (!layout.place()) {
     if (layout.foundNoText()) diagnostics().syntaxError();
     return false;
@@ -287,7 +296,7 @@ void Converter::writeUnindentedLayout() {
   if (statement.label != 0) {
     first.appendLabelField(statement.label);
     first.append(' ');
-  } else if (length < kFullWidthFirstLineLength) {
+  } else if (length < options.statementCapacity() - kFullWidthFirstLineMargin) {
     first.append("      ");
   }
   first.append(statement.text.view(1, std::min(length, kTextColumns)));

@@ -45,6 +45,7 @@ void Converter::applyOptions(const ConversionOptions& requested) {
   options.indentDepth = std::clamp(requested.indentDepth, 0, 10);
   options.maxIndentLevel =
       std::min(std::max(0, requested.maxNestLevel), 36 / std::max(options.indentDepth, 1));
+  options.lineLength = std::clamp(requested.lineLength, kLineColumns, kMaxLineColumns);
 }
 
 void Converter::startSource() {
@@ -55,6 +56,8 @@ void Converter::startSource() {
   statement = PendingStatement{};
   sourceLine = SourceLine{};
   values = StatementValues{};
+  directives = DirectiveLines{};
+  findings = Findings{};
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
@@ -66,14 +69,19 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 
   while (readSourceLine()) {
     ++report.linesRead;
+    if (isDirectiveLine()) {
+      readDirectiveLine();
+      continue;
+    }
     if (isCommentLine()) {
       holdComment();
       continue;
     }
+    if (holdsIgnoredText()) ++findings.linesPastColumn80;
     splitInlineComment();
     if (isBlankLine()) continue;
     if (!readLabelField()) {
-      writeIllegalLine();
+      writeIllegalLine(illegalLabelColumn());
       return false;
     }
     sourceLine.statementSeen = true;
@@ -137,7 +145,9 @@ void Converter::writeEndLine(int label) {
 }
 
 void Converter::endProgramUnit() {
-  if (!unit.errorMode) closeUnit(statement.label);
+  const bool errorMode = unit.errorMode;
+  const UnitKind kind = unit.kind;
+  if (!errorMode) closeUnit(statement.label);
   diagnostics().unitEnded();
   statement.clear();
   flushHeldComments();
@@ -145,6 +155,9 @@ void Converter::endProgramUnit() {
   // the interface name list anew for every unit would cost more.
   static const ProgramUnit kFreshUnit{};
   unit = kFreshUnit;
+  // Out of error mode, the END statement is read again and closes the unit
+  // it ended, which keeps its kind for that.
+  if (errorMode) unit.kind = kind;
 }
 
 void Converter::closeUnit(int label) {
@@ -168,6 +181,7 @@ bool Converter::followInterfaceBlock() {
 }
 
 bool Converter::processStatement() {
+  if (!directives.breaks.empty()) return processStatementWithBreaks();
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
   const bool inInterfaceBlock = followInterfaceBlock();
@@ -185,6 +199,9 @@ bool Converter::processStatement() {
     unit.header = header;
   } else if (options.blankSeparation) {
     recogniseKeyword();
+    // The unit is what its header says, from the header on.
+    if (unit.header.trimmedLength(kUnitHeaderLength) > 0)
+      unit.kind = unit.headerNamesSubprogram() ? UnitKind::Subprogram : UnitKind::Neither;
     // Only subprograms have interface bodies: a main program or BLOCK DATA
     // cannot stand in an INTERFACE block.
     if (options.interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
@@ -204,7 +221,7 @@ bool Converter::processStatement() {
   if (!(options.blankSeparation && values.isAssignment && statement.label == 0)) {
     const ControlClass control = classifyControl();
     if (control == ControlClass::BadDoLabel) {
-      writeIllegalLine();
+      writeIllegalLine(0);
       return false;
     }
     controlBeforeWrite(control);
@@ -218,6 +235,8 @@ bool Converter::finishInput() {
   // A pending END closes the last unit with its label. Anything else still
   // pending (a unit cut short) is converted like any statement, and the END
   // line follows it.
+  // Directives after the last statement follow it, and follow the END line
+  // when that statement is the END.
   int label = 0;
   if (statement.length > 0) {
     if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
@@ -225,12 +244,15 @@ bool Converter::finishInput() {
       label = statement.label;
     } else if (!processStatement()) {
       return false;
+    } else {
+      placeDeferredLines();
     }
   }
   closeUnit(label);
   statement.clear();
   diagnostics().unitEnded();
   flushHeldComments();
+  placeDeferredLines();
   if (options.interfaceOnly) files.output->writeLine("      END INTERFACE");
   return true;
 }

@@ -21,6 +21,8 @@ struct ConversionOptions {
   std::int32_t maxNestLevel = 10;  ///< deepest level still indented further
   bool blankSeparation = true;     ///< separate keywords and operators by blanks
   bool interfaceOnly = false;      ///< write interface blocks only (forces blankSeparation)
+  std::int32_t lineLength = 72;    ///< column where statement text ends: 72, 80 or 132
+                                   ///< (limited to 72..132), as -ffixed-line-length-N
 };
 
 /// Result of one conversion.
@@ -30,11 +32,34 @@ inline constexpr ConversionStatus kInputNotOpened = -1;  ///< the input cannot b
 inline constexpr ConversionStatus kOutputNotOpened = -2; ///< output or log cannot be written
 inline constexpr ConversionStatus kIllegalLine = -3;     ///< an illegal line stopped the file
 
+/// Where an illegal line stopped a conversion (status kIllegalLine).
+struct IllegalLine {
+  std::int32_t lineNumber = 0;  ///< 1-based, counting every line read
+  std::int32_t column = 0;      ///< of the character to blame; 0 when none is
+  unsigned char character = 0;  ///< that character
+};
+
+/// The illegal line in plain words: "line 12: character 0x1A in column 1"
+/// (printable characters are shown in quotes, others by their code).
+std::string describeIllegalLine(const IllegalLine& line);
+
+/// What a conversion found that the log entry does not say.
+struct ConversionNotes {
+  IllegalLine illegalLine;           ///< where it stopped, for kIllegalLine
+  std::int32_t linesPastColumn80 = 0;  ///< statement lines whose text past column 80 the
+                                       ///< line length 72 left out (0 with longer lines)
+};
+
+/// The note for `notes.linesPastColumn80`, empty when there is none:
+/// "text past column 72 ignored on N lines; see --line-length".
+std::string ignoredTextNote(const ConversionNotes& notes);
+
 /// The in-memory conversion of one source text.
 struct TextConversion {
   std::string output;   ///< the converted lines, each ending in LF
   std::string report;   ///< the log entry after its heading (run report or error lines)
   ConversionStatus status = kConverted;
+  ConversionNotes notes;
 };
 
 /// Converts source text to text; touches no file. `source` may use LF or
@@ -47,6 +72,7 @@ struct StreamConversion {
   std::string report;  ///< the log entry after its heading, as for convertText
   int readError = 0;   ///< errno of a failed read (the input ended there); 0 if none
   int writeError = 0;  ///< errno of a failed write (nothing more was written); 0 if none
+  ConversionNotes notes;
 };
 
 /// Converts the source read from `input` and writes the output to `output`
@@ -65,6 +91,7 @@ struct FileConversion {
   std::string logEntry;    ///< heading plus report or error lines, ready to append
   std::string problem;     ///< plain-words reason when status is not kConverted;
                            ///< it does not repeat the input path
+  ConversionNotes notes;
 };
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
