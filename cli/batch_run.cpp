@@ -130,6 +130,8 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const CommandOpti
       conversion.problem = logProblem.empty() ? "the log " + logPath + " cannot be written"
                                               : logProblem;
     }
+    if (const std::string note = ignoredTextNote(conversion.notes); !note.empty())
+      progress.printProblem(jobs[i].inputPath + ": " + note);
     if (conversion.status != kConverted) {
       ++failed;
       progress.printProblem(failureLine(jobs[i].inputPath, conversion));

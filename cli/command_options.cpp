@@ -78,6 +78,7 @@ struct NumberTexts {
   std::string indent = "3";
   std::string maxLevel = "10";
   std::string jobs;
+  std::string lineLength = "72";
 };
 
 void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& numbers,
@@ -97,6 +98,10 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
                "and operators separated by blanks)");
   app.add_flag("--interface-only", options.conversion.interfaceOnly,
                "Write only INTERFACE blocks, into .fi files (default off)");
+  app.add_option("--line-length", numbers.lineLength,
+                 "Column where statement text ends in FILE: 72, 80 or\n"
+                 "132, as -ffixed-line-length-N (default 72)")
+      ->type_name("N");
   app.add_option("-d,--destination", options.destination,
                  "Write outputs and logs into DIR, made when missing;\n"
                  "folders given are mirrored below it (default: beside\n"
@@ -143,7 +148,8 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
   for (const NumberOption number :
        {NumberOption{"--indent", numbers.indent, options.conversion.indentDepth},
         NumberOption{"--max-level", numbers.maxLevel, options.conversion.maxNestLevel},
-        NumberOption{"--jobs", numbers.jobs, options.jobs}})
+        NumberOption{"--jobs", numbers.jobs, options.jobs},
+        NumberOption{"--line-length", numbers.lineLength, options.conversion.lineLength}})
     if (const auto reason = readDecimal(number.text, number.value))
       return std::string(number.name) + ": " + *reason;
   if (options.jobs < 1) return "--jobs: N must be 1 or more";
@@ -154,6 +160,9 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
   if (conversion.maxNestLevel < 0 || conversion.maxNestLevel > kMostLevel)
     return "--max-level: N must be 0 to " + std::to_string(kMostLevel) +
            " (the indentation never passes " + std::to_string(kMostLevel) + " columns)";
+
+  if (conversion.lineLength != 72 && conversion.lineLength != 80 && conversion.lineLength != 132)
+    return "--line-length: N must be 72, 80 or 132";
 
   for (const std::string& define : options.defines)
     if (!isMacroDefinition(define)) return "-D: \"" + define + "\" is not NAME or NAME=VALUE";

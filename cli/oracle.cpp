@@ -33,10 +33,14 @@ using detail::TemporaryFolder;
 constexpr const char* kUnitFile = "u.f";
 constexpr const char* kObjectFile = "u.o";
 
-/// The compiler's arguments for compiling the staged unit with its tree dump.
-std::vector<std::string> compileArguments(const char* form, const CompileSettings& settings) {
-  std::vector<std::string> arguments{form, "-fdiagnostics-color=never", "-c", kUnitFile,
-                                     "-o", kObjectFile, "-fdump-tree-original"};
+/// The compiler's arguments for compiling the staged unit with its tree dump;
+/// `form` says how to read its source.
+std::vector<std::string> compileArguments(const std::vector<std::string>& form,
+                                          const CompileSettings& settings) {
+  std::vector<std::string> arguments = form;
+  for (const char* argument : {"-fdiagnostics-color=never", "-c", kUnitFile, "-o", kObjectFile,
+                               "-fdump-tree-original"})
+    arguments.emplace_back(argument);
   const std::vector<std::string> more = detail::settingArguments(settings);
   arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
@@ -101,6 +105,15 @@ std::optional<std::string> objectDifference(const fs::path& original, const fs::
          std::to_string(at - left->begin() + 1);
 }
 
+/// The text without a DOS end mark (Ctrl-Z) as its last byte or alone on its
+/// last line: no part of the source, and gfortran would take it for a label.
+std::string withoutDosEndMark(std::string text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
+  if (end > 0 && text[end - 1] == '\x1A') text.erase(end - 1, 1);
+  return text;
+}
+
 /// One side of the check: the file copied as "u.f" into a folder of its own
 /// and compiled there.
 struct CompiledSide {
@@ -108,14 +121,14 @@ struct CompiledSide {
   CompilerRun run;
   std::string problem;  ///< why the file could not be staged
 
-  CompiledSide(const std::string& executable, const std::string& source, const char* form,
-               const CompileSettings& settings) {
+  CompiledSide(const std::string& executable, const std::string& source,
+               const std::vector<std::string>& form, const CompileSettings& settings) {
     const std::optional<std::string> text = detail::readWholeFile(source);
     if (!folder.made()) {
       problem = "cannot create a temporary folder";
     } else if (!text) {
       problem = "cannot read " + source;
-    } else if (!detail::writeWholeFile(folder.path() / kUnitFile, *text)) {
+    } else if (!detail::writeWholeFile(folder.path() / kUnitFile, withoutDosEndMark(*text))) {
       problem = "cannot write into " + folder.path().string();
     } else {
       run = detail::runCompiler(executable, compileArguments(form, settings), folder.path());
@@ -200,7 +213,14 @@ Verification verifyConversion(const VerificationRequest& request) {
   const CompileSettings settings = settingsFor(request);
   const fs::path includeBase = fs::path(request.originalPath).parent_path();
 
-  const CompiledSide original(*executable, request.originalPath, "-ffixed-form", settings);
+  // The original is read to the line length it was converted with; the
+  // conversion is free form, whose lines never pass 132 columns.
+  // Debug lines (D in column 1) are comments to the converter, as to
+  // compilers that know them without being asked.
+  std::vector<std::string> fixedForm{"-ffixed-form", "-fd-lines-as-comments"};
+  if (request.options.lineLength != 72)
+    fixedForm.push_back("-ffixed-line-length-" + std::to_string(request.options.lineLength));
+  const CompiledSide original(*executable, request.originalPath, fixedForm, settings);
   if (!original.problem.empty()) return {Verdict::OriginalDoesNotCompile, original.problem};
   if (!original.run.started) return {Verdict::CompilerMissing, original.run.problem};
   if (original.run.exitCode != 0) {
@@ -208,7 +228,7 @@ Verification verifyConversion(const VerificationRequest& request) {
   }
   if (request.options.interfaceOnly) return detail::verifyInterfaceBlock(*executable, request, settings);
 
-  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", settings);
+  const CompiledSide converted(*executable, request.convertedPath, {"-ffree-form"}, settings);
   if (!converted.problem.empty()) return {Verdict::DoesNotCompile, converted.problem};
   if (!converted.run.started) return {Verdict::CompilerMissing, converted.run.problem};
   if (converted.run.exitCode != 0) {

@@ -68,6 +68,121 @@ Directive classifyDirective(std::string_view line) {
   return directive;
 }
 
+namespace {
+
+// Where the choice of branches goes from each entry of a sequence: for an
+// #if or #elif whose condition fails, the next #elif, #else or #endif of the
+// same conditional; for the end of a branch (an #elif or #else reached from
+// the branch before), its #endif. -1 where that lies past the sequence.
+struct BranchTargets {
+  std::vector<int> nextAlternative;
+  std::vector<int> endOfConditional;
+};
+
+BranchTargets branchTargets(const std::vector<DirectiveKind>& sequence) {
+  const int count = static_cast<int>(sequence.size());
+  BranchTargets targets{std::vector<int>(sequence.size(), -1), std::vector<int>(sequence.size(), -1)};
+  // The entries of each conditional that opens, or goes on, in the sequence.
+  std::vector<std::vector<int>> members;
+  std::vector<int> open;
+  for (int at = 0; at < count; ++at) {
+    switch (sequence[static_cast<std::size_t>(at)]) {
+      case DirectiveKind::ConditionalOpen:
+        members.push_back({at});
+        open.push_back(static_cast<int>(members.size()) - 1);
+        break;
+      case DirectiveKind::ElseIf:
+      case DirectiveKind::Else:
+        // One opened before the statement goes on here.
+        if (open.empty()) {
+          members.emplace_back();
+          open.push_back(static_cast<int>(members.size()) - 1);
+        }
+        members[static_cast<std::size_t>(open.back())].push_back(at);
+        break;
+      case DirectiveKind::EndIf:
+        if (open.empty()) break;
+        members[static_cast<std::size_t>(open.back())].push_back(at);
+        open.pop_back();
+        break;
+      case DirectiveKind::None:
+      case DirectiveKind::Include:
+      case DirectiveKind::Other:
+        break;
+    }
+  }
+  for (const std::vector<int>& group : members) {
+    const int last = group.back();
+    const bool closed = sequence[static_cast<std::size_t>(last)] == DirectiveKind::EndIf;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      const auto at = static_cast<std::size_t>(group[i]);
+      if (i + 1 < group.size()) targets.nextAlternative[at] = group[i + 1];
+      if (closed) targets.endOfConditional[at] = last;
+    }
+  }
+  return targets;
+}
+
+// Whether some choice of branches leads from entry `from` on to a statement
+// line. The states are an entry reached by flowing on, or an #elif reached
+// by passing over the branch before it, whose condition is then tested.
+bool reachesLine(const std::vector<DirectiveKind>& sequence, const BranchTargets& targets,
+                 int from) {
+  const int count = static_cast<int>(sequence.size());
+  std::vector<char> seen(2 * sequence.size(), 0);
+  std::vector<std::pair<int, bool>> pending{{from, false}};
+  const auto visit = [&](int at, bool tested) {
+    if (at < 0 || at >= count) return;  // past the statement
+    const std::size_t state = 2 * static_cast<std::size_t>(at) + (tested ? 1 : 0);
+    if (seen[state]) return;
+    seen[state] = 1;
+    pending.emplace_back(at, tested);
+  };
+  pending.clear();
+  visit(from, false);
+  while (!pending.empty()) {
+    const auto [at, tested] = pending.back();
+    pending.pop_back();
+    const auto index = static_cast<std::size_t>(at);
+    switch (sequence[index]) {
+      case DirectiveKind::None:
+        return true;
+      case DirectiveKind::ConditionalOpen:
+        visit(at + 1, false);
+        visit(targets.nextAlternative[index], true);
+        break;
+      case DirectiveKind::ElseIf:
+        if (tested) {
+          visit(at + 1, false);
+          visit(targets.nextAlternative[index], true);
+        } else {
+          visit(targets.endOfConditional[index], false);
+        }
+        break;
+      case DirectiveKind::Else:
+        visit(tested ? at + 1 : targets.endOfConditional[index], false);
+        break;
+      case DirectiveKind::EndIf:
+      case DirectiveKind::Include:
+      case DirectiveKind::Other:
+        visit(at + 1, false);
+        break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<bool> continuedLines(const std::vector<DirectiveKind>& sequence) {
+  const BranchTargets targets = branchTargets(sequence);
+  std::vector<bool> continued;
+  for (std::size_t at = 0; at < sequence.size(); ++at)
+    if (sequence[at] == DirectiveKind::None)
+      continued.push_back(reachesLine(sequence, targets, static_cast<int>(at) + 1));
+  return continued;
+}
+
 void ConditionalNesting::open(const ProgramUnit& unit) {
   if (untracked_ > 0 || static_cast<int>(branches_.size()) == kTrackedDepth) {
     ++untracked_;
@@ -233,7 +348,18 @@ void Converter::writeLinesWithBreaks(bool withStatement) {
   // text is continued exactly, blanks included.
   const int width = options.textColumns();
   const int lines = (statement.length + width - 1) / width;
+  std::vector<DirectiveKind> sequence;
   std::size_t nextBreak = 0;
+  for (int number = 1; number <= lines; ++number) {
+    sequence.push_back(DirectiveKind::None);
+    for (; nextBreak < directives.breaks.size() && directives.breaks[nextBreak].afterLine == number;
+         ++nextBreak)
+      if (directives.breaks[nextBreak].line.role == WaitingLine::Role::Directive)
+        sequence.push_back(directives.breaks[nextBreak].line.kind);
+  }
+  const std::vector<bool> continued = continuedLines(sequence);
+
+  nextBreak = 0;
   std::array<char, kLineColumns + 1> line;
   for (int number = 1; number <= lines; ++number) {
     const int from = (number - 1) * width + 1;
@@ -247,8 +373,8 @@ void Converter::writeLinesWithBreaks(bool withStatement) {
         line[5] = '&';
       std::copy_n(&statement.text[from + piece], length, line.data() + 6);
       std::size_t end = 6 + static_cast<std::size_t>(length);
-      const bool last = number == lines && piece + length >= used;
-      if (!last) line[end++] = '&';
+      const bool lastPiece = piece + length >= used;
+      if (!lastPiece || continued[static_cast<std::size_t>(number - 1)]) line[end++] = '&';
       files.output->writeLine({line.data(), end});
     }
     for (; nextBreak < directives.breaks.size() && directives.breaks[nextBreak].afterLine == number;

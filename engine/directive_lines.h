@@ -37,6 +37,17 @@ Directive classifyDirective(std::string_view line);
 /// continues it further when it ends in a backslash too.
 bool continuesDirective(std::string_view line);
 
+/// The lines of a statement with directives between them, in order: a
+/// statement line is DirectiveKind::None, every other entry the directive
+/// there. Free form continues a line only when it ends in "&", so a line
+/// must end in "&" when a continuation line may follow it once the
+/// preprocessor has chosen the branches. For each statement line, in order:
+/// true when some choice of branches leads from it to another line of the
+/// statement (which then must follow). A line that some choices end and
+/// others continue can be right in only one of them: the continuation wins,
+/// since the statement is incomplete without it.
+std::vector<bool> continuedLines(const std::vector<DirectiveKind>& sequence);
+
 /// The branches of the conditionals open at a line. The branches of one
 /// conditional are alternatives: each must start from the program unit as
 /// it stood at the #if, so that `#ifdef A` / `DO 10 I=1,N` / `#else` /

@@ -198,7 +198,8 @@ void Converter::holdComment() {
   if (!directives.deferred.empty()) {
     // After a directive that waits for the statement before it, the comment
     // waits too, so that the lines keep their order.
-    scratch.comment.assign(marked ? "!" : "");
+    scratch.comment.clear();
+    if (marked) scratch.comment.push_back('!');
     scratch.comment.append(rest);
     deferComment(scratch.comment);
     return;
