@@ -6,6 +6,7 @@
 // else of the unit is left out.
 #include <algorithm>
 
+#include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
 
@@ -13,7 +14,8 @@ namespace quorin::detail {
 namespace {
 
 // True when `name` stands in `text` outside character constants: the value
-// of a named constant ('JANFEBMAR') names nothing.
+// of a named constant ('JANFEBMAR') names nothing. Names are the same in any
+// mixture of cases (`Tol` and `TOL`).
 bool mentions(std::string_view text, std::string_view name) {
   bool inConstant = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -21,7 +23,11 @@ bool mentions(std::string_view text, std::string_view name) {
       inConstant = !inConstant;
       continue;
     }
-    if (!inConstant && text.compare(i, name.size(), name) == 0) return true;
+    if (inConstant || i + name.size() > text.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < name.size() && same; ++k)
+      same = toUpperCase(text[i + k]) == toUpperCase(name[k]);
+    if (same) return true;
   }
   return name.empty();
 }
@@ -41,9 +47,7 @@ void Converter::selectInterfaceStatement() {
   // The text after the keyword, before declaration rewriting.
   const std::string_view rest = statement.text.view(row.length + 1, statement.length - row.length);
   // A typed FUNCTION statement is the unit's header.
-  if (rest.find("FUNCTION") != std::string_view::npos ||
-      rest.find("function") != std::string_view::npos)
-    return;
+  if (findIgnoringCase(rest, "FUNCTION") != std::string_view::npos) return;
   values.dropStatement = !mentionsInterfaceName(rest);
 }
 

@@ -36,6 +36,7 @@ TEST(RewriteByKeyword, SeparatesALabelRunIntoWhile) {
   const RewriteCase cases[] = {
       {kDo, "DO 10WHILE (X.LT.5)", "DO 10 WHILE(X.LT.5)"},
       {kDo, "DO 10while (x)", "DO 10 WHILE(x)"},
+      {kDo, "DO 10While (x)", "DO 10 WHILE(x)"},
       {kDo, "DO WHILE (X.LT.5)", "DO WHILE (X.LT.5)"},
       {kDo, "DO 10, WHILE (X)", "DO 10, WHILE (X)"},
       // A loop variable whose name begins with WHILE.
@@ -56,6 +57,8 @@ TEST(RewriteByKeyword, ImplicitLengthsBecomeSelectors) {
       {kImplicit, "IMPLICIT COMPLEX * 32 (C)", "IMPLICIT COMPLEX  (16)(C)"},
       {kImplicit, "IMPLICIT CHARACTER * 4 (C)", "IMPLICIT CHARACTER  (4)(C)"},
       {kImplicit, "IMPLICIT CHARACTER *  (10)  (S)", "IMPLICIT CHARACTER    (10)  (S)"},
+      {kImplicit, "IMPLICIT Character *  (10)  (S)", "IMPLICIT Character    (10)  (S)"},
+      {kImplicit, "IMPLICIT Complex * 8 (C)", "IMPLICIT Complex     (C)"},
       {kImplicit, "IMPLICIT INTEGER * 2 (I - N) , LOGICAL * 1 (L)",
        "IMPLICIT INTEGER  (2)(I - N) , LOGICAL  (1)(L)"},
       {kImplicit, "IMPLICIT NONE", "IMPLICIT NONE"},
@@ -130,6 +133,8 @@ TEST(RewriteByKeyword, StatementAfterALogicalIfGetsItsBlank) {
       {"IF (X.GT.0) GOTO10", "IF (X.GT.0) GOTO 10", 23},
       {"IF (X.GT.0) CALLFOO (A)", "IF (X.GT.0) CALL FOO (A)", 4},
       {"IF (x) callfoo (a)", "IF (x) call foo (a)", 4},
+      {"IF (x) Callfoo (a)", "IF (x) Call foo (a)", 4},
+      {"IF (X) Assign10ToI", "IF (X) Assign 10 TO I", 1},
       {"IF (X) READ (5,  * ) A", "IF (X) READ  (5,  * ) A", 35},
       {"IF (X) ASSIGN10TOI", "IF (X) ASSIGN 10 TO I", 1},
       {"IF (ITOT.GT.0) ASSIGN10TOI", "IF (ITOT.GT.0) ASSIGN 10 TO I", 1},
@@ -173,6 +178,7 @@ TEST(RewriteByKeyword, TypedFunctionBecomesTheUnitHeader) {
       {kComplex, "COMPLEX FUNCTIONF * 16 (X)", "COMPLEX (8)  FUNCTION F (X)", "FUNCTION F"},
       {kReal, "REAL functionf * 8 (x)", "REAL (8) FUNCTION f (x)", "FUNCTION f"},
       {kReal, "REAL functionf (x)", "REAL FUNCTION f (x)", "FUNCTION f"},
+      {kReal, "REAL FunctionF (X)", "REAL FUNCTION F (X)", "FUNCTION F"},
       {kInteger, "INTEGER FUNCTIONNEXT (I, J)", "INTEGER FUNCTION NEXT (I, J)", "FUNCTION NEXT"},
       // A parenthesised length moves whole in front of FUNCTION.
       {kCharacter, "CHARACTER FUNCTIONF *  ( * )  (X)", "CHARACTER ( * ) FUNCTION F     (X)",

@@ -66,6 +66,20 @@ TEST_F(InterfaceUnit, NamedConstantsStayLikeDeclarations) {
   EXPECT_TRUE(kept("PARAMETER (ALL = 'A', NY = 2) "));
 }
 
+TEST_F(InterfaceUnit, HeadersAndNamesInAnyCase) {
+  EXPECT_TRUE(kept("SubroutineJacobi (A, b, Tol) "));
+  EXPECT_EQ(converter.unit.header.view(1, 17), "SUBROUTINE Jacobi");
+  EXPECT_EQ(names(), (Names{"A", "b", "Tol"}));
+  // A name is the same name in any case.
+  for (const char* declaration : {"DoublePrecisiona (10) ", "RealB", "IntegerTOL"})
+    EXPECT_TRUE(kept(declaration)) << declaration;
+  EXPECT_FALSE(kept("RealX"));
+  EXPECT_FALSE(kept("CharacterS * ('tol') "));
+  endUnit();
+  EXPECT_TRUE(kept("realfunctiong (x) "));
+  EXPECT_EQ(names(), (Names{"g", "x"}));
+}
+
 TEST_F(InterfaceUnit, KeptDeclarationsAreRewritten) {
   kept("SUBROUTINES (X) ");
   EXPECT_TRUE(kept("REAL * 8X"));
