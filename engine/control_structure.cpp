@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "character_constants.h"
 #include "characters.h"
+#include "constant_free.h"
 #include "converter.h"
 
 namespace quorin::detail {
@@ -74,19 +76,22 @@ DoLabel readDoLabel(const StatementText& text, int length, int from) {
 
 // A comma at depth 0 after something else, in the text from `from` on (the
 // text after the `=`), tells DO 10 I = 1, N from the assignment DO10I = 1.5.
+// Constants of every kind are passed over; they are followed from the start
+// of the statement, since a Hollerith count needs what stands before it.
 bool hasLoopBounds(const StatementText& text, int length, int from) {
   int depth = 0;
-  bool inQuote = false;
   bool seen = false;
+  ConstantScanner constants;
+  const bool anyConstant = mayHoldConstant(text.view(1, length));
+  if (anyConstant)
+    for (int p = 1; p < from; ++p) constants.step(text[p]);
   for (int p = from; p <= length; ++p) {
     const char c = text[p];
-    if (c == ' ') continue;
-    if (c == '\'') {
-      inQuote = !inQuote;
-      if (!inQuote) seen = true;
+    if (anyConstant && constants.step(c)) {
+      seen = true;  // a constant is something before a comma
       continue;
     }
-    if (inQuote) continue;
+    if (c == ' ') continue;
     if (c == ',') {
       if (!seen) return false;
       if (depth == 0) return true;

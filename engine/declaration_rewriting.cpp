@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "character_constants.h"
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
@@ -275,13 +276,15 @@ void separateLogicalIfStatement(Converter& c) {
   if (open > length || text[open] != '(') return;
   c.values.keywordEnd = open + 1;
 
+  // Parentheses inside constants of every kind do not count
+  // (`IF (C.EQ.1H)) STOP`).
   int depth = 1;
-  bool inConstant = false;
   int close = 0;
+  ConstantScanner constants;
+  for (int i = 1; i <= open; ++i) constants.step(text[i]);
   for (int i = open + 1; i <= length && close == 0; ++i) {
     const char ch = text[i];
-    if (ch == '\'') inConstant = !inConstant;
-    if (inConstant || ch == '\'') continue;
+    if (constants.step(ch)) continue;
     if (ch == '(') ++depth;
     if (ch == ')' && --depth == 0) close = i;
   }

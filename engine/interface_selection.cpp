@@ -6,6 +6,7 @@
 // else of the unit is left out.
 #include <algorithm>
 
+#include "character_constants.h"
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
@@ -13,17 +14,13 @@
 namespace quorin::detail {
 namespace {
 
-// True when `name` stands in `text` outside character constants: the value
-// of a named constant ('JANFEBMAR') names nothing. Names are the same in any
-// mixture of cases (`Tol` and `TOL`).
+// True when `name` stands in `text` outside constants of every kind: the
+// value of a named constant ('JANFEBMAR', 9HJANFEBMAR) names nothing. Names
+// are the same in any mixture of cases (`Tol` and `TOL`).
 bool mentions(std::string_view text, std::string_view name) {
-  bool inConstant = false;
+  ConstantScanner constants;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\'') {
-      inConstant = !inConstant;
-      continue;
-    }
-    if (inConstant || i + name.size() > text.size()) continue;
+    if (constants.step(text[i]) || i + name.size() > text.size()) continue;
     bool same = true;
     for (std::size_t k = 0; k < name.size() && same; ++k)
       same = toUpperCase(text[i + k]) == toUpperCase(name[k]);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 
+#include "character_constants.h"
 #include "characters.h"
+#include "constant_free.h"
 #include "converter.h"
 #include "keyword_recognition.h"
 #include "keyword_table.h"
@@ -19,18 +21,19 @@ namespace {
 
 // The statement has a `,` outside parentheses and constants after its `=`:
 // `DO10I = 1, 10` is a DO loop, `DO10I = 1.5` an assignment. The character
-// right after the `=` is not looked at.
+// right after the `=` is not looked at. Constants of every kind are followed
+// from the start of the statement, since a Hollerith count needs what stands
+// before it.
 bool hasLoopComma(const StatementText& text, int equals, int length) {
   int depth = 0;
-  bool inConstant = false;
+  ConstantScanner constants;
+  const bool anyConstant = mayHoldConstant(text.view(1, length));
+  if (anyConstant)
+    for (int i = 1; i < equals + 2; ++i) constants.step(text[i]);
   for (int i = equals + 2; i <= length; ++i) {
     const char c = text[i];
+    if (anyConstant && constants.step(c)) continue;
     if (c == ' ') continue;
-    if (c == '\'') {
-      inConstant = !inConstant;
-      continue;
-    }
-    if (inConstant) continue;
     if (c == ',' && depth == 0) return true;
     if (c == '(') ++depth;
     if (c == ')') --depth;
@@ -136,14 +139,28 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   bool inConstant = false;
   int count = 0;
   FixedText<3> first;
-  // Without branches on the characters.
-  for (int i = 1; i < equals; ++i) {
-    const char c = text[i];
-    const bool significant = c != ' ';
-    inConstant ^= c == '\'';
-    depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
-    count += significant;
-    if (significant && count <= 3) first[count] = c;
+  if (mayHoldQuotedOrHollerith(text.view(1, equals - 1))) {
+    // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
+    // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
+    ConstantScanner constants;
+    for (int i = 1; i < equals; ++i) {
+      const char c = text[i];
+      const bool inside = constants.step(c);
+      depth += static_cast<int>(!inside && c == '(') - static_cast<int>(!inside && c == ')');
+      if (c != ' ' && ++count <= 3) first[count] = c;
+    }
+    inConstant = constants.insideConstant();
+  } else {
+    // Only apostrophes can open a constant here: without branches on the
+    // characters.
+    for (int i = 1; i < equals; ++i) {
+      const char c = text[i];
+      const bool significant = c != ' ';
+      inConstant ^= c == '\'';
+      depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
+      count += significant;
+      if (significant && count <= 3) first[count] = c;
+    }
   }
   test.beginsWithEquals = count == 0;
   if (depth != 0 || inConstant) return test;

@@ -64,6 +64,9 @@ TEST_F(InterfaceUnit, NamedConstantsStayLikeDeclarations) {
   EXPECT_FALSE(kept("CHARACTER * 36ALL"));
   EXPECT_FALSE(kept("PARAMETER (ALL = 'JANFEBMARAPR') "));
   EXPECT_TRUE(kept("PARAMETER (ALL = 'A', NY = 2) "));
+  EXPECT_FALSE(kept("PARAMETER (ALL = \"NYNMAX\") "));
+  EXPECT_FALSE(kept("PARAMETER (ALL = 6HNYNMAX) "));
+  EXPECT_TRUE(kept("PARAMETER (ALL = 2HNY, NY = 2) "));
 }
 
 TEST_F(InterfaceUnit, HeadersAndNamesInAnyCase) {
