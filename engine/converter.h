@@ -139,8 +139,8 @@ class Converter {
   /// reads: directives.breaks; writes: unit.
   void followBreakConditionals();
   /// The pending statement has directives between its lines. reads:
-  /// statement, unit, options; writes: output, unit.nesting, directives,
-  /// statement (cleared); false to stop.
+  /// statement, unit, options; writes: output, unit (nesting, then the
+  /// branches), directives, statement (cleared); false to stop.
   [[nodiscard]] bool processStatementWithBreaks();
   /// reads: statement, directives.breaks; writes: the statement's lines with
   /// the directives between them (only the directives unless `withStatement`).

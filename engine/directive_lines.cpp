@@ -313,18 +313,20 @@ void Converter::followBreakConditionals() {
 }
 
 bool Converter::processStatementWithBreaks() {
-  followBreakConditionals();
+  // The statement stands in every branch that its lines reach, so what it
+  // does to the nesting is done before the branches are followed.
   const auto finish = [this] {
+    followBreakConditionals();
     directives.breaks.clear();
     statement.clear();
     return true;
   };
   values = StatementValues{};
   values.textFixed = true;
-  if (unit.errorMode || options.interfaceOnly) {
-    // Copied as it stands in error mode; an interface block takes only the
-    // directives of a statement it has not recognised.
-    writeLinesWithBreaks(unit.errorMode && writesErrorModeLines());
+  if (options.interfaceOnly) {
+    // No interface body takes a statement it has not recognised; the
+    // directives stay, so that the conditionals stay whole.
+    writeLinesWithBreaks(false);
     return finish();
   }
   // Only the nesting is followed: the statement is written as its lines
