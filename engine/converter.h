@@ -85,7 +85,12 @@ class Converter {
   bool isLastInputLine(std::string_view& line);
   /// reads: sourceLine.raw, options: a statement line whose text past
   /// column 80 the line length leaves out.
-  bool holdsIgnoredText() const;
+  bool holdsIgnoredText() const {
+    // Beyond a card's sequence field, columns 73-80, text is code.
+    constexpr std::size_t kSequenceFieldEnd = 80;
+    return sourceLine.raw.size() > kSequenceFieldEnd && options.lineLength == kLineColumns &&
+           sourceLine.raw.find_first_not_of(" \t", kSequenceFieldEnd) != std::string_view::npos;
+  }
   /// reads: options, unit: error-mode lines reach the output.
   bool writesErrorModeLines() const;
   /// reads: sourceLine.
@@ -119,7 +124,10 @@ class Converter {
 
   // ==== Preprocessor directives (directive_lines.cpp) =====================
   /// reads: sourceLine.raw, directives.continuing.
-  bool isDirectiveLine() const;
+  bool isDirectiveLine() const {
+    return (!sourceLine.raw.empty() && sourceLine.raw.front() == '#') ||
+           directives.continuing != DirectiveKind::None;
+  }
   /// reads: sourceLine.raw, statement; writes: directives, output, unit
   /// (the branch's state).
   void readDirectiveLine();
@@ -130,7 +138,10 @@ class Converter {
   /// reads: directives.conditionals; writes: unit, report (a branch's errors).
   void followConditional(const WaitingLine& line);
   /// reads/writes: directives.deferred (emptied); writes: output, unit.
-  void placeDeferredLines();
+  void placeDeferredLines() {
+    if (!directives.deferred.empty()) placeEachDeferredLine();
+  }
+  void placeEachDeferredLine();
   /// writes: directives.deferred; false when no directive waits, and the
   /// comment line `text` goes where comments go.
   bool deferComment(std::string_view text);

@@ -223,11 +223,6 @@ void ConditionalNesting::close(ProgramUnit& unit) {
   branches_.pop_back();
 }
 
-bool Converter::isDirectiveLine() const {
-  return directives.continuing != DirectiveKind::None ||
-         (!sourceLine.raw.empty() && sourceLine.raw.front() == '#');
-}
-
 void Converter::readDirectiveLine() {
   WaitingLine line;
   line.text.assign(sourceLine.raw);
@@ -289,7 +284,7 @@ void Converter::followConditional(const WaitingLine& line) {
   }
 }
 
-void Converter::placeDeferredLines() {
+void Converter::placeEachDeferredLine() {
   for (const WaitingLine& line : directives.deferred) placeWaitingLine(line);
   directives.deferred.clear();
 }

@@ -33,10 +33,17 @@ using SourceColumns = FixedText<kMaxLineColumns>;
 // Columns 1 to the line length, blank-padded: a line never leaves anything
 // of the one before it.
 void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
-  const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(lineLength)));
-  // Whole lines are long enough for one block copy.
-  line.copy(&columns[1], static_cast<std::size_t>(length));
-  columns.blank(length + 1, lineLength);
+  const auto place = [&](int width) {
+    const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(width)));
+    // Whole lines are long enough for one block copy.
+    line.copy(&columns[1], static_cast<std::size_t>(length));
+    columns.blank(length + 1, width);
+  };
+  // A card's length known here makes the copy and the padding cheaper.
+  if (lineLength == kLineColumns)
+    place(kLineColumns);
+  else
+    place(lineLength);
 }
 
 // Columns of a statement line as the tab-format convention reads them: a tab
@@ -100,6 +107,13 @@ int scanStart(const SourceColumns& line, int lastText, ConstantScanner& constant
 // All columns to the line length blank; a statement line is told by its
 // first eight.
 bool allBlank(const SourceColumns& line, int lineLength) {
+  static_assert(kLineColumns % 8 == 0);
+  // Cards first: a bound known here lets the loop be unrolled.
+  if (lineLength == kLineColumns) {
+    for (int column = 1; column <= kLineColumns; column += 8)
+      if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
+    return true;
+  }
   int column = 1;
   for (; column + 7 <= lineLength; column += 8)
     if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
@@ -108,13 +122,7 @@ bool allBlank(const SourceColumns& line, int lineLength) {
   return true;
 }
 
-// Non-blank text past column 80 lies beyond a card's sequence field, so it
-// is code that a line length of 72 leaves out.
-bool holdsTextPastColumn80(std::string_view line) {
-  constexpr std::size_t kSequenceFieldEnd = 80;
-  return line.size() > kSequenceFieldEnd &&
-         line.find_first_not_of(" \t", kSequenceFieldEnd) != std::string_view::npos;
-}
+
 
 std::string_view trimmedRight(std::string_view text) {
   const std::size_t end = text.find_last_not_of(" \t");
@@ -124,12 +132,11 @@ std::string_view trimmedRight(std::string_view text) {
 }  // namespace
 
 bool Converter::readInputLine(std::string_view& line) {
-  if (sourceLine.lookedAheadPending) {
-    sourceLine.lookedAheadPending = false;
-    line = sourceLine.lookedAhead;
-    return true;
-  }
-  return files.input->readLine(line);
+  if (!sourceLine.lookedAheadPending) [[likely]]
+    return files.input->readLine(line);
+  sourceLine.lookedAheadPending = false;
+  line = sourceLine.lookedAhead;
+  return true;
 }
 
 bool Converter::isLastInputLine(std::string_view& line) {
@@ -256,7 +263,9 @@ void Converter::splitInlineComment() {
   ConstantScanner constants = continuation ? sourceLine.openConstant : ConstantScanner{};
   if (inQuote && !constants.insideConstant()) constants.step('\'');
   const int lineLength = options.lineLength;
-  const int lastText = sourceLine.columns.trimmedLength(lineLength);
+  // A card's length known here lets the search be unrolled.
+  const int lastText = lineLength == kLineColumns ? sourceLine.columns.trimmedLength(kLineColumns)
+                                                  : sourceLine.columns.trimmedLength(lineLength);
   int column = 7;
   if (commentColumn == 0 && !constants.insideConstant())
     column = scanStart(sourceLine.columns, lastText, constants);
@@ -392,7 +401,12 @@ bool Converter::dispatchLine() {
   const bool continuation = mark != ' ' && mark != '0';
   sourceLine.continuationMark = continuation ? '&' : ' ';
   const int width = options.textColumns();
-  sourceLine.text.copyFrom(1, sourceLine.columns, 7, width);
+  // The text of a card has a length known here, which makes the copies
+  // plain moves.
+  if (width == kTextColumns)
+    sourceLine.text.copyFrom(1, sourceLine.columns, 7, kTextColumns);
+  else
+    sourceLine.text.copyFrom(1, sourceLine.columns, 7, width);
 
   if (continuation) {
     if (unit.errorMode) {
@@ -409,7 +423,10 @@ bool Converter::dispatchLine() {
       statement.clear();
       return true;
     }
-    statement.text.copyFrom(statement.length + 1, sourceLine.text, 1, width);
+    if (width == kTextColumns)
+      statement.text.copyFrom(statement.length + 1, sourceLine.text, 1, kTextColumns);
+    else
+      statement.text.copyFrom(statement.length + 1, sourceLine.text, 1, width);
     statement.length += width;
     ++statement.continuationCount;
     return true;
@@ -426,7 +443,10 @@ bool Converter::dispatchLine() {
       // The statement before is complete, so the directives after it stand
       // between two statements.
       placeDeferredLines();
-      statement.text.copyFrom(1, sourceLine.text, 1, width);
+      if (width == kTextColumns)
+        statement.text.copyFrom(1, sourceLine.text, 1, kTextColumns);
+      else
+        statement.text.copyFrom(1, sourceLine.text, 1, width);
       statement.length = width;
       statement.label = sourceLine.label;
       if (!unit.errorMode) return true;
@@ -453,8 +473,5 @@ bool Converter::isCommentLine() const {
 
 bool Converter::isBlankLine() const { return allBlank(sourceLine.columns, options.lineLength); }
 
-bool Converter::holdsIgnoredText() const {
-  return options.lineLength == kLineColumns && holdsTextPastColumn80(sourceLine.raw);
-}
 
 }  // namespace quorin::detail

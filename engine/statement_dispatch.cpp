@@ -200,7 +200,8 @@ bool Converter::processStatement() {
   } else if (options.blankSeparation) {
     recogniseKeyword();
     // The unit is what its header says, from the header on.
-    if (unit.header.trimmedLength(kUnitHeaderLength) > 0)
+    // A recorded header begins with its keyword.
+    if (unit.header[1] != ' ')
       unit.kind = unit.headerNamesSubprogram() ? UnitKind::Subprogram : UnitKind::Neither;
     // Only subprograms have interface bodies: a main program or BLOCK DATA
     // cannot stand in an INTERFACE block.
