@@ -4,8 +4,8 @@
 // and compiled there with the folder as working directory, so that the file
 // name gfortran records for I/O statements is the same in both dumps. The
 // original is forced to fixed form, the conversion to free form. gfortran is
-// started with fork and execv and an argument vector: the paths come from
-// outside and never pass through a shell.
+// started with an argument vector: the paths come from outside and never
+// pass through a shell.
 //
 // An interface-only conversion (a ".fi" file holding one INTERFACE block) is
 // checked by compiling a small free-form module whose declarations part
@@ -13,15 +13,11 @@
 // interface block.
 #include "oracle.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "child_process.h"
+#include "quorin/path_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -44,13 +40,7 @@ constexpr const char* kCompilerOutput = "compiler.txt";
 /// everything in it when the object goes.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::error_code ignored;
-    std::string pattern = (fs::temp_directory_path(ignored) / "quorin-oracle-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) != nullptr) path_ = name.data();
-  }
+  TemporaryFolder() : path_(makeTemporaryFolder("quorin-oracle-")) {}
   ~TemporaryFolder() {
     if (path_.empty()) return;
     std::error_code ignored;
@@ -89,67 +79,18 @@ struct CompilerRun {
 };
 
 /// Runs `executable` with `arguments` in `folder`, its output going to a file
-/// there. A pipe closed on exec tells a failed exec from a compiler error.
+/// there.
 CompilerRun runCompiler(const std::string& executable, const std::vector<std::string>& arguments,
                         const fs::path& folder) {
   CompilerRun run;
-  std::vector<std::string> words;
-  words.push_back(executable);
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const std::string folderText = folder.string();
-  const std::string outputPath = (folder / kCompilerOutput).string();
-
-  int failurePipe[2];
-  if (::pipe2(failurePipe, O_CLOEXEC) != 0) {
-    run.problem = std::string("cannot create a pipe: ") + std::strerror(errno);
-    return run;
-  }
-  pid_t child = ::fork();
-  if (child < 0) {
-    run.problem = std::string("cannot start a process: ") + std::strerror(errno);
-    ::close(failurePipe[0]);
-    ::close(failurePipe[1]);
-    return run;
-  }
-  if (child == 0) {
-    // Only async-signal-safe calls between fork and exec.
-    int failure = 0;
-    int output = -1;
-    if (::chdir(folderText.c_str()) != 0) {
-      failure = errno;
-    } else if ((output = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)) < 0) {
-      failure = errno;
-    } else if (::dup2(output, STDOUT_FILENO) < 0 || ::dup2(output, STDERR_FILENO) < 0) {
-      failure = errno;
-    } else {
-      int input = ::open("/dev/null", O_RDONLY);
-      if (input >= 0) ::dup2(input, STDIN_FILENO);
-      ::execv(argv[0], argv.data());
-      failure = errno;
-    }
-    ssize_t ignored = ::write(failurePipe[1], &failure, sizeof failure);
-    (void)ignored;
-    ::_exit(127);
-  }
-  ::close(failurePipe[1]);
-  int failure = 0;
-  ssize_t got;
-  do {
-    got = ::read(failurePipe[0], &failure, sizeof failure);
-  } while (got < 0 && errno == EINTR);
-  ::close(failurePipe[0]);
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (got == static_cast<ssize_t>(sizeof failure)) {
-    run.problem = std::string("cannot run ") + executable + ": " + std::strerror(failure);
+  const fs::path outputPath = folder / kCompilerOutput;
+  const ChildRun child = runChild(executable, arguments, folder, {{}, outputPath, {}});
+  if (!child.started) {
+    run.problem = child.problem;
     return run;
   }
   run.started = true;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitCode = child.exitCode;
   run.messages = readWholeFile(outputPath).value_or("");
   return run;
 }
@@ -246,13 +187,13 @@ bool stageCopy(const TemporaryFolder& folder, const std::string& source, const c
     *problem = "cannot create a temporary folder";
     return false;
   }
-  std::optional<std::string> text = readWholeFile(source);
+  std::optional<std::string> text = readWholeFile(pathFromText(source));
   if (!text) {
     *problem = "cannot read " + source;
     return false;
   }
   if (!writeWholeFile(folder.path() / name, *text)) {
-    *problem = "cannot write into " + folder.path().string();
+    *problem = "cannot write into " + textFromPath(folder.path());
     return false;
   }
   return true;
@@ -260,8 +201,8 @@ bool stageCopy(const TemporaryFolder& folder, const std::string& source, const c
 
 std::string absoluteFolderOf(const std::string& path) {
   std::error_code ignored;
-  fs::path absolute = fs::absolute(path, ignored);
-  return absolute.parent_path().string();
+  fs::path absolute = fs::absolute(pathFromText(path), ignored);
+  return textFromPath(absolute.parent_path());
 }
 
 Verification verifyInterface(const std::string& executable, const std::string& convertedPath,
@@ -274,7 +215,7 @@ Verification verifyInterface(const std::string& executable, const std::string& c
   const std::string wrapper = std::string("module quorin_interface_check\n") + "include '" +
                               kInterfaceFile + "'\n" + "end module quorin_interface_check\n";
   if (!writeWholeFile(folder.path() / kWrapperFile, wrapper)) {
-    return {Verdict::DoesNotCompile, "cannot write into " + folder.path().string()};
+    return {Verdict::DoesNotCompile, "cannot write into " + textFromPath(folder.path())};
   }
   CompilerRun run = runCompiler(
       executable, compileArguments("-ffree-form", kWrapperFile, includeFolder, false),
@@ -289,13 +230,9 @@ Verification verifyInterface(const std::string& executable, const std::string& c
 }  // namespace
 
 std::optional<std::string> locateExecutable(const std::string& program) {
-  auto runnable = [](const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
-  };
+  const auto runnable = isRunnableFile;
   if (program.empty()) return std::nullopt;
-  if (program.find('/') != std::string::npos) {
+  if (std::any_of(program.begin(), program.end(), isPathSeparator)) {
     if (runnable(program)) return program;
     return std::nullopt;
   }
@@ -303,12 +240,14 @@ std::optional<std::string> locateExecutable(const std::string& program) {
   std::string entries = searchPath != nullptr ? searchPath : "/usr/bin:/bin";
   std::size_t start = 0;
   while (start <= entries.size()) {
-    std::size_t end = entries.find(':', start);
+    std::size_t end = entries.find(searchPathSeparator(), start);
     if (end == std::string::npos) end = entries.size();
     std::string folder = entries.substr(start, end - start);
     if (folder.empty()) folder = ".";
     std::string candidate = folder + "/" + program;
     if (runnable(candidate)) return candidate;
+    if (const char* suffix = executableSuffix(); *suffix != '\0' && runnable(candidate + suffix))
+      return candidate + suffix;
     start = end + 1;
   }
   return std::nullopt;
