@@ -3,7 +3,7 @@
 # offering to install Mono and Gecko, which no console program needs.
 # startWine starts Wine's server and waits until the prefix is ready, so
 # that the first test does not pay for setting it up; stopWine stops it.
-export WINEPREFIX="$1/wine-prefix"
+export WINEPREFIX="$(cd "$1" && pwd)/wine-prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY

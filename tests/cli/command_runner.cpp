@@ -1,8 +1,12 @@
 #include "command_runner.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
+
+#include "child_process.h"
 
 namespace quorin::cli::testing {
 namespace fs = std::filesystem;
@@ -28,9 +32,8 @@ std::string shellQuoted(const std::string& text) {
 }
 
 void CommandTest::SetUp() {
-  std::string pattern = (fs::temp_directory_path() / "quorin-cli-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
+  folder_ = makeTemporaryFolder("quorin-cli-");
+  ASSERT_FALSE(folder_.empty());
 }
 
 void CommandTest::TearDown() {
@@ -41,7 +44,11 @@ void CommandTest::TearDown() {
 namespace {
 
 int exitCodeOf(int systemResult) {
+#ifdef _WIN32
+  return systemResult;
+#else
   return WIFEXITED(systemResult) ? WEXITSTATUS(systemResult) : 128 + WTERMSIG(systemResult);
+#endif
 }
 
 std::string commandLine(const std::vector<std::string>& arguments) {
@@ -59,12 +66,10 @@ CommandResult CommandTest::run(const std::vector<std::string>& arguments, const 
   const fs::path capture = folder_.parent_path() / (folder_.filename().string() + ".capture");
   fs::create_directories(capture);
   writeFile(capture / "in", input);
-  const std::string shell = "cd " + shellQuoted(folder_.string()) + " && " + commandLine(arguments) +
-                            " <" + shellQuoted((capture / "in").string()) + " >" +
-                            shellQuoted((capture / "out").string()) + " 2>" +
-                            shellQuoted((capture / "err").string());
+  const ChildRun child = runChild(QUORIN_EXE, arguments, folder_, {capture / "in", capture / "out", capture / "err"});
+  EXPECT_TRUE(child.started) << child.problem;
   CommandResult result;
-  result.exitCode = exitCodeOf(std::system(shell.c_str()));
+  result.exitCode = child.exitCode;
   result.out = readFile(capture / "out");
   result.err = readFile(capture / "err");
   fs::remove_all(capture);

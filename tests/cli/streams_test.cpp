@@ -75,6 +75,7 @@ TEST_F(CommandTest, FilterAndStdoutGiveTheBytesOfTheInMemoryConversion) {
 }
 
 TEST_F(CommandTest, FilterTellsAWriteErrorOnStandardOutput) {
+  QUORIN_SKIP_ON_WINDOWS("a POSIX shell, /dev/full and SIGPIPE");
   // More output than a pipe holds, so that a write meets the closed pipe.
   std::string source;
   for (int copy = 0; copy < 5000; ++copy) source += kSumUpSource;
@@ -116,6 +117,7 @@ TEST_F(CommandTest, StdoutWritesOneFileAndNoOutputFile) {
 }
 
 TEST_F(CommandTest, ProgressLineOnlyOnATerminal) {
+  QUORIN_SKIP_ON_WINDOWS("a pseudo-terminal (script(1))");
   for (const char* name : {"a.f", "b.f", "c.f"}) write(name, kSumUpSource);
   const std::string progress = "[3/3] 0 failed";
 

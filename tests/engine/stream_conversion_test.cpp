@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "quorin/quorin.h"
+#include "system_features.h"
 
 namespace quorin {
 namespace {
@@ -123,6 +124,8 @@ TEST(StreamConversion, MatchesTextConversionWhateverTheLineEnds) {
 
 TEST(StreamConversion, WritesToAStreamInMemory) {
   // Such a stream has no descriptor to write to past its buffer.
+  QUORIN_SKIP_ON_WINDOWS("open_memstream");
+#ifndef _WIN32
   std::string source;
   while (source.size() < 3 * 65536) source += contentsOf(fs::path(QUORIN_GOLDEN_DIR) / "sumup.f");
   const File input = temporaryFileWith(source);
@@ -136,12 +139,14 @@ TEST(StreamConversion, WritesToAStreamInMemory) {
   std::free(text);
   EXPECT_EQ(streamed.writeError, 0);
   EXPECT_TRUE(written == convertText(source, {}).output);
+#endif
 }
 
 TEST(StreamConversion, TellsAFailedWriteAndStopsReading) {
   std::string source;
   while (source.size() < 4 * 65536) source += contentsOf(fs::path(QUORIN_GOLDEN_DIR) / "declarations.f");
   const File input = temporaryFileWith(source);
+  QUORIN_SKIP_ON_WINDOWS("a full device (/dev/full)");
   const File full(std::fopen("/dev/full", "w"));
   ASSERT_TRUE(full) << "no /dev/full";
   const StreamConversion streamed = convertStream(input.get(), full.get(), {});
@@ -152,6 +157,7 @@ TEST(StreamConversion, TellsAFailedWriteAndStopsReading) {
 
 TEST(StreamConversion, TellsAFailedRead) {
   // A folder opens as a stream, but reading it fails.
+  QUORIN_SKIP_ON_WINDOWS("a folder that opens as a stream");
   const File folder(std::fopen(QUORIN_GOLDEN_DIR, "r"));
   ASSERT_TRUE(folder);
   const File output(std::tmpfile());

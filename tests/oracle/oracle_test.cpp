@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "system_features.h"
+
 namespace quorin::cli {
 namespace {
 
@@ -78,16 +80,13 @@ TEST(Oracle, LeavesNoTemporaryFolderBehind) {
   const fs::path scratch = fs::temp_directory_path() / "quorin-oracle-test-tmp";
   fs::remove_all(scratch);
   fs::create_directories(scratch);
-  const char* previous = std::getenv("TMPDIR");
+  using quorin::testing::kTemporaryFolderVariable;
+  const char* previous = std::getenv(kTemporaryFolderVariable);
   const std::string saved = previous != nullptr ? previous : "";
-  ::setenv("TMPDIR", scratch.c_str(), 1);
+  quorin::testing::setEnvironment(kTemporaryFolderVariable, scratch.string().c_str());
   Verification result = verifyConversion(fixture("series_sum.f"),
                                          fixture("series_sum_right.f90"), "gfortran", false);
-  if (previous != nullptr) {
-    ::setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
+  quorin::testing::setEnvironment(kTemporaryFolderVariable, previous != nullptr ? saved.c_str() : nullptr);
   const bool empty = fs::is_empty(scratch);
   fs::remove_all(scratch);
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
