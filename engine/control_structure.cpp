@@ -48,14 +48,66 @@ class NonBlankCursor {
   int position_;
 };
 
+// The label after DO: up to five digits, blanks skipped.
+struct DoLabel {
+  int digits = 0;  // digits read; 0 when no label stands there
+  int value = 0;
+  int after = 0;   // the first position after the label
+};
+
+DoLabel readDoLabel(const StatementText& text, int length, int from) {
+  DoLabel label;
+  label.after = length + 1;
+  for (int p = from; p <= length; ++p) {
+    const char c = text[p];
+    if (c == ' ') continue;
+    if (!isDigit(c) || label.digits == 5) {
+      label.after = p;
+      break;
+    }
+    ++label.digits;
+    label.value = label.value * 10 + (c - '0');
+  }
+  return label;
+}
+
+// A comma at depth 0 after something else, in the text from `from` on (the
+// text after the `=`), tells DO 10 I = 1, N from the assignment DO10I = 1.5.
+bool hasLoopBounds(const StatementText& text, int length, int from) {
+  int depth = 0;
+  bool inQuote = false;
+  bool seen = false;
+  for (int p = from; p <= length; ++p) {
+    const char c = text[p];
+    if (c == ' ') continue;
+    if (c == '\'') {
+      inQuote = !inQuote;
+      if (!inQuote) seen = true;
+      continue;
+    }
+    if (inQuote) continue;
+    if (c == ',') {
+      if (!seen) return false;
+      if (depth == 0) return true;
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    seen = true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ControlClass Converter::classifyControl() {
-  const int length = statementLength;
-  const auto& text = statementText;
-  controlClass = ControlClass::Plain;
+  const int length = statement.length;
+  const auto& text = statement.text;
+  ControlClass controlClass = ControlClass::Plain;
 
-  if (doDepth > 0 && statementLabel == doLabelStack[doDepth]) return controlClass = ControlClass::DoEnd;
+  const Nesting& nesting = unit.nesting;
+  if (nesting.doDepth > 0 && statement.label == nesting.doLabelStack[nesting.doDepth])
+    return ControlClass::DoEnd;
 
   NonBlankCursor cursor(text, length, 0);
   if (length < 1 || !cursor.next()) return controlClass;
@@ -89,11 +141,11 @@ ControlClass Converter::classifyControl() {
       return controlClass;
     }
     case 'I':
-      return controlClass = blockIf(cursor, "F(", ControlClass::IfThen);
+      return blockIf(cursor, "F(", ControlClass::IfThen);
     case 'D':
-      return controlClass = classifyDo(cursor.position());
+      return classifyDo(cursor.position());
     case 'F':
-      if (statementLabel != 0 && cursor.spells("ORMAT(")) controlClass = ControlClass::Format;
+      if (statement.label != 0 && cursor.spells("ORMAT(")) controlClass = ControlClass::Format;
       return controlClass;
     default:
       return controlClass;
@@ -101,30 +153,17 @@ ControlClass Converter::classifyControl() {
 }
 
 ControlClass Converter::classifyDo(int letterD) {
-  const int length = statementLength;
-  auto& text = statementText;
+  const int length = statement.length;
+  auto& text = statement.text;
   NonBlankCursor cursor(text, length, letterD);
   if (!cursor.spells("O")) return ControlClass::Plain;
 
-  // The label: up to five digits, blanks skipped.
-  doLabelDigits.fill();
-  int digits = 0;
-  int q = length + 1;
-  for (int p = cursor.position() + 1; p <= length; ++p) {
-    const char c = text[p];
-    if (c == ' ') continue;
-    if (!isDigit(c) || digits == 5) {
-      q = p;
-      break;
-    }
-    doLabelDigits[++digits] = c;
-  }
-  if (digits == 0) return ControlClass::Plain;
-  doLabel = 0;
-  for (int i = 1; i <= digits; ++i) doLabel = doLabel * 10 + (doLabelDigits[i] - '0');
-  if (doLabel == 0) return ControlClass::Plain;
+  const DoLabel label = readDoLabel(text, length, cursor.position() + 1);
+  if (label.digits == 0) return ControlClass::Plain;
+  values.doLabel = label.value;
+  if (label.value == 0) return ControlClass::Plain;
 
-  NonBlankCursor rest(text, length, q - 1);
+  NonBlankCursor rest(text, length, label.after - 1);
   if (!rest.next() || rest.current() == ',') return ControlClass::DoStart;
 
   // The control variable: a letter, then letters and digits, six at most.
@@ -135,56 +174,33 @@ ControlClass Converter::classifyDo(int letterD) {
     if (nameLength == 6 || !(isLetter(rest.current()) || isDigit(rest.current()))) break;
     ++nameLength;
   }
-  if (rest.current() != '=') return ControlClass::Plain;
+  if (rest.current() != '=' || !hasLoopBounds(text, length, rest.position() + 1))
+    return ControlClass::Plain;
 
-  // A comma at depth 0 after something else tells DO 10 I = 1, N from the
-  // assignment DO10I = 1.5.
-  int depth = 0;
-  bool inQuote = false;
-  bool seen = false;
-  bool confirmed = false;
-  for (int p = rest.position() + 1; p <= length && !confirmed; ++p) {
-    const char c = text[p];
-    if (c == ' ') continue;
-    if (c == '\'') {
-      inQuote = !inQuote;
-      if (!inQuote) seen = true;
-      continue;
-    }
-    if (inQuote) continue;
-    if (c == ',') {
-      if (!seen) return ControlClass::Plain;
-      if (depth == 0) confirmed = true;
-      continue;
-    }
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    seen = true;
-  }
-  if (!confirmed) return ControlClass::Plain;
-
-  if (blankSeparation && length < kStatementCapacity) insertCharacters(q, " ");
+  if (options.blankSeparation && length < kStatementCapacity) insertCharacters(label.after, " ");
   return ControlClass::DoStart;
 }
 
 void Converter::controlBeforeWrite(ControlClass kind) {
+  Nesting& nesting = unit.nesting;
   switch (kind) {
     case ControlClass::DoStart:
-      if (doDepth < kDoStackCapacity) {
-        doLabelStack[doDepth + 1] = doLabel;
+      if (nesting.doDepth < kDoStackCapacity) {
+        nesting.doLabelStack[nesting.doDepth + 1] = values.doLabel;
         values.doOpened = true;
       }
       break;
     case ControlClass::DoEnd: {
       int closed = 0;
-      for (int entry = doDepth; entry >= 1 && doLabelStack[entry] == statementLabel; --entry)
+      for (int entry = nesting.doDepth;
+           entry >= 1 && nesting.doLabelStack[entry] == statement.label; --entry)
         ++closed;
-      doDepth -= closed;
+      nesting.doDepth -= closed;
       // The CONTINUE that ends a single loop becomes END DO; one shared by
       // several loops stays as it is.
-      if (closed == 1 && statementLength == 10 && statementText.holds(1, "CONTINUE  ")) {
-        statementText.put(1, "END DO    ");
-        statementLength = 6;
+      if (closed == 1 && statement.length == 10 && statement.text.holds(1, "CONTINUE  ")) {
+        statement.text.put(1, "END DO    ");
+        statement.length = 6;
       }
       break;
     }
@@ -192,19 +208,19 @@ void Converter::controlBeforeWrite(ControlClass kind) {
       values.ifOpened = true;
       break;
     case ControlClass::EndIf:
-      if (ifDepth > 0)
-        --ifDepth;
+      if (nesting.ifDepth > 0)
+        --nesting.ifDepth;
       else
-        unitSyntaxError = true;
+        diagnostics().syntaxError();
       break;
     case ControlClass::Format:
       values.formatMark = true;
       break;
     case ControlClass::Else:
-      if (ifDepth > 0)
+      if (nesting.ifDepth > 0)
         values.elseMark = true;
       else
-        unitSyntaxError = true;
+        diagnostics().syntaxError();
       break;
     case ControlClass::Plain:
     case ControlClass::BadDoLabel:
@@ -213,10 +229,11 @@ void Converter::controlBeforeWrite(ControlClass kind) {
 }
 
 void Converter::controlAfterWrite() {
-  if (values.doOpened) ++doDepth;
-  if (values.ifOpened) ++ifDepth;
-  maxDoDepth = std::max(maxDoDepth, doDepth);
-  maxIfDepth = std::max(maxIfDepth, ifDepth);
+  Nesting& nesting = unit.nesting;
+  if (values.doOpened) ++nesting.doDepth;
+  if (values.ifOpened) ++nesting.ifDepth;
+  report.maxDoDepth = std::max(report.maxDoDepth, nesting.doDepth);
+  report.maxIfDepth = std::max(report.maxIfDepth, nesting.ifDepth);
 }
 
 }  // namespace quorin::detail

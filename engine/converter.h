@@ -1,50 +1,21 @@
-// The converter: the working state of one conversion and the pipeline steps
-// that read and rewrite it. One Converter converts one file at a time; use
-// one per thread.
+// The converter: the working state of one conversion, in the named groups of
+// converter_state.h, and the pipeline steps that read and rewrite it. One
+// Converter converts one file at a time; use one per thread.
+//
+// Each step says in one line what it reads and what it writes. Steps that
+// can stop the conversion return [[nodiscard]] bool, true to go on; only
+// convert() turns a stop into kIllegalLine.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "character_constants.h"
-#include "fixed_text.h"
+#include "converter_state.h"
 #include "quorin/quorin.h"
 
 namespace quorin::detail {
-
-inline constexpr int kLineColumns = 72;          // columns read per source line
-inline constexpr int kTextColumns = 66;          // text columns 7-72
-inline constexpr int kStatementCapacity = 2640;  // 40 lines of 66
-inline constexpr int kMaxContinuations = 39;
-inline constexpr int kHeldCommentCapacity = 200;
-inline constexpr int kDoStackCapacity = 32;
-inline constexpr int kUnitHeaderLength = 42;
-inline constexpr int kInterfaceNameCapacity = 445;
-inline constexpr int kInterfaceNameLength = 6;
-inline constexpr int kNoKeyword = 43;
-
-// Statuses inside the engine.
-inline constexpr int kInputStatusNotOpened = 888;
-inline constexpr int kOutputStatusNotOpened = 999;
-inline constexpr int kIllegalLineStatus = 9999;
-
-/// Where lines come from: one line per call, without its terminator.
-class LineSource {
- public:
-  virtual ~LineSource() = default;
-  /// False at the end of the input (or on a read failure).
-  virtual bool readLine(std::string_view& line) = 0;
-};
-
-/// Where lines go: the terminator is added by the sink.
-class LineSink {
- public:
-  virtual ~LineSink() = default;
-  virtual void writeLine(std::string_view line) = 0;
-};
 
 /// The control role of one statement.
 enum class ControlClass : int {
@@ -58,195 +29,156 @@ enum class ControlClass : int {
   BadDoLabel = -9999,
 };
 
+struct KeywordRow;
+
 /// Whether a statement opens or closes an INTERFACE block.
 enum class InterfaceMark { None, Opens, Closes };
 
-/// Values handed from one pipeline step to the next; cleared per statement.
-struct StatementValues {
-  bool isAssignment = false;
-  bool dropStatement = false;
-  bool doOpened = false;
-  bool ifOpened = false;
-  bool elseMark = false;
-  bool formatMark = false;
-  int keywordNumber = kNoKeyword;
-  int keywordEnd = 0;
-  // The statement began with IF( and has an = outside parentheses.
-  bool ifAssignmentMark = false;
-};
-
-using StatementText = FixedText<kStatementCapacity>;
-
 class Converter {
  public:
-  /// Puts the options into effect (indent limited, interface-only forces
-  /// blank separation).
-  void applyOptions(const ConversionOptions& options);
-
-  /// Converts the whole input; returns 0 or kIllegalLineStatus.
-  int convertSource(LineSource& input, LineSink& output, LineSink& log);
-
   /// One whole conversion: options, the source, and the log lines that
   /// follow the heading (run report, or the illegal-line note).
   ConversionStatus convert(const ConversionOptions& options, LineSource& input, LineSink& output,
                            LineSink& log);
 
-  /// The run report lines (five, plus the notes that apply).
+  // ==== State =============================================================
+  OptionsInEffect options;
+  SourceLine sourceLine;
+  Files files;
+  PendingStatement statement;
+  StatementValues values;  // cleared for every statement
+  HeldComments heldComments;
+  ProgramUnit unit;
+  RunReport report;
+  Scratch scratch;
+  /// Records syntax errors and the report's flags: the only writer of the
+  /// unit's error mode and of those flags.
+  Diagnostics diagnostics() { return Diagnostics(unit, report); }
+
+  // ==== The conversion (statement_dispatch.cpp) ===========================
+  /// reads: requested options; writes: options (indent limited,
+  /// interface-only forcing blank separation).
+  void applyOptions(const ConversionOptions& requested);
+  /// reads: all of the input; writes: files, output, log; false when an
+  /// illegal line stopped it.
+  [[nodiscard]] bool convertSource(LineSource& input, LineSink& output, LineSink& log);
+  /// writes: every group but options, files and scratch, reset whole.
+  void startSource();
+  /// reads: report; writes: the run report lines to `log`.
   void writeRunReport(LineSink& log) const;
 
-  // ---- Options in effect -------------------------------------------------
-  bool blankSeparation = true;
-  bool interfaceOnly = false;
-  int indentDepth = 3;
-  int maxIndentLevel = 10;
-
-  // ---- Current line (source reading) -------------------------------------
-  FixedText<kLineColumns> sourceLine;
-  int lineLabel = 0;
-  char lineContinuation = ' ';
-  FixedText<kTextColumns> lineText;
-  std::string_view rawLine;  // the line as read, for comment lines past column 72
-  std::string_view lineRest;  // what followed a CR that ended the line just read
-  bool lineRestPending = false;
-
-  // ---- Pending statement --------------------------------------------------
-  StatementText statementText;
-  int statementLength = 0;
-  int statementLabel = 0;
-  int continuationCount = 0;
-  bool blanksNormalised = false;
-  // The statement as assembled, before operator spacing; a statement that
-  // begins with no keyword goes on in this form.
-  StatementText unspacedText;
-  int unspacedLength = 0;
-
-  // ---- Held comments ------------------------------------------------------
-  // Each held line is a slice of heldCommentText; lines of up to 72 columns
-  // are stored blank-padded to 72, longer ones whole.
-  std::string heldCommentText;
-  OneBased<int, kHeldCommentCapacity + 1> heldCommentEnds;  // end offsets
-  int heldCommentCount = 0;
-  bool statementSeen = false;
-  std::string commentScratch;  // a comment line being converted
-  ConstantScanner openConstant;  // a constant left open at the end of the last line
-
-  // ---- Program unit -------------------------------------------------------
-  FixedText<kUnitHeaderLength> unitHeader;
-  bool unitSyntaxError = false;
-  OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> interfaceNames;
-  OneBased<int, kInterfaceNameCapacity> interfaceNameLengths;
-  int interfaceNameCount = 0;
-  int interfaceBlockDepth = 0;  // INTERFACE blocks open inside the unit
-  // A statement had more names than the list holds; counts only while the
-  // list is full, so it needs no reset of its own.
-  bool interfaceNamesOverflowed = false;
-
-  // ---- Nesting ------------------------------------------------------------
-  OneBased<int, kDoStackCapacity> doLabelStack;
-  int doDepth = 0;
-  int doLabel = 0;
-  FixedText<5> doLabelDigits;
-  int ifDepth = 0;
-  ControlClass controlClass = ControlClass::Plain;
-
-  // ---- Run report ---------------------------------------------------------
-  int linesRead = 0;
-  int unitsRead = 0;
-  int maxDoDepth = 0;
-  int maxIfDepth = 0;
-  bool globalSyntaxError = false;
-  bool statementTooLong = false;
-  bool nonStandardKeyword = false;
-
-  // ---- Scratch buffers ----------------------------------------------------
-  StatementText workText;
-  StatementText shiftBuffer;
-  FixedText<5> lengthDigits;
-  StatementText layoutBuffer;
-  int layoutLength = 0;
-
-  // ---- Per-statement values -----------------------------------------------
-  StatementValues values;
-
-  // ---- Files of the current conversion ------------------------------------
-  LineSource* inputFile = nullptr;
-  LineSink* outputFile = nullptr;
-  LineSink* errorLog = nullptr;
-
   // ==== Source reading and statement assembly (source_reader.cpp) =========
+  /// reads: input, sourceLine.restAfterCr; writes: sourceLine; false at the end.
   bool readSourceLine();
-  void holdComment();
-  void splitInlineComment();
-  void flushHeldComments();
-  void holdCommentLine(std::string_view line);
-  std::string_view heldComment(int number) const;
+  /// reads: sourceLine.
   bool isCommentLine() const;
+  /// reads: sourceLine.columns.
   bool isBlankLine() const;
-  /// Reads columns 1-5 into lineLabel; false when they hold no number.
+  /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.
+  void holdComment();
+  /// reads/writes: sourceLine.columns, sourceLine.openConstant; writes:
+  /// heldComments or output.
+  void splitInlineComment();
+  /// reads: sourceLine.columns; writes: sourceLine.label; false when columns
+  /// 1-5 hold no number.
   bool readLabelField();
-  /// Step D: dispatches the current statement line; returns false when the
-  /// conversion must stop (status set in `status`).
-  bool dispatchLine(int& status);
-  void writeFixedLayout();
-  void writeIntersectionLayout();
-  void writeIllegalLine();
-  /// Writes one 72-column comment line (or a longer one whole).
+  /// reads: sourceLine; writes: statement, unit, output; false to stop.
+  [[nodiscard]] bool dispatchLine();
+  /// reads: heldComments; writes: output, heldComments (emptied).
+  void flushHeldComments();
+  /// writes: `line` to output, blank-padded to 72 columns.
   void writeCommentLine(std::string_view line);
+  /// reads: sourceLine; writes: the line unconverted to output.
+  void writeFixedLayout();
+  /// reads: statement; writes: its lines unconverted to output.
+  void writeIntersectionLayout();
+  /// reads: sourceLine.columns; writes: the illegal-line lines to log.
+  void writeIllegalLine();
 
   // ==== Statement dispatch and program units (statement_dispatch.cpp) =====
-  void startSource();
+  /// reads: statement, unit, options; writes: statement (cleared), unit,
+  /// values, output; false to stop.
+  [[nodiscard]] bool processStatement();
+  /// reads: statement.
   bool isEndStatement() const;
+  /// reads: statement.
   InterfaceMark interfaceMark() const;
-  /// The statement's non-blank characters in upper case, in `buffer`
-  /// (empty when they do not fit).
   using SignificantCharacters = std::array<char, 64>;
+  /// reads: statement; writes: its non-blank characters in upper case to
+  /// `buffer` (empty when they do not fit).
   std::string_view significantCharacters(SignificantCharacters& buffer) const;
-  /// The unit makes an interface body (a SUBROUTINE or FUNCTION unit).
-  bool unitHasInterfaceBody() const;
-  /// Tracks INTERFACE blocks for a statement; true when it lies in one.
+  /// reads: statement; writes: unit.nesting.interfaceBlockDepth; true when
+  /// the statement lies in an INTERFACE block.
   bool followInterfaceBlock();
+  /// reads: unit, statement.label; writes: output, report, statement
+  /// (cleared), heldComments (flushed), unit (reset).
   void endProgramUnit();
-  /// Runs the pipeline on the pending statement; false on an illegal line.
-  bool processStatement();
-  /// The end-of-input step; returns 0 or kIllegalLineStatus.
-  int finishInput();
-  void writeEndLine(int label);
-  /// Counts the unit read and writes its END line with `label`.
+  /// reads: unit, options; writes: report.unitsRead, the END line to output.
   void closeUnit(int label);
+  /// reads: unit.header; writes: the END line with `label` to output.
+  void writeEndLine(int label);
+  /// reads: statement, unit; writes: output, report, heldComments; false to stop.
+  [[nodiscard]] bool finishInput();
 
   // ==== Operator spacing (operator_spacing.cpp) ===========================
+  /// reads: statement, options; writes: statement (spaced, two blanks at
+  /// its end), report.
   void spaceOperators();
 
   // ==== Keyword recognition (keyword_recognition.cpp) =====================
+  /// reads: statement, options; writes: statement (keyword normalised),
+  /// values, unit.header, unit.interfaceNames, report.
   void recogniseKeyword();
-  /// The DOUBLE COMPLEX extension; false when the statement is no such.
+  /// reads/writes: statement (`row`'s keyword in upper case at position 1,
+  /// a blank after it); writes: values.keywordEnd, report.
+  void normaliseKeyword(const KeywordRow& row, bool lowerCase);
+  /// What keyword `number` asks for. reads: statement, values, options;
+  /// writes: unit.header, unit.interfaceNames, values, statement.
+  void followKeyword(int number);
+  /// reads: statement, options; writes: statement, unit.header, values;
+  /// false when the statement is no DOUBLE COMPLEX statement.
   bool recogniseDoubleComplex();
   /// The 32-character name field for the text after a unit keyword.
   static FixedText<32> extractUnitName(std::string_view text);
 
   // ==== Declaration rewriting (declaration_rewriting.cpp) =================
+  /// reads: statement, values; writes: statement, values, unit.header,
+  /// unit.errorMode, report.
   void rewriteByKeyword();
 
   // ==== Interface-block selection (interface_selection.cpp) ===============
+  /// reads: statement, values, unit.interfaceNames; writes: values.dropStatement.
   void selectInterfaceStatement();
+  /// reads: statement, values, unit.header; writes: unit.interfaceNames.
   void collectInterfaceNames();
-  /// `text` names an entry of the interface name list.
+  /// reads: unit.interfaceNames; true when `text` names one of them.
   bool mentionsInterfaceName(std::string_view text) const;
 
   // ==== Control-structure analysis (control_structure.cpp) ================
+  /// reads: statement, unit.nesting; writes: values.doLabel, statement (a
+  /// blank after a DO label).
   ControlClass classifyControl();
-  /// The labelled DO test, from the statement's first letter D.
+  /// As classifyControl, for a statement whose first letter D is at `letterD`.
   ControlClass classifyDo(int letterD);
+  /// reads: statement, values.doLabel; writes: values, unit.nesting,
+  /// statement (END DO), unit.errorMode.
   void controlBeforeWrite(ControlClass controlClass);
+  /// reads: values; writes: unit.nesting, report.
   void controlAfterWrite();
 
   // ==== Output formatting (output_layout.cpp) =============================
+  /// reads: statement, values, unit.nesting, options; writes: output,
+  /// heldComments (flushed).
   void writeStatement();
+  /// As writeStatement, in the indented layout; false, with nothing
+  /// written, when the statement must take the unindented one.
+  bool writeIndentedLayout();
+  /// reads: statement; writes: statement.length (trimmed), output.
   void writeUnindentedLayout();
 
   // ==== Editing the statement text (statement_text.cpp) ===================
-  /// Inserts `text` at `position`, shifting the tail right through
-  /// shiftBuffer. False (nothing changed) when it would pass the capacity.
+  /// reads/writes: statement. Inserts `text` at `position`; false (nothing
+  /// changed) when it would pass the capacity.
   bool insertCharacters(int position, std::string_view text);
 };
 

@@ -6,6 +6,7 @@
 // that is not part of `**` (`REAL * 8X`), one blank before each `(` and
 // after each `)` and `,`, two blanks at the end.
 #include <algorithm>
+#include <string>
 
 #include "characters.h"
 #include "converter.h"
@@ -27,8 +28,6 @@ int find(const StatementText& text, std::string_view word, int from, int to) {
     if (text.holds(i, word)) return i;
   return 0;
 }
-
-void markSyntaxError(Converter& c) { c.unitSyntaxError = true; }
 
 // The digits of a kind, at most five.
 struct KindDigits {
@@ -72,8 +71,8 @@ void writeSelector(StatementText& text, int from, int to, std::string_view lengt
 // a WHILE followed by its condition counts, so that `DO 10WHILEX = 1, 5`
 // stays a loop over WHILEX.
 void separateDoWhile(Converter& c) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   auto findWhile = [&](std::string_view word) {
     for (int w = find(text, word, 1, length); w != 0; w = find(text, word, w + 1, length)) {
       int after = w + 5;
@@ -91,15 +90,15 @@ void separateDoWhile(Converter& c) {
   } else if (c.insertCharacters(w, " ")) {
     text.put(w + 1, "WHILE");
   } else {
-    c.statementTooLong = true;
+    c.diagnostics().statementTooLong();
   }
 }
 
 // Rule for IMPLICIT: `IMPLICIT REAL * 8 (A - H)` becomes
 // `IMPLICIT REAL  (8)(A - H)`; default lengths are dropped.
 void rewriteImplicitLengths(Converter& c) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   if (find(text, '*', 1, length) == 0) return;
 
   // CHARACTER*(n) needs no asterisk in front of its parenthesised length.
@@ -127,7 +126,7 @@ void rewriteImplicitLengths(Converter& c) {
     text[i + 1] = '(';
     const int open = find(text, '(', i + 2, length);
     if (open == 0) {
-      markSyntaxError(c);
+      c.diagnostics().syntaxError();
       return;
     }
     text[open - 1] = ')';
@@ -144,6 +143,55 @@ void rewriteImplicitLengths(Converter& c) {
 
 enum class RuleOutcome { NotApplicable, Done, Stop };
 
+// A length written from a position on, blanks skipped.
+struct WrittenLength {
+  bool fault = false;  // nothing, more than five digits, or nothing after them
+  KindDigits digits;   // empty when no digit stands there
+  int after = 0;       // the first position after the digits
+};
+
+WrittenLength readWrittenLength(const StatementText& text, int from, int length) {
+  WrittenLength written;
+  int i = from;
+  while (i <= length && text[i] == ' ') ++i;
+  if (i > length) {
+    written.fault = true;
+    return written;
+  }
+  if (!isDigit(text[i])) return written;
+  KindDigits& digits = written.digits;
+  digits.digits[++digits.count] = text[i];
+  for (++i; i <= length; ++i) {
+    const char ch = text[i];
+    if (ch == ' ') continue;
+    if (!isDigit(ch)) break;
+    if (digits.count == 5) {
+      written.fault = true;
+      return written;
+    }
+    digits.digits[++digits.count] = ch;
+  }
+  written.fault = i > length;
+  written.after = i;
+  return written;
+}
+
+// Writes the kind selector of a type length over positions from..to; a
+// default length (REAL*4, COMPLEX*8) leaves only blanks.
+void writeTypeSelector(StatementText& text, int keyword, int from, int to,
+                       std::string_view lengthText) {
+  const bool defaultLength =
+      (lengthText == "4" && keyword != kCharacter) || (lengthText == "8" && keyword == kComplex);
+  if (defaultLength) {
+    text.blank(from, to);
+  } else if (const KindDigits kind = complexKind(lengthText);
+             keyword == kComplex && kind.count > 0) {
+    writeSelector(text, from, to, kind.view());
+  } else {
+    writeSelector(text, from, to, lengthText);
+  }
+}
+
 // Type length (`REAL * 8X` becomes `REAL(8)  X`) and the label of ASSIGN
 // (`ASSIGN 10TOI` becomes `ASSIGN 10 TO I`).
 RuleOutcome rewriteTypeLength(Converter& c) {
@@ -155,42 +203,23 @@ RuleOutcome rewriteTypeLength(Converter& c) {
                                     {kInteger, "INTEGER *"}, {kComplex, "COMPLEX *"},
                                     {kAssign, "ASSIGN "},    {kCharacter, "CHARACTER *"}};
   const int keyword = c.values.keywordNumber;
-  StatementText& text = c.statementText;
+  StatementText& text = c.statement.text;
   const auto form = std::find_if(std::begin(kForms), std::end(kForms), [&](const Form& f) {
     return f.keyword == keyword && text.holds(1, f.begin);
   });
   if (form == std::end(kForms)) return RuleOutcome::NotApplicable;
 
-  const int length = c.statementLength;
   const int start = static_cast<int>(form->begin.size()) + 1;
-  int i = start;
-  while (i <= length && text[i] == ' ') ++i;
-  if (i > length) {
-    markSyntaxError(c);
+  const WrittenLength written = readWrittenLength(text, start, c.statement.length);
+  if (written.fault) {
+    c.diagnostics().syntaxError();
     return RuleOutcome::Stop;
   }
-  if (!isDigit(text[i])) return RuleOutcome::NotApplicable;
-  c.lengthDigits.fill();
-  int digits = 1;
-  c.lengthDigits[1] = text[i];
-  for (++i; i <= length; ++i) {
-    const char ch = text[i];
-    if (ch == ' ') continue;
-    if (!isDigit(ch)) break;
-    if (digits == 5) {
-      markSyntaxError(c);
-      return RuleOutcome::Stop;
-    }
-    c.lengthDigits[++digits] = ch;
-  }
-  if (i > length) {
-    markSyntaxError(c);
-    return RuleOutcome::Stop;
-  }
-  const int p = i;  // the first character after the length
+  if (written.digits.count == 0) return RuleOutcome::NotApplicable;
+  const int p = written.after;  // the first character after the length
   c.values.keywordEnd = p;
-  if (length >= kStatementCapacity - 1) {
-    c.statementTooLong = true;
+  if (c.statement.length >= kStatementCapacity - 1) {
+    c.diagnostics().statementTooLong();
     return RuleOutcome::Stop;
   }
 
@@ -200,37 +229,25 @@ RuleOutcome rewriteTypeLength(Converter& c) {
     text.put(p, " TO ");
     return RuleOutcome::Done;
   }
-
   c.insertCharacters(p, " ");
   // From the blank before the `*` to the last digit: the place of the selector.
-  const int from = start - 2;
-  const int to = p - 1;
-  const std::string_view lengthText = c.lengthDigits.view(1, digits);
-  const bool defaultLength =
-      (lengthText == "4" && keyword != kCharacter) || (lengthText == "8" && keyword == kComplex);
-  if (defaultLength) {
-    text.blank(from, to);
-  } else if (const KindDigits kind = complexKind(lengthText);
-             keyword == kComplex && kind.count > 0) {
-    writeSelector(text, from, to, kind.view());
-  } else {
-    writeSelector(text, from, to, lengthText);
-  }
+  writeTypeSelector(text, keyword, start - 2, p - 1, written.digits.view());
   return RuleOutcome::Done;
 }
 
 // Assumed length: `CHARACTER *  ( * ) S` loses the asterisk before `(`.
 void rewriteAssumedLength(Converter& c) {
-  if (c.values.keywordNumber != kCharacter || !c.statementText.holds(1, "CHARACTER *  ( * )")) return;
-  c.statementText[11] = ' ';
+  if (c.values.keywordNumber != kCharacter || !c.statement.text.holds(1, "CHARACTER *  ( * )"))
+    return;
+  c.statement.text[11] = ' ';
   c.values.keywordEnd = 19;
 }
 
 // The keyword of the statement after a logical IF condition gets a blank
 // after it: `IF (X.GT.0) GOTO10` becomes `IF (X.GT.0) GOTO 10`.
 void separateLogicalIfStatement(Converter& c) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   int open = 3;
   while (open <= length && text[open] == ' ') ++open;
   if (open > length || text[open] != '(') return;
@@ -260,16 +277,16 @@ void separateLogicalIfStatement(Converter& c) {
   if (number == kNoKeyword) return;
   c.values.keywordEnd = s + keywordRow(number).length + 1;
   if (length >= kStatementCapacity - 2) {
-    c.statementTooLong = true;
+    c.diagnostics().statementTooLong();
     return;
   }
   c.insertCharacters(c.values.keywordEnd, " ");
   if (number != kAssign) return;
   const int after = c.values.keywordEnd + 1;
-  int to = find(text, "TO", after, c.statementLength);
-  if (to == 0) to = find(text, "to", after, c.statementLength);
+  int to = find(text, "TO", after, c.statement.length);
+  if (to == 0) to = find(text, "to", after, c.statement.length);
   if (to == 0) {
-    markSyntaxError(c);
+    c.diagnostics().syntaxError();
     return;
   }
   c.insertCharacters(to, "  ");
@@ -293,16 +310,15 @@ int matchingParenthesis(const StatementText& text, int open, int length) {
 // right after the moved FUNCTION, or 0 when the length stays where it is;
 // -1 on a syntax error.
 int moveFunctionLength(Converter& c, int name, int star, int open) {
-  StatementText& text = c.statementText;
-  const int length = c.statementLength;
+  StatementText& text = c.statement.text;
+  const int length = c.statement.length;
   const int function = name - 8;
   int nameEnd = star - 1;
   while (nameEnd >= name && text[nameEnd] == ' ') --nameEnd;
   const int nameLength = nameEnd - name + 1;
-  // The name and the length are kept in shiftBuffer, at their own
-  // positions, while the span is rewritten.
-  c.shiftBuffer.copyFrom(name, text, name, nameLength);
-  const std::string_view nameText = c.shiftBuffer.view(name, nameLength);
+  // The name and the length are kept apart while the span is rewritten;
+  // function headers with a length are rare, so plain strings serve.
+  const std::string nameText(text.view(name, nameLength));
 
   int lengthStart = star + 1;
   while (lengthStart < open && text[lengthStart] == ' ') ++lengthStart;
@@ -311,8 +327,7 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
     const int close = matchingParenthesis(text, open, length);
     if (close == 0) return 0;
     if (find(text, '(', close + 1, length) == 0) return -1;  // no argument list
-    c.shiftBuffer.copyFrom(open, text, open, close - open + 1);
-    const std::string_view selector = c.shiftBuffer.view(open, close - open + 1);
+    const std::string selector(text.view(open, close - open + 1));
     text.blank(function, close);
     text.put(function, selector);
     const int moved = function + static_cast<int>(selector.size()) + 1;
@@ -326,8 +341,7 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
   while (lengthEnd > star && text[lengthEnd] == ' ') --lengthEnd;
   const int digits = lengthEnd - lengthStart + 1;
   if (digits > 5) return -1;
-  c.shiftBuffer.copyFrom(lengthStart, text, lengthStart, digits);
-  const std::string_view lengthText = c.shiftBuffer.view(lengthStart, digits);
+  const std::string lengthText(text.view(lengthStart, digits));
   // `(`, the length, `)`, a blank, FUNCTION and the name, in the span from
   // FUNCTION to the blank before the argument list.
   const int spanEnd = open - 2;
@@ -349,36 +363,36 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
 // A type statement whose keyword is followed by FUNCTION is the header of a
 // function unit: `REAL FUNCTIONF (X)` becomes `REAL FUNCTION F (X)`.
 void rewriteTypedFunction(Converter& c) {
-  StatementText& text = c.statementText;
+  StatementText& text = c.statement.text;
   const int after = c.values.keywordEnd;
   if (!text.holds(after + 1, "FUNCTION") && !text.holds(after + 1, "function")) return;
   text.put(after + 1, "FUNCTION");  // a recognised keyword is written in upper case
   const int name = after + 9;
   c.values.keywordEnd = name;
-  const int length = c.statementLength;
-  c.unitHeader.fill();
-  c.unitHeader.put(1, "FUNCTION");
-  c.unitHeader.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
+  const int length = c.statement.length;
+  c.unit.header.fill();
+  c.unit.header.put(1, "FUNCTION");
+  c.unit.header.put(9, Converter::extractUnitName(text.view(name, length - name + 1)).view(1, 32));
   c.values.keywordNumber = kFunction;
 
   // The argument list (or a length in parentheses) follows the name; a
   // selector in front of FUNCTION, as in REAL(8) FUNCTION F, is not it.
   const int open = find(text, '(', name, length);
   if (open == 0) {
-    markSyntaxError(c);
+    c.diagnostics().syntaxError();
     return;
   }
   const int star = find(text, '*', name, open);
   if (star != 0) {
     const int moved = moveFunctionLength(c, name, star, open);
     if (moved < 0) {
-      markSyntaxError(c);
+      c.diagnostics().syntaxError();
       return;
     }
     if (moved > 0) c.values.keywordEnd = moved;
   }
-  if (c.statementLength >= kStatementCapacity - 2) {
-    c.statementTooLong = true;
+  if (c.statement.length >= kStatementCapacity - 2) {
+    c.diagnostics().statementTooLong();
     return;
   }
   c.insertCharacters(c.values.keywordEnd, " ");

@@ -39,7 +39,7 @@ void Converter::selectInterfaceStatement() {
   if (row.interface != InterfaceTreatment::Declaration) return;
 
   // The text after the keyword, before declaration rewriting.
-  const std::string_view rest = statementText.view(row.length + 1, statementLength - row.length);
+  const std::string_view rest = statement.text.view(row.length + 1, statement.length - row.length);
   // A typed FUNCTION statement is the unit's header.
   if (rest.find("FUNCTION") != std::string_view::npos ||
       rest.find("function") != std::string_view::npos)
@@ -48,47 +48,47 @@ void Converter::selectInterfaceStatement() {
 }
 
 bool Converter::mentionsInterfaceName(std::string_view text) const {
+  const InterfaceNames& list = unit.interfaceNames;
   // Names that did not fit into the list could be the ones declared here.
-  if (interfaceNamesOverflowed && interfaceNameCount == kInterfaceNameCapacity) return true;
+  if (list.overflowed && list.count == kInterfaceNameCapacity) return true;
   // A plain search: a dummy argument A keeps REAL ALPHA as well as REAL A.
-  for (int m = 1; m <= interfaceNameCount; ++m)
-    if (mentions(text, interfaceNames[m].view(1, interfaceNameLengths[m]))) return true;
+  for (int m = 1; m <= list.count; ++m)
+    if (mentions(text, list.names[m].view(1, list.lengths[m]))) return true;
   return false;
 }
 
 void Converter::collectInterfaceNames() {
+  InterfaceNames& list = unit.interfaceNames;
   if (values.keywordNumber == kFunction) {
     // The function name comes first: positions 1-9 of the header hold
     // FUNCTION and a blank.
-    interfaceNameCount = 1;
-    interfaceNamesOverflowed = false;
-    interfaceNames[1].fill();
-    interfaceNames[1].put(1, unitHeader.view(10, kInterfaceNameLength));
-    interfaceNameLengths[1] = interfaceNames[1].trimmedLength(kInterfaceNameLength);
-  } else if (interfaceNameCount == 0) {
-    interfaceNamesOverflowed = false;  // a new unit's list
+    list.count = 1;
+    list.overflowed = false;
+    list.names[1].fill();
+    list.names[1].put(1, unit.header.view(10, kInterfaceNameLength));
+    list.lengths[1] = list.names[1].trimmedLength(kInterfaceNameLength);
   }
 
   auto addName = [&](int from, int length) {
-    if (interfaceNameCount == kInterfaceNameCapacity) {
-      interfaceNamesOverflowed = true;
+    if (list.count == kInterfaceNameCapacity) {
+      list.overflowed = true;
       return;
     }
-    ++interfaceNameCount;
+    ++list.count;
     const int kept = std::min(length, kInterfaceNameLength);
-    interfaceNames[interfaceNameCount].fill();
-    interfaceNames[interfaceNameCount].put(1, statementText.view(from, kept));
-    interfaceNameLengths[interfaceNameCount] = kept;
+    list.names[list.count].fill();
+    list.names[list.count].put(1, statement.text.view(from, kept));
+    list.lengths[list.count] = kept;
   };
 
-  const int length = statementLength;
+  const int length = statement.length;
   auto find = [&](char c, int from) {
     for (int i = from; i <= length; ++i)
-      if (statementText[i] == c) return i;
+      if (statement.text[i] == c) return i;
     return 0;
   };
   const int open = find('(', 1);
-  if (open == 0 || open + 1 > length || statementText[open + 1] == ')') return;
+  if (open == 0 || open + 1 > length || statement.text[open + 1] == ')') return;
   // A second `(` means the first one held a length before the argument
   // list, as in CHARACTER ( * ) FUNCTION F (X).
   const int second = find('(', open + 1);
@@ -100,15 +100,15 @@ void Converter::collectInterfaceNames() {
     const int comma = find(',', item);
     const int close = find(')', item);
     const int end = (comma != 0 && (close == 0 || comma < close)) ? comma : close;
-    const bool alternateReturn = item + 1 <= length && statementText[item + 1] == '*';
+    const bool alternateReturn = item + 1 <= length && statement.text[item + 1] == '*';
     if (end == 0) {
       // No closing parenthesis: the list ends with the statement.
-      const int last = statementText.trimmedLength(length);
+      const int last = statement.text.trimmedLength(length);
       if (last >= item && !alternateReturn) addName(item, last - item + 1);
       return;
     }
     if (!alternateReturn) addName(item, end - item);
-    if (statementText[end] == ')') return;
+    if (statement.text[end] == ')') return;
     item = end + 2;
   }
 }

@@ -11,6 +11,7 @@
 
 #include "characters.h"
 #include "converter.h"
+#include "keyword_recognition.h"
 #include "keyword_table.h"
 
 namespace quorin::detail {
@@ -60,23 +61,24 @@ bool assignmentFollowsCondition(const StatementText& text, int equals) {
 }
 
 // The letters after a leading DO can begin a DO statement: a label, the
-// loop variable of an unlabelled DO (`loopFound`), WHILE and its condition,
+// loop variable of an unlabelled DO (`loopComma`), WHILE and its condition,
 // or nothing. Otherwise the statement only begins with the letters D and O
 // (`DOUBLE COMPLEX Z`) and is not a DO statement.
-bool canFollowDo(const FixedText<15>& leading, bool loopFound) {
-  if (loopFound || isDigit(leading[3]) || leading[3] == ' ') return true;
+bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
+  if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
   return (leading.holds(3, "WHILE") || leading.holds(3, "while")) && leading[8] == '(';
 }
 
 // A statement without a keyword goes on as it was written, only trimmed,
 // since spaced text would run its words together (`DOUBLE COMPLEX Z` would
 // read DOUBLECOMPLEXZ).
-void restoreSourceText(Converter& c) {
-  const int trimmed = c.unspacedText.trimmedLength(std::min(c.unspacedLength, kStatementCapacity));
-  c.statementText.fill();
-  c.statementText.copyFrom(1, c.unspacedText, 1, trimmed);
-  c.statementLength = std::min(trimmed + 2, kStatementCapacity);
-  c.blanksNormalised = false;
+void restoreSourceText(PendingStatement& statement) {
+  const int trimmed =
+      statement.unspacedText.trimmedLength(std::min(statement.unspacedLength, kStatementCapacity));
+  statement.text.fill();
+  statement.text.copyFrom(1, statement.unspacedText, 1, trimmed);
+  statement.length = std::min(trimmed + 2, kStatementCapacity);
+  statement.blanksNormalised = false;
 }
 
 // The rows are in the alphabetical order of their first letters, so the
@@ -113,126 +115,133 @@ RowRange rowsStartingWith(char c) {
 
 }  // namespace
 
-void Converter::recogniseKeyword() {
-  values.isAssignment = false;
-  values.dropStatement = interfaceOnly;
-  values.ifAssignmentMark = false;
-  values.keywordNumber = kNoKeyword;
-  values.keywordEnd = 0;
-  const int length = statementLength;
-
-  // Assignment test: an `=` outside parentheses and constants makes the
-  // statement an assignment, unless it is a DO loop or a logical IF.
-  bool loopFound = false;
-  {
-    int depth = 0;
-    bool inConstant = false;
-    int count = 0;
-    FixedText<3> first;
-    int equals = 0;
-    // Only the text before the first `=` counts, and nothing without one.
-    const std::size_t firstEquals = statementText.view(1, length).find('=');
-    if (firstEquals != std::string_view::npos) equals = static_cast<int>(firstEquals) + 1;
-    // Without branches on the characters.
-    for (int i = 1; i < equals; ++i) {
-      const char c = statementText[i];
-      const bool significant = c != ' ';
-      inConstant ^= c == '\'';
-      depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
-      count += significant;
-      if (significant && count <= 3) first[count] = c;
-    }
-    if (equals != 0) {
-      if (count == 0) unitSyntaxError = true;  // the statement begins with `=`
-      if (depth == 0 && !inConstant) {
-        values.isAssignment = true;
-        // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no
-        // assignment either, though its keyword is not recognised.
-        if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
-          if (!hasLoopComma(statementText, equals, length)) return;
-          values.isAssignment = false;
-          loopFound = true;
-        } else if (first.holds(1, "IF(") || first.holds(1, "if(")) {
-          values.ifAssignmentMark = true;
-          if (!assignmentFollowsCondition(statementText, equals)) return;
-          values.isAssignment = false;
-        } else {
-          return;
-        }
-      }
-    }
+AssignmentTest testAssignment(const StatementText& text, int length) {
+  AssignmentTest test;
+  // Only the text before the first `=` counts, and nothing without one.
+  const std::size_t firstEquals = text.view(1, length).find('=');
+  if (firstEquals == std::string_view::npos) return test;
+  const int equals = static_cast<int>(firstEquals) + 1;
+  int depth = 0;
+  bool inConstant = false;
+  int count = 0;
+  FixedText<3> first;
+  // Without branches on the characters.
+  for (int i = 1; i < equals; ++i) {
+    const char c = text[i];
+    const bool significant = c != ' ';
+    inConstant ^= c == '\'';
+    depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
+    count += significant;
+    if (significant && count <= 3) first[count] = c;
   }
+  test.beginsWithEquals = count == 0;
+  if (depth != 0 || inConstant) return test;
+  test.isAssignment = true;
+  // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no assignment
+  // either, though its keyword is not recognised.
+  if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
+    test.loopComma = hasLoopComma(text, equals, length);
+    test.isAssignment = !test.loopComma;
+  } else if (first.holds(1, "IF(") || first.holds(1, "if(")) {
+    test.ifWithAssignment = true;
+    test.isAssignment = !assignmentFollowsCondition(text, equals);
+  }
+  return test;
+}
 
-  // Keyword search over the first 15 significant characters: blanks play
-  // no part, so `GO TO` is GOTO; letters must be all upper or all lower case.
+KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma) {
+  // Blanks play no part, so `GO TO` is GOTO; letters must be all upper or
+  // all lower case.
   FixedText<15> leading;
   for (int i = 1, found = 0; i <= length && found < 15; ++i) {
-    const char c = statementText[i];
+    const char c = text[i];
     leading[found + 1] = c;  // a blank here is overwritten or stays padding
     found += c != ' ';
   }
-  int number = kNoKeyword;
-  bool lowerCase = false;
   const RowRange rows = rowsStartingWith(leading[1]);
   for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
     const bool upperMatch = leading.holds(1, row.upper);
     if (!upperMatch && !leading.holds(1, row.lower)) continue;
-    if (k == kDo && !canFollowDo(leading, loopFound)) continue;
-    number = k;
-    lowerCase = !upperMatch;
-    break;
+    if (k == kDo && !canFollowDo(leading, loopComma)) continue;
+    return {k, !upperMatch};
   }
-  if (number == kNoKeyword) {
-    nonStandardKeyword = true;
-    if (!recogniseDoubleComplex()) restoreSourceText(*this);
+  return {};
+}
+
+void Converter::recogniseKeyword() {
+  values.isAssignment = false;
+  values.dropStatement = options.interfaceOnly;
+  values.ifAssignmentMark = false;
+  values.keywordNumber = kNoKeyword;
+  values.keywordEnd = 0;
+
+  const AssignmentTest test = testAssignment(statement.text, statement.length);
+  if (test.beginsWithEquals) diagnostics().syntaxError();
+  values.isAssignment = test.isAssignment;
+  values.ifAssignmentMark = test.ifWithAssignment;
+  if (test.isAssignment) return;
+
+  const KeywordMatch match = lookUpKeyword(statement.text, statement.length, test.loopComma);
+  if (match.number == kNoKeyword) {
+    diagnostics().nonStandardKeyword();
+    if (!recogniseDoubleComplex()) restoreSourceText(statement);
     return;
   }
-  values.keywordNumber = number;
-  const KeywordRow& row = keywordRow(number);
-  const int n = row.length;
+  values.keywordNumber = match.number;
+  normaliseKeyword(keywordRow(match.number), match.lowerCase);
+  followKeyword(match.number);
+}
 
-  // Normalisation: the keyword in upper case from position 1; blanks that
-  // stood before or inside it now stand after it.
+void Converter::normaliseKeyword(const KeywordRow& row, bool lowerCase) {
+  const int n = row.length;
+  // The keyword in upper case from position 1; blanks that stood before or
+  // inside it now stand after it.
   int last = 0;
-  for (int i = 1, found = 0; i <= length; ++i)
-    if (statementText[i] != ' ' && ++found == n) {
+  for (int i = 1, found = 0; i <= statement.length; ++i)
+    if (statement.text[i] != ' ' && ++found == n) {
       last = i;
       break;
     }
   if (lowerCase || last != n) {
-    statementText.put(1, row.upper);
-    statementText.blank(n + 1, last);
+    statement.text.put(1, row.upper);
+    statement.text.blank(n + 1, last);
   }
   values.keywordEnd = n + 1;
 
   // One blank after the keyword when something is run into it.
-  const char next = statementText[n + 1];
+  const char next = statement.text[n + 1];
   if (next != ' ' && row.blankAfter && next != row.noBlankBefore) {
     if (insertCharacters(n + 1, " "))
-      blanksNormalised = true;
+      statement.blanksNormalised = true;
     else
-      statementTooLong = true;
+      diagnostics().statementTooLong();
   }
+}
 
-  if (interfaceOnly) {
+void Converter::followKeyword(int number) {
+  const KeywordRow& row = keywordRow(number);
+  const int n = row.length;
+  if (options.interfaceOnly) {
     selectInterfaceStatement();
     if (values.dropStatement) return;
   }
 
   if (row.header) {
-    unitHeader.fill();
-    unitHeader.put(1, row.upper);
-    const FixedText<32> name = extractUnitName(statementText.view(n + 2, statementLength - n - 1));
-    unitHeader.put(n + 1, name.view(1, 32));
+    unit.header.fill();
+    unit.header.put(1, row.upper);
+    const FixedText<32> name =
+        extractUnitName(statement.text.view(n + 2, statement.length - n - 1));
+    unit.header.put(n + 1, name.view(1, 32));
   }
 
-  if (interfaceOnly && (number == kFunction || number == kSubroutine)) collectInterfaceNames();
+  if (options.interfaceOnly && (number == kFunction || number == kSubroutine))
+    collectInterfaceNames();
 
   if (row.rewritten && !(number == kIf && values.ifAssignmentMark)) rewriteByKeyword();
 
   // A type statement that turned out to be a typed FUNCTION header.
-  if (number != kFunction && values.keywordNumber == kFunction && interfaceOnly) {
+  if (number != kFunction && values.keywordNumber == kFunction && options.interfaceOnly) {
     values.dropStatement = false;
     collectInterfaceNames();
   }
@@ -259,24 +268,26 @@ FixedText<32> Converter::extractUnitName(std::string_view text) {
 bool Converter::recogniseDoubleComplex() {
   constexpr std::string_view kUpper = "DOUBLECOMPLEX";
   constexpr int n = static_cast<int>(kUpper.size());
-  if (statementLength <= n || statementLength + 2 > kStatementCapacity) return false;
-  if (!statementText.holds(1, kUpper) && !statementText.holds(1, "doublecomplex")) return false;
-  statementText.put(1, kUpper);
-  if (statementText[n + 1] != ' ') insertCharacters(n + 1, " ");
-  blanksNormalised = true;
+  if (statement.length <= n || statement.length + 2 > kStatementCapacity) return false;
+  if (!statement.text.holds(1, kUpper) && !statement.text.holds(1, "doublecomplex")) return false;
+  statement.text.put(1, kUpper);
+  if (statement.text[n + 1] != ' ') insertCharacters(n + 1, " ");
+  statement.blanksNormalised = true;
 
   const int rest = n + 2;
-  if (!statementText.holds(rest, "FUNCTION") && !statementText.holds(rest, "function")) {
-    if (interfaceOnly)
-      values.dropStatement = !mentionsInterfaceName(statementText.view(rest, statementLength - rest + 1));
+  if (!statement.text.holds(rest, "FUNCTION") && !statement.text.holds(rest, "function")) {
+    if (options.interfaceOnly)
+      values.dropStatement =
+          !mentionsInterfaceName(statement.text.view(rest, statement.length - rest + 1));
     return true;
   }
-  statementText.put(rest, "FUNCTION");
-  if (statementText[rest + 8] != ' ') insertCharacters(rest + 8, " ");
-  unitHeader.fill();
-  unitHeader.put(1, "FUNCTION");
-  unitHeader.put(9, extractUnitName(statementText.view(rest + 9, statementLength - rest - 8)).view(1, 32));
-  if (interfaceOnly) {
+  statement.text.put(rest, "FUNCTION");
+  if (statement.text[rest + 8] != ' ') insertCharacters(rest + 8, " ");
+  unit.header.fill();
+  unit.header.put(1, "FUNCTION");
+  const std::string_view name = statement.text.view(rest + 9, statement.length - rest - 8);
+  unit.header.put(9, extractUnitName(name).view(1, 32));
+  if (options.interfaceOnly) {
     values.keywordNumber = kFunction;
     values.dropStatement = false;
     collectInterfaceNames();

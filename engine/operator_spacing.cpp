@@ -11,6 +11,7 @@
 #include "constant_free.h"
 #include "characters.h"
 #include "converter.h"
+#include "operator_spacing.h"
 
 namespace quorin::detail {
 
@@ -29,7 +30,7 @@ int appendTwoBlanks(StatementText& text, int used) {
 /// What an operator character outside a character constant becomes.
 /// `previous` and `next` are its neighbours in the squeezed text, or 0
 /// where there is none.
-std::string_view spacedForm(char c, char previous, char next) {
+std::string_view spacedFormOf(char c, char previous, char next) {
   // The Fortran 90 operators of two characters stay whole: the relational
   // ==, /=, <=, >=, the pointer assignment => and the brackets (/ and /).
   if (c == '=' && (previous == '=' || previous == '/' || previous == '<' || previous == '>'))
@@ -61,90 +62,110 @@ std::string_view spacedForm(char c, char previous, char next) {
   }
 }
 
-/// The characters that spacedForm may space; every other one stays as it is.
+/// The characters that spacedFormOf may space; every other one stays as it is.
 constexpr auto kOperatorCharacters = [] {
   std::array<bool, 256> operators{};
   for (const unsigned char c : std::string_view("()=,*/+-<>")) operators[c] = true;
   return operators;
 }();
 
+/// Rebuilds the squeezed text into `spaced` with the standard spacing;
+/// returns its length, or -1 when the spacing finds no room.
+int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced) {
+  // The two buffers never overlap; saying so lets the loop keep the
+  // neighbours of a character in registers while it writes.
+  const char* __restrict in = &squeezed[1];
+  char* __restrict out = &spaced[1];
+  const bool constants = squeeze.mayHoldConstant;
+  const int kept = squeeze.length;
+  int length = 0;
+  ConstantScanner rebuilding;
+  for (int i = 0; i < kept; ++i) {
+    if (length + 3 > kStatementCapacity) return -1;
+    const char c = in[i];
+    std::string_view form;
+    const bool inConstant = constants && rebuilding.step(c);
+    if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
+      const char previous = i > 0 ? in[i - 1] : '\0';
+      const char next = i + 1 < kept ? in[i + 1] : '\0';
+      form = spacedFormOf(c, previous, next);
+    }
+    if (form.empty()) {
+      out[length++] = c;
+    } else {
+      // A spaced form has at most three characters, and room for three was
+      // checked: three stores, no call.
+      out[length] = form[0];
+      if (form.size() > 1) out[length + 1] = form[1];
+      if (form.size() > 2) out[length + 2] = form[2];
+      length += static_cast<int>(form.size());
+    }
+  }
+  return length;
+}
+
 }  // namespace
 
-void Converter::spaceOperators() {
-  const int trimmed = statementText.trimmedLength(statementLength);
-  blanksNormalised = false;
-
-  if (!blankSeparation) {
-    statementLength = appendTwoBlanks(statementText, trimmed);
-    return;
-  }
-  blanksNormalised = true;
-
-  // Blanks are insignificant in fixed form outside character constants, so
-  // the statement is first squeezed to its significant characters.
-  // Without constants the scans below need no ConstantScanner.
-  const bool constants = mayHoldConstant(statementText.view(1, trimmed));
+Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed) {
+  Squeeze squeeze;
+  // Without constants the scans need no ConstantScanner.
+  squeeze.mayHoldConstant = mayHoldConstant(text.view(1, length));
   int kept = 0;
-  if (constants) {
+  if (squeeze.mayHoldConstant) {
     ConstantScanner squeezing;
-    for (int i = 1; i <= trimmed; ++i) {
-      const char c = statementText[i];
+    for (int i = 1; i <= length; ++i) {
+      const char c = text[i];
       if (!squeezing.step(c) && c == ' ') continue;
-      workText[++kept] = c;
+      squeezed[++kept] = c;
     }
   } else {
-    for (int i = 1; i <= trimmed; ++i) {
-      const char c = statementText[i];
-      workText[kept + 1] = c;
+    for (int i = 1; i <= length; ++i) {
+      const char c = text[i];
+      squeezed[kept + 1] = c;
       kept += c != ' ';
     }
   }
-  const int significant = kept;
-  kept = appendTwoBlanks(workText, kept);
+  squeeze.significant = kept;
+  squeeze.length = appendTwoBlanks(squeezed, kept);
+  return squeeze;
+}
 
-  // A labelled FORMAT statement keeps the spacing it was written with: its
-  // edit descriptors are no expressions.
-  const bool formatStatement = statementLabel != 0 && kept >= 11 &&
-                               (workText.holds(1, "FORMAT(") || workText.holds(1, "format(")) &&
-                               workText[significant] == ')';
-  if (formatStatement) {
-    statementLength = appendTwoBlanks(statementText, trimmed);
+bool isLabelledFormat(std::string_view significant, int label) {
+  return label != 0 && significant.size() >= 9 &&
+         (significant.starts_with("FORMAT(") || significant.starts_with("format(")) &&
+         significant.back() == ')';
+}
+
+void Converter::spaceOperators() {
+  const int trimmed = statement.text.trimmedLength(statement.length);
+  statement.blanksNormalised = false;
+  if (!options.blankSeparation) {
+    statement.length = appendTwoBlanks(statement.text, trimmed);
+    return;
+  }
+  statement.blanksNormalised = true;
+
+  const Squeeze squeeze = squeezeStatement(statement.text, trimmed, scratch.squeezed);
+  if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
+    statement.length = appendTwoBlanks(statement.text, trimmed);
     return;
   }
 
-  int length = 0;
-  ConstantScanner rebuilding;
-  for (int i = 1; i <= kept; ++i) {
-    if (length + 3 > kStatementCapacity) {
-      // No room for the spacing: the statement goes on squeezed.
-      statementText.copyFrom(1, workText, 1, kept);
-      statementText.blank(kept + 1, kStatementCapacity);
-      statementLength = kept;
-      statementTooLong = true;
-      return;
-    }
-    const char c = workText[i];
-    std::string_view spaced;
-    const bool inConstant = constants && rebuilding.step(c);
-    if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
-      const char previous = i > 1 ? workText[i - 1] : '\0';
-      const char next = i < kept ? workText[i + 1] : '\0';
-      spaced = spacedForm(c, previous, next);
-    }
-    if (spaced.empty()) {
-      statementText[++length] = c;
-    } else {
-      statementText.put(length + 1, spaced);
-      length += static_cast<int>(spaced.size());
-    }
+  const int length = spaceSqueezed(scratch.squeezed, squeeze, statement.text);
+  if (length < 0) {
+    // No room for the spacing: the statement goes on squeezed.
+    statement.text.copyFrom(1, scratch.squeezed, 1, squeeze.length);
+    statement.text.blank(squeeze.length + 1, kStatementCapacity);
+    statement.length = squeeze.length;
+    diagnostics().statementTooLong();
+    return;
   }
-
-  statementLength = length;
-  if (trimmed > length) statementText.blank(length + 1, trimmed);
+  statement.length = length;
+  if (trimmed > length) statement.text.blank(length + 1, trimmed);
   // Later layouts copy whole pieces of 66 characters, so nothing of the old
   // text may stay in the last piece.
   if (length % kTextColumns != 0 && length < kStatementCapacity)
-    statementText.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
+    statement.text.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
 }
 
 }  // namespace quorin::detail

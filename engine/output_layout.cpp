@@ -7,6 +7,7 @@
 // statements at break points. The unindented layout cuts the statement into
 // pieces of 66 columns whatever they hold; it is the form for labelled FORMAT
 // statements and the fallback whenever the indented layout cannot be made.
+#include <algorithm>
 #include <array>
 
 #include "character_constants.h"
@@ -68,17 +69,25 @@ bool isExponentSign(char letter, char sign) {
   return exponentLetter && (sign == '+' || sign == '-');
 }
 
-/// The indented layout of one statement: places its runs into the layout
+/// The indented layout of one statement: places its runs into a layout
 /// buffer, line by line.
 class IndentedLayout {
  public:
-  IndentedLayout(Converter& converter, int indentation)
-      : c_(converter), text_(converter.statementText), indentation_(indentation) {}
+  IndentedLayout(const PendingStatement& statement, StatementText& buffer, int indentation)
+      : statement_(statement), text_(statement.text), buffer_(buffer), indentation_(indentation) {}
 
-  /// Fills layoutBuffer; false when the statement must take the unindented
+  /// Fills the buffer; false when the statement must take the unindented
   /// layout instead.
   bool place();
+  /// place() failed because the statement holds no text at all.
+  bool foundNoText() const { return foundNoText_; }
 
+  /// The length of the laid-out text, trailing blanks left out.
+  int length() const { return buffer_.trimmedLength(length_); }
+  /// The text area of line n, all 66 columns.
+  std::string_view textArea(int line) const {
+    return buffer_.view(kTextColumns * (line - 1) + 1, kTextColumns);
+  }
   /// Line n begins with the rest of a token that had to be cut at the end of
   /// line n-1, where no break point was found.
   bool continuesCutToken(int line) const { return continuesCutToken_[line]; }
@@ -86,10 +95,21 @@ class IndentedLayout {
  private:
   /// A line may end after position m of a run that starts at `runStart`.
   bool isBreakPoint(int m, int runStart) const;
+  /// The end of the run from `runStart`: up to the first blank of the next
+  /// pair of blanks; 0 when such a pair stands inside a character constant,
+  /// whose blanks are never reduced.
+  int runEnd(int runStart) const;
+  /// The last position of the run's piece that goes on the line at
+  /// `output`: the whole run when it fits, else the last break point that
+  /// fits; 0 when there is none and the token may not be cut.
+  int pieceEnd(int runStart, int runEnd, int output);
 
-  Converter& c_;
+  const PendingStatement& statement_;
   const StatementText& text_;
+  StatementText& buffer_;
   int indentation_;
+  int length_ = 0;
+  bool foundNoText_ = false;
   // One entry more than there are lines: a cut on the last line marks the
   // line after it, which is never written.
   OneBased<bool, kMaxOutputLines + 1> continuesCutToken_{};
@@ -100,7 +120,7 @@ bool IndentedLayout::isBreakPoint(int m, int runStart) const {
   if (ch == ' ') return true;
   if (isUpperOrDigit(ch)) return false;
   if (ch == '.' || ch == '$' || ch == '\'' || ch == '_') return false;
-  const bool followed = m < c_.statementLength;
+  const bool followed = m < statement_.length;
   // "**" and "//" are single operators, and so are the Fortran 90 ones of
   // two characters: free form cannot continue a line inside them.
   if (followed && (ch == '*' || ch == '/') && text_[m + 1] == ch) return false;
@@ -112,72 +132,101 @@ bool IndentedLayout::isBreakPoint(int m, int runStart) const {
   return true;
 }
 
+int IndentedLayout::runEnd(int runStart) const {
+  const int length = statement_.length;
+  bool inConstant = false;
+  for (int i = runStart; i < length; ++i) {
+    inConstant ^= text_[i] == '\'';
+    if (text_[i] == ' ' && text_[i + 1] == ' ') return inConstant ? 0 : i;
+  }
+  return length;
+}
+
+int IndentedLayout::pieceEnd(int runStart, int runEnd, int output) {
+  const int column = textColumnOf(output);
+  if (column + (runEnd - runStart) <= kTextColumns) return runEnd;
+  const int lastFitting = runStart + kTextColumns - column;
+  int end = lastFitting;
+  while (end >= runStart && !isBreakPoint(end, runStart)) --end;
+  if (end >= runStart) return end;
+  if (statement_.blanksNormalised) return 0;
+  // No break point: fill the line and go on inside the token. Free form
+  // joins the two parts only when the continuation line puts an "&" right
+  // before them.
+  if (text_[lastFitting + 1] != ' ') continuesCutToken_[lineOf(output) + 1] = true;
+  return lastFitting;
+}
+
 bool IndentedLayout::place() {
-  const int length = c_.statementLength;
+  const int length = statement_.length;
   int input = 1;
   int output = 1;
-  c_.layoutLength = 0;
+  length_ = 0;
   for (;;) {
     if (textColumnOf(output) == 1) {
       if (output + kTextColumns - 1 > kStatementCapacity) return false;  // a 41st line
-      c_.layoutBuffer.blank(output, output + kTextColumns - 1);
+      buffer_.blank(output, output + kTextColumns - 1);
       output += indentation_;
     }
 
     const bool nothingTaken = input == 1;
     while (input <= length && text_[input] == ' ') ++input;
     if (input > length) {
-      if (nothingTaken) {
-        // A statement with no text at all.
-        c_.unitSyntaxError = true;
-        return false;
-      }
-      return true;
+      foundNoText_ = nothingTaken;
+      return !nothingTaken;
     }
 
-    // The run: up to the first blank of the next pair of blanks. Blanks
-    // inside a character constant are never reduced.
     const int runStart = input;
-    int runEnd = length;
-    bool inConstant = false;
-    for (int i = runStart; i < length; ++i) {
-      inConstant ^= text_[i] == '\'';
-      if (text_[i] == ' ' && text_[i + 1] == ' ') {
-        if (inConstant) return false;
-        runEnd = i;
-        break;
-      }
-    }
+    const int end = runEnd(runStart);
+    if (end == 0) return false;
+    const bool broken = textColumnOf(output) + (end - runStart) > kTextColumns;
+    const int piece = pieceEnd(runStart, end, output);
+    if (piece == 0) return false;
 
-    const int column = textColumnOf(output);
-    int pieceEnd = runEnd;
-    const bool broken = column + (runEnd - runStart) > kTextColumns;
-    if (broken) {
-      const int lastFitting = runStart + kTextColumns - column;
-      pieceEnd = lastFitting;
-      while (pieceEnd >= runStart && !isBreakPoint(pieceEnd, runStart)) --pieceEnd;
-      if (pieceEnd < runStart) {
-        if (c_.blanksNormalised) return false;
-        // No break point: fill the line and go on inside the token. Free
-        // form joins the two parts only when the continuation line puts an
-        // "&" right before them.
-        pieceEnd = lastFitting;
-        if (text_[pieceEnd + 1] != ' ') continuesCutToken_[lineOf(output) + 1] = true;
-      }
-    }
-
-    const int last = output + (pieceEnd - runStart);
+    const int last = output + (piece - runStart);
     if (last > kStatementCapacity) return false;
-    c_.layoutBuffer.copyFrom(output, text_, runStart, pieceEnd - runStart + 1);
-    c_.layoutLength = last;
-    if (pieceEnd == length) return true;
+    buffer_.copyFrom(output, text_, runStart, piece - runStart + 1);
+    length_ = last;
+    if (piece == length) return true;
 
     output = last + 1;
     const int nextColumn = textColumnOf(output);
     if (nextColumn >= kNewLineColumn || (broken && nextColumn != 1))
       output = lineOf(output) * kTextColumns + 1;
     // After a whole run, the second blank of its closing pair is passed over.
-    input = broken ? pieceEnd + 1 : runEnd + 2;
+    input = broken ? piece + 1 : end + 2;
+  }
+}
+
+/// Writes the lines of a placed layout: the label and the first text area,
+/// then the continuation lines, marked with "&" in column 6 in interface
+/// blocks and for very long statements.
+void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int label,
+                        bool interfaceOnly, int indentation) {
+  const int length = layout.length();
+  const bool markContinuations = interfaceOnly || length > kMarkedContinuationLength;
+  OutputLine first;
+  first.appendLabelField(label);
+  first.append(' ');
+  const auto firstLength = static_cast<std::size_t>(std::min(length, kTextColumns));
+  first.append(layout.textArea(1).substr(0, firstLength));
+  first.append(length > kTextColumns ? '&' : ' ');
+  output.writeLine(first.view());
+
+  const int lines = (length + kTextColumns - 1) / kTextColumns;
+  for (int n = 2; n <= lines; ++n) {
+    OutputLine line;
+    line.append("     ");
+    line.append(markContinuations ? '&' : ' ');
+    line.append(layout.textArea(n));
+    if (n < lines) line.append('&');
+    if (layout.continuesCutToken(n)) {
+      // The "&" stands right before the continued text, in the last column
+      // of the indentation.
+      line.set(6, ' ');
+      line.set(6 + indentation, '&');
+    }
+    output.writeLine(line.view());
   }
 }
 
@@ -203,82 +252,47 @@ void tightenCommas(StatementText& text, int length) {
 }  // namespace
 
 void Converter::writeStatement() {
-  if (values.formatMark) {
-    writeUnindentedLayout();
-    flushHeldComments();
-    return;
-  }
-  // Double-quoted and Hollerith constants stand exactly as written only in
-  // the unindented layout, which never touches a blank.
-  if (holdsQuotedOrHollerith(statementText, statementLength)) {
-    writeUnindentedLayout();
-    flushHeldComments();
-    return;
-  }
-  if (blanksNormalised) tightenCommas(statementText, statementLength);
-
-  int level = std::min(maxIndentLevel, ifDepth + doDepth);
-  // Without blank separation a statement outside every block keeps the
-  // spacing of its source.
-  if (!blanksNormalised && level == 0) {
-    writeUnindentedLayout();
-    flushHeldComments();
-    return;
-  }
-  if (values.elseMark) level = std::max(level - 1, 0);
-  const int indentation = level * indentDepth;
-
-  IndentedLayout layout(*this, indentation);
-  if (!layout.place()) {
-    writeUnindentedLayout();
-    flushHeldComments();
-    return;
-  }
-
-  layoutLength = layoutBuffer.trimmedLength(layoutLength);
-  OutputLine first;
-  first.appendLabelField(statementLabel);
-  first.append(' ');
-  first.append(layoutBuffer.view(1, std::min(layoutLength, kTextColumns)));
-  first.append(layoutLength > kTextColumns ? '&' : ' ');
-  outputFile->writeLine(first.view());
-
-  if (layoutLength > kTextColumns) {
-    const char continuationMark =
-        interfaceOnly || layoutLength > kMarkedContinuationLength ? '&' : ' ';
-    const int lines = (layoutLength + kTextColumns - 1) / kTextColumns;
-    for (int n = 2; n <= lines; ++n) {
-      OutputLine line;
-      line.append("     ");
-      line.append(continuationMark);
-      line.append(layoutBuffer.view(kTextColumns * (n - 1) + 1, kTextColumns));
-      if (n < lines) line.append('&');
-      if (layout.continuesCutToken(n)) {
-        // The "&" stands right before the continued text, in the last
-        // column of the indentation.
-        line.set(6, ' ');
-        line.set(6 + indentation, '&');
-      }
-      outputFile->writeLine(line.view());
-    }
-  }
+  if (!writeIndentedLayout()) writeUnindentedLayout();
   flushHeldComments();
 }
 
+bool Converter::writeIndentedLayout() {
+  if (values.formatMark) return false;
+  // Double-quoted and Hollerith constants stand exactly as written only in
+  // the unindented layout, which never touches a blank.
+  if (holdsQuotedOrHollerith(statement.text, statement.length)) return false;
+  if (statement.blanksNormalised) tightenCommas(statement.text, statement.length);
+
+  int level = std::min(options.maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
+  // Without blank separation a statement outside every block keeps the
+  // spacing of its source.
+  if (!statement.blanksNormalised && level == 0) return false;
+  if (values.elseMark) level = std::max(level - 1, 0);
+  const int indentation = level * options.indentDepth;
+
+  IndentedLayout layout(statement, scratch.layout, indentation);
+  if (!layout.place()) {
+    if (layout.foundNoText()) diagnostics().syntaxError();
+    return false;
+  }
+  writeIndentedLines(*files.output, layout, statement.label, options.interfaceOnly, indentation);
+  return true;
+}
+
 void Converter::writeUnindentedLayout() {
-  statementLength = statementText.trimmedLength(statementLength);
-  const int length = statementLength;
+  statement.length = statement.text.trimmedLength(statement.length);
+  const int length = statement.length;
 
   OutputLine first;
-  if (statementLabel != 0) {
-    first.appendLabelField(statementLabel);
+  if (statement.label != 0) {
+    first.appendLabelField(statement.label);
     first.append(' ');
   } else if (length < kFullWidthFirstLineLength) {
     first.append("      ");
   }
-  first.append(statementText.view(1, std::min(length, kTextColumns)));
+  first.append(statement.text.view(1, std::min(length, kTextColumns)));
   first.append(length > kTextColumns ? '&' : ' ');
-  outputFile->writeLine(first.view());
+  files.output->writeLine(first.view());
 
   const int lines = (length + kTextColumns - 1) / kTextColumns;
   for (int n = 2; n <= lines; ++n) {
@@ -286,10 +300,10 @@ void Converter::writeUnindentedLayout() {
     line.append("     &");
     const int from = kTextColumns * (n - 1) + 1;
     const int used = std::min(kTextColumns, length - from + 1);
-    line.append(statementText.view(from, used));
+    line.append(statement.text.view(from, used));
     for (int i = used; i < kTextColumns; ++i) line.append(' ');
     if (n < lines) line.append('&');
-    outputFile->writeLine(line.view());
+    files.output->writeLine(line.view());
   }
 }
 

@@ -103,83 +103,77 @@ std::string_view trimmedRight(std::string_view text) {
 
 bool Converter::readSourceLine() {
   std::string_view line;
-  if (lineRestPending) {
-    line = lineRest;
-    lineRestPending = false;
+  if (sourceLine.restPending) {
+    line = sourceLine.restAfterCr;
+    sourceLine.restPending = false;
   } else {
-    if (!inputFile->readLine(line)) return false;
+    if (!files.input->readLine(line)) return false;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   }
   // A CR alone ends a line too, as in files from old systems; the rest of
   // the text read stays valid until the input is read again.
   if (const std::size_t cr = line.find('\r'); cr != std::string_view::npos) {
-    lineRest = line.substr(cr + 1);
-    lineRestPending = true;
+    sourceLine.restAfterCr = line.substr(cr + 1);
+    sourceLine.restPending = true;
     line = line.substr(0, cr);
   }
-  rawLine = line;
+  sourceLine.raw = line;
   if (!line.empty() && isCommentMark(line.front()))
-    placeLine(sourceLine, line);
+    placeLine(sourceLine.columns, line);
   else
-    placeColumns(sourceLine, line);
+    placeColumns(sourceLine.columns, line);
   return true;
 }
 
 void Converter::writeCommentLine(std::string_view line) {
   if (line.size() >= static_cast<std::size_t>(kLineColumns)) {
-    outputFile->writeLine(line);
+    files.output->writeLine(line);
     return;
   }
   std::array<char, kLineColumns> padded;
   padded.fill(' ');
   line.copy(padded.data(), line.size());
-  outputFile->writeLine({padded.data(), padded.size()});
+  files.output->writeLine({padded.data(), padded.size()});
 }
 
 void Converter::holdComment() {
-  if (interfaceOnly) return;
+  if (options.interfaceOnly) return;
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank.
-  const bool marked = !rawLine.empty() && isCommentMark(rawLine.front());
-  const std::string_view rest = marked ? trimmedRight(rawLine).substr(1) : std::string_view{};
-  const bool full = heldCommentCount == kHeldCommentCapacity;
-  if (full || unitSyntaxError || !statementSeen) {
+  const bool marked = !sourceLine.raw.empty() && isCommentMark(sourceLine.raw.front());
+  const std::string_view rest =
+      marked ? trimmedRight(sourceLine.raw).substr(1) : std::string_view{};
+  const bool full = heldComments.full();
+  if (full || unit.errorMode || !sourceLine.statementSeen) {
     if (full) flushHeldComments();
     std::string_view comment = kBlankLine;
     if (marked) {
-      commentScratch.assign(1, '!');
-      commentScratch.append(rest);
-      comment = commentScratch;
+      scratch.comment.assign(1, '!');
+      scratch.comment.append(rest);
+      comment = scratch.comment;
     }
     writeCommentLine(comment);
     return;
   }
-  if (marked)
-    appendHeldLine(heldCommentText, "!", rest);
-  else
-    heldCommentText.append(kBlankLine);
-  ++heldCommentCount;
-  heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
+  heldComments.hold(marked ? "!" : "", rest);
 }
 
-void Converter::holdCommentLine(std::string_view line) {
-  appendHeldLine(heldCommentText, {}, line);
-  ++heldCommentCount;
-  heldCommentEnds[heldCommentCount] = static_cast<int>(heldCommentText.size());
+void HeldComments::hold(std::string_view mark, std::string_view rest) {
+  appendHeldLine(text_, mark, rest);
+  ++count_;
+  ends_[count_] = static_cast<int>(text_.size());
 }
 
-std::string_view Converter::heldComment(int number) const {
-  const int begin = number == 1 ? 0 : heldCommentEnds[number - 1];
-  return std::string_view(heldCommentText)
-      .substr(static_cast<std::size_t>(begin),
-              static_cast<std::size_t>(heldCommentEnds[number] - begin));
+std::string_view HeldComments::line(int number) const {
+  const int begin = number == 1 ? 0 : ends_[number - 1];
+  return std::string_view(text_).substr(static_cast<std::size_t>(begin),
+                                        static_cast<std::size_t>(ends_[number] - begin));
 }
 
 void Converter::flushHeldComments() {
-  for (int number = 1; number <= heldCommentCount; ++number)
-    outputFile->writeLine(heldComment(number));
-  heldCommentCount = 0;
-  heldCommentText.clear();
+  for (int number = 1; number <= heldComments.count(); ++number)
+    files.output->writeLine(heldComments.line(number));
+  heldComments.clear();
 }
 
 void Converter::splitInlineComment() {
@@ -189,23 +183,23 @@ void Converter::splitInlineComment() {
   bool inQuote = false;
   int commentColumn = 0;
   for (int column = 2; column <= 6; ++column) {
-    const char c = sourceLine[column];
+    const char c = sourceLine.columns[column];
     if (c == '\'') inQuote = !inQuote;
     if (c == '!' && !inQuote && column != 6) {
       commentColumn = column;
       break;
     }
   }
-  const char mark = sourceLine[6];
+  const char mark = sourceLine.columns[6];
   const bool continuation = mark != ' ' && mark != '0';
-  ConstantScanner constants = continuation ? openConstant : ConstantScanner{};
+  ConstantScanner constants = continuation ? sourceLine.openConstant : ConstantScanner{};
   if (inQuote && !constants.insideConstant()) constants.step('\'');
-  const int lastText = sourceLine.trimmedLength(kLineColumns);
+  const int lastText = sourceLine.columns.trimmedLength(kLineColumns);
   int column = 7;
   if (commentColumn == 0 && !constants.insideConstant())
-    column = scanStart(sourceLine, lastText, constants);
+    column = scanStart(sourceLine.columns, lastText, constants);
   for (; column <= lastText && commentColumn == 0; ++column) {
-    const char c = sourceLine[column];
+    const char c = sourceLine.columns[column];
     if (!constants.step(c) && c == '!') commentColumn = column;
   }
   // The blanks after the text belong to a constant still open; outside one,
@@ -214,21 +208,21 @@ void Converter::splitInlineComment() {
     constants.step(' ');
     if (!constants.insideConstant()) break;
   }
-  openConstant = constants;
+  sourceLine.openConstant = constants;
   if (commentColumn == 0) return;
 
-  if (!interfaceOnly) {
+  if (!options.interfaceOnly) {
     // The comment keeps its column: blanks up to the "!", then the rest.
     FixedText<kLineColumns> comment;
-    comment.copyFrom(commentColumn, sourceLine, commentColumn,
+    comment.copyFrom(commentColumn, sourceLine.columns, commentColumn,
                      kLineColumns - commentColumn + 1);
     const std::string_view line = comment.view(1, kLineColumns);
-    if (heldCommentCount < kHeldCommentCapacity)
-      holdCommentLine(line);
+    if (!heldComments.full())
+      heldComments.hold({}, line);
     else
       writeCommentLine(line);
   }
-  sourceLine.blank(commentColumn, kLineColumns);
+  sourceLine.columns.blank(commentColumn, kLineColumns);
 }
 
 bool Converter::readLabelField() {
@@ -236,8 +230,9 @@ bool Converter::readLabelField() {
   std::array<char, 5> kept{};
   int count = 0;
   for (int column = 1; column <= 5; ++column)
-    if (sourceLine[column] != ' ') kept[static_cast<std::size_t>(count++)] = sourceLine[column];
-  lineLabel = 0;
+    if (const char c = sourceLine.columns[column]; c != ' ')
+      kept[static_cast<std::size_t>(count++)] = c;
+  sourceLine.label = 0;
   if (count == 0) return true;
   int first = 0;
   bool negative = false;
@@ -252,108 +247,103 @@ bool Converter::readLabelField() {
     if (!isDigit(c)) return false;
     value = value * 10 + (c - '0');
   }
-  lineLabel = negative ? -value : value;
+  sourceLine.label = negative ? -value : value;
   return true;
 }
 
 void Converter::writeIllegalLine() {
-  errorLog->writeLine("*** The Input Line:");
-  errorLog->writeLine(sourceLine.view(1, kLineColumns));
+  files.log->writeLine("*** The Input Line:");
+  files.log->writeLine(sourceLine.columns.view(1, kLineColumns));
 }
 
 void Converter::writeFixedLayout() {
   std::array<char, kLineColumns> line;
   line.fill(' ');
-  putLabelField(std::span(line).first<5>(), lineLabel);
-  line[5] = lineContinuation;
-  std::copy_n(&lineText[1], kTextColumns, line.data() + 6);
-  outputFile->writeLine({line.data(), line.size()});
+  putLabelField(std::span(line).first<5>(), sourceLine.label);
+  line[5] = sourceLine.continuationMark;
+  std::copy_n(&sourceLine.text[1], kTextColumns, line.data() + 6);
+  files.output->writeLine({line.data(), line.size()});
 }
 
 void Converter::writeIntersectionLayout() {
-  const int fields = (statementLength + kTextColumns - 1) / kTextColumns;
+  const int fields = (statement.length + kTextColumns - 1) / kTextColumns;
   std::array<char, kLineColumns + 1> line;
   for (int field = 1; field <= fields; ++field) {
     line.fill(' ');
     if (field == 1) {
-      putLabelField(std::span(line).first<5>(), statementLabel);
+      putLabelField(std::span(line).first<5>(), statement.label);
     } else {
       line[5] = '&';
     }
     // A rewritten statement need not end on a field boundary; what lies past
     // its length is left over from earlier statements and comes out blank.
     const int from = (field - 1) * kTextColumns + 1;
-    const int used = std::min(kTextColumns, statementLength - from + 1);
-    std::copy_n(&statementText[from], used, line.data() + 6);
+    const int used = std::min(kTextColumns, statement.length - from + 1);
+    std::copy_n(&statement.text[from], used, line.data() + 6);
     std::size_t width = kLineColumns;
     if (field < fields) line[width++] = '&';
-    outputFile->writeLine({line.data(), width});
+    files.output->writeLine({line.data(), width});
   }
 }
 
-bool Converter::dispatchLine(int& status) {
-  const char mark = sourceLine[6];
+bool Converter::dispatchLine() {
+  const char mark = sourceLine.columns[6];
   const bool continuation = mark != ' ' && mark != '0';
-  lineContinuation = continuation ? '&' : ' ';
-  lineText.copyFrom(1, sourceLine, 7, kTextColumns);
+  sourceLine.continuationMark = continuation ? '&' : ' ';
+  sourceLine.text.copyFrom(1, sourceLine.columns, 7, kTextColumns);
 
   if (continuation) {
-    if (unitSyntaxError) {
+    if (unit.errorMode) {
       writeFixedLayout();
       return true;
     }
-    if (lineLabel != 0 || statementLength == 0 ||
-        statementLength + kTextColumns > kStatementCapacity) {
-      unitSyntaxError = true;
-      if (statementLength > 0) writeIntersectionLayout();
+    if (sourceLine.label != 0 || statement.length == 0 ||
+        statement.length + kTextColumns > kStatementCapacity) {
+      diagnostics().syntaxError();
+      if (statement.length > 0) writeIntersectionLayout();
       writeFixedLayout();
-      statementLength = 0;
-      continuationCount = 0;
+      statement.clear();
       return true;
     }
-    statementText.copyFrom(statementLength + 1, lineText, 1, kTextColumns);
-    statementLength += kTextColumns;
-    ++continuationCount;
+    statement.text.copyFrom(statement.length + 1, sourceLine.text, 1, kTextColumns);
+    statement.length += kTextColumns;
+    ++statement.continuationCount;
     return true;
   }
 
   // An initial line completes whatever is pending; the line is then
   // dispatched again and becomes the new pending statement.
   for (;;) {
-    if (continuationCount > 0) {
-      if (!processStatement()) {
-        status = kIllegalLineStatus;
-        return false;
-      }
+    if (statement.continuationCount > 0) {
+      if (!processStatement()) return false;
       continue;
     }
-    if (statementLength == 0) {
-      statementText.copyFrom(1, lineText, 1, kTextColumns);
-      statementLength = kTextColumns;
-      statementLabel = lineLabel;
-      if (!unitSyntaxError) return true;
+    if (statement.length == 0) {
+      statement.text.copyFrom(1, sourceLine.text, 1, kTextColumns);
+      statement.length = kTextColumns;
+      statement.label = sourceLine.label;
+      if (!unit.errorMode) return true;
       if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;
       }
       writeFixedLayout();
-      statementLength = 0;
+      statement.clear();
       return true;
     }
-    if (interfaceBlockDepth == 0 && isEndStatement()) {
+    if (unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
       endProgramUnit();
     } else if (!processStatement()) {
-      status = kIllegalLineStatus;
       return false;
     }
   }
 }
 
 bool Converter::isCommentLine() const {
-  if (!rawLine.empty() && isCommentMark(rawLine.front())) return true;
-  return allBlank(sourceLine);
+  if (!sourceLine.raw.empty() && isCommentMark(sourceLine.raw.front())) return true;
+  return allBlank(sourceLine.columns);
 }
 
-bool Converter::isBlankLine() const { return allBlank(sourceLine); }
+bool Converter::isBlankLine() const { return allBlank(sourceLine.columns); }
 
 }  // namespace quorin::detail

@@ -38,39 +38,34 @@ char firstSignificant(const StatementText& text, int length) {
 
 }  // namespace
 
-void Converter::applyOptions(const ConversionOptions& options) {
+void Converter::applyOptions(const ConversionOptions& requested) {
   // Interface blocks need the keywords, so that mode always separates blanks.
-  blankSeparation = options.blankSeparation || options.interfaceOnly;
-  interfaceOnly = options.interfaceOnly;
-  indentDepth = std::clamp(options.indentDepth, 0, 10);
-  maxIndentLevel = std::min(std::max(0, options.maxNestLevel), 36 / std::max(indentDepth, 1));
+  options.blankSeparation = requested.blankSeparation || requested.interfaceOnly;
+  options.interfaceOnly = requested.interfaceOnly;
+  options.indentDepth = std::clamp(requested.indentDepth, 0, 10);
+  options.maxIndentLevel =
+      std::min(std::max(0, requested.maxNestLevel), 36 / std::max(options.indentDepth, 1));
 }
 
 void Converter::startSource() {
-  maxDoDepth = maxIfDepth = doDepth = ifDepth = 0;
-  linesRead = unitsRead = 0;
-  heldCommentCount = 0;
-  heldCommentText.clear();
-  statementLength = statementLabel = continuationCount = 0;
-  globalSyntaxError = unitSyntaxError = statementTooLong = nonStandardKeyword = false;
-  statementSeen = false;
-  openConstant = ConstantScanner{};
-  lineRestPending = false;
+  // Nothing of the file before carries over.
+  report = RunReport{};
+  unit = ProgramUnit{};
+  heldComments = HeldComments{};
+  statement = PendingStatement{};
+  sourceLine = SourceLine{};
   values = StatementValues{};
-  unitHeader.fill();
-  interfaceNameCount = 0;
-  interfaceBlockDepth = 0;
 }
 
-int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
-  inputFile = &input;
-  outputFile = &output;
-  errorLog = &log;
+bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
+  files.input = &input;
+  files.output = &output;
+  files.log = &log;
   startSource();
-  if (interfaceOnly) outputFile->writeLine("      INTERFACE");
+  if (options.interfaceOnly) files.output->writeLine("      INTERFACE");
 
   while (readSourceLine()) {
-    ++linesRead;
+    ++report.linesRead;
     if (isCommentLine()) {
       holdComment();
       continue;
@@ -79,11 +74,10 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
     if (isBlankLine()) continue;
     if (!readLabelField()) {
       writeIllegalLine();
-      return kIllegalLineStatus;
+      return false;
     }
-    statementSeen = true;
-    int status = 0;
-    if (!dispatchLine(status)) return status;
+    sourceLine.statementSeen = true;
+    if (!dispatchLine()) return false;
   }
   return finishInput();
 }
@@ -91,7 +85,7 @@ int Converter::convertSource(LineSource& input, LineSink& output, LineSink& log)
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
   // Most statements are ruled out by their first letter alone.
-  if (firstSignificant(statementText, statementLength) != 'E') return false;
+  if (firstSignificant(statement.text, statement.length) != 'E') return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
@@ -106,7 +100,7 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
-  const char first = firstSignificant(statementText, statementLength);
+  const char first = firstSignificant(statement.text, statement.length);
   if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
@@ -123,9 +117,9 @@ InterfaceMark Converter::interfaceMark() const {
 std::string_view Converter::significantCharacters(SignificantCharacters& buffer) const {
   // Blanks and letter case are insignificant in statement keywords.
   int count = 0;
-  for (int position = firstNonBlank(statementText, statementLength); position <= statementLength;
+  for (int position = firstNonBlank(statement.text, statement.length); position <= statement.length;
        ++position) {
-    char c = statementText[position];
+    char c = statement.text[position];
     if (c == ' ') continue;
     if (count == static_cast<int>(buffer.size())) return {};
     buffer[static_cast<std::size_t>(count++)] = toUpperCase(c);
@@ -138,113 +132,107 @@ void Converter::writeEndLine(int label) {
   line.fill(' ');
   putLabelField(std::span(line).first<5>(), label);
   std::string_view("END").copy(line.data() + 6, 3);
-  std::copy_n(&unitHeader[1], kUnitHeaderLength, line.data() + 10);
-  outputFile->writeLine({line.data(), line.size()});
+  std::copy_n(&unit.header[1], kUnitHeaderLength, line.data() + 10);
+  files.output->writeLine({line.data(), line.size()});
 }
 
 void Converter::endProgramUnit() {
-  if (!unitSyntaxError) closeUnit(statementLabel);
-  continuationCount = 0;
-  globalSyntaxError = globalSyntaxError || unitSyntaxError;
-  doDepth = ifDepth = 0;
-  interfaceBlockDepth = 0;
-  unitSyntaxError = false;
-  statementLength = 0;
+  if (!unit.errorMode) closeUnit(statement.label);
+  diagnostics().unitEnded();
+  statement.clear();
   flushHeldComments();
-  unitHeader.fill();
-  interfaceNameCount = 0;
+  // The same as unit = ProgramUnit{}, copied from one fresh unit: building
+  // the interface name list anew for every unit would cost more.
+  static const ProgramUnit kFreshUnit{};
+  unit = kFreshUnit;
 }
 
 void Converter::closeUnit(int label) {
-  ++unitsRead;
+  ++report.unitsRead;
   // Only subprograms have interface bodies, so only they get END lines then.
-  if (!interfaceOnly || unitHasInterfaceBody()) writeEndLine(label);
-}
-
-bool Converter::unitHasInterfaceBody() const {
-  return unitHeader.holds(1, "SUBROUTINE") || unitHeader.holds(1, "FUNCTION");
+  if (!options.interfaceOnly || unit.hasInterfaceBody()) writeEndLine(label);
 }
 
 bool Converter::followInterfaceBlock() {
   switch (interfaceMark()) {
     case InterfaceMark::Opens:
-      ++interfaceBlockDepth;
+      ++unit.nesting.interfaceBlockDepth;
       return true;
     case InterfaceMark::Closes:
-      interfaceBlockDepth = std::max(0, interfaceBlockDepth - 1);
+      unit.nesting.interfaceBlockDepth = std::max(0, unit.nesting.interfaceBlockDepth - 1);
       return true;
     case InterfaceMark::None:
       break;
   }
-  return interfaceBlockDepth > 0;
+  return unit.nesting.interfaceBlockDepth > 0;
 }
 
 bool Converter::processStatement() {
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
   const bool inInterfaceBlock = followInterfaceBlock();
-  if (blankSeparation) {
-    unspacedText.copyFrom(1, statementText, 1, statementLength);
-    unspacedLength = statementLength;
+  if (options.blankSeparation) {
+    statement.unspacedText.copyFrom(1, statement.text, 1, statement.length);
+    statement.unspacedLength = statement.length;
   }
   spaceOperators();
   values = StatementValues{};
-  if (inInterfaceBlock && interfaceOnly) {
+  if (inInterfaceBlock && options.interfaceOnly) {
     values.dropStatement = true;
-  } else if (inInterfaceBlock && blankSeparation) {
-    const FixedText<kUnitHeaderLength> header = unitHeader;
+  } else if (inInterfaceBlock && options.blankSeparation) {
+    const FixedText<kUnitHeaderLength> header = unit.header;
     recogniseKeyword();
-    unitHeader = header;
-  } else if (blankSeparation) {
+    unit.header = header;
+  } else if (options.blankSeparation) {
     recogniseKeyword();
     // Only subprograms have interface bodies: a main program or BLOCK DATA
     // cannot stand in an INTERFACE block.
-    if (interfaceOnly && !unitHasInterfaceBody()) values.dropStatement = true;
+    if (options.interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
   }
 
   const auto finish = [this] {
-    statementLength = 0;
-    continuationCount = 0;
+    statement.clear();
     return true;
   };
   if (values.dropStatement) return finish();
-  if (unitSyntaxError) {
+  if (unit.errorMode) {
     writeIntersectionLayout();
     return finish();
   }
 
   // An unlabelled assignment can neither open nor end a block.
-  if (!(blankSeparation && values.isAssignment && statementLabel == 0)) {
-    controlClass = classifyControl();
-    if (controlClass == ControlClass::BadDoLabel) {
+  if (!(options.blankSeparation && values.isAssignment && statement.label == 0)) {
+    const ControlClass control = classifyControl();
+    if (control == ControlClass::BadDoLabel) {
       writeIllegalLine();
       return false;
     }
-    controlBeforeWrite(controlClass);
+    controlBeforeWrite(control);
   }
   writeStatement();
   controlAfterWrite();
   return finish();
 }
 
-int Converter::finishInput() {
+bool Converter::finishInput() {
   // A pending END closes the last unit with its label. Anything else still
   // pending (a unit cut short) is converted like any statement, and the END
   // line follows it.
   int label = 0;
-  if (statementLength > 0) {
-    if (continuationCount == 0 && interfaceBlockDepth == 0 && isEndStatement()) {
-      label = statementLabel;
+  if (statement.length > 0) {
+    if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
+        isEndStatement()) {
+      label = statement.label;
     } else if (!processStatement()) {
-      return kIllegalLineStatus;
+      return false;
     }
   }
   closeUnit(label);
-  statementLength = 0;
-  globalSyntaxError = globalSyntaxError || unitSyntaxError;
+  statement.clear();
+  diagnostics().unitEnded();
   flushHeldComments();
-  if (interfaceOnly) outputFile->writeLine("      END INTERFACE");
-  return 0;
+  if (options.interfaceOnly) files.output->writeLine("      END INTERFACE");
+  return true;
 }
 
 void Converter::writeRunReport(LineSink& log) const {
@@ -253,14 +241,14 @@ void Converter::writeRunReport(LineSink& log) const {
     row += value;
     log.writeLine(row);
   };
-  line(" Maximum depth of DO-loop nesting ", rightAligned(maxDoDepth, 3));
-  line(" Maximum depth of IF-block nesting", rightAligned(maxIfDepth, 3));
-  line(" No. of lines read  ", rightAligned(linesRead, 17));
-  line(" No. of program units read   ", rightAligned(unitsRead, 8));
-  line(" Global syntax error flag", std::string(11, ' ') + (globalSyntaxError ? "T" : "F"));
-  if (statementTooLong)
+  line(" Maximum depth of DO-loop nesting ", rightAligned(report.maxDoDepth, 3));
+  line(" Maximum depth of IF-block nesting", rightAligned(report.maxIfDepth, 3));
+  line(" No. of lines read  ", rightAligned(report.linesRead, 17));
+  line(" No. of program units read   ", rightAligned(report.unitsRead, 8));
+  line(" Global syntax error flag", std::string(11, ' ') + (report.globalSyntaxError ? "T" : "F"));
+  if (report.statementTooLong)
     log.writeLine("**** At least one statement was too long to have a necessary blank added. ****");
-  if (nonStandardKeyword)
+  if (report.nonStandardKeyword)
     log.writeLine("**** At least one statement began with a non-standard keyword. ****");
 }
 

@@ -9,14 +9,14 @@ namespace quorin::detail {
 
 bool Converter::insertCharacters(int position, std::string_view text) {
   const int count = static_cast<int>(text.size());
-  if (statementLength + count > kStatementCapacity) return false;
-  const int tail = statementLength - position + 1;
+  if (statement.length + count > kStatementCapacity) return false;
+  const int tail = statement.length - position + 1;
   if (tail > 0) {
-    shiftBuffer.copyFrom(position, statementText, position, tail);
-    statementText.copyFrom(position + count, shiftBuffer, position, tail);
+    scratch.insertionTail.copyFrom(position, statement.text, position, tail);
+    statement.text.copyFrom(position + count, scratch.insertionTail, position, tail);
   }
-  statementText.put(position, text);
-  statementLength += count;
+  statement.text.put(position, text);
+  statement.length += count;
   return true;
 }
 

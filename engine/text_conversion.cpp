@@ -67,7 +67,7 @@ ConversionStatus convertLines(const ConversionOptions& options, LineSource& inpu
 ConversionStatus Converter::convert(const ConversionOptions& options, LineSource& input,
                                     LineSink& output, LineSink& log) {
   applyOptions(options);
-  if (convertSource(input, output, log) == kIllegalLineStatus) {
+  if (!convertSource(input, output, log)) {
     log.writeLine("");
     log.writeLine("includes illegal FORTRAN77 character or statement. ****");
     return kIllegalLine;

@@ -117,16 +117,16 @@ void checkReport(std::string_view report, quorin::ConversionStatus status) {
 }
 
 void checkInvariants(const Converter& c) {
-  require(c.statementLength >= 0 && c.statementLength <= kStatementCapacity, "statementLength out of range");
-  require(c.heldCommentCount >= 0 && c.heldCommentCount <= kHeldCommentCapacity,
+  require(c.statement.length >= 0 && c.statement.length <= kStatementCapacity, "statementLength out of range");
+  require(c.heldComments.count() >= 0 && c.heldComments.count() <= kHeldCommentCapacity,
           "heldCommentCount out of range");
-  require(c.doDepth >= 0 && c.doDepth <= kDoStackCapacity, "doDepth out of range");
-  for (int level = 1; level <= c.doDepth; ++level)
-    require(c.doLabelStack[level] != 0, "zero label on the DO stack");
-  require(c.ifDepth >= 0, "ifDepth negative");
-  require(!c.interfaceOnly || c.blankSeparation, "interface-only without blank separation");
-  require(c.indentDepth >= 0 && c.indentDepth <= 10, "indentDepth out of range");
-  require(c.maxIndentLevel >= 0 && c.maxIndentLevel <= 36, "maxIndentLevel out of range");
+  require(c.unit.nesting.doDepth >= 0 && c.unit.nesting.doDepth <= kDoStackCapacity, "doDepth out of range");
+  for (int level = 1; level <= c.unit.nesting.doDepth; ++level)
+    require(c.unit.nesting.doLabelStack[level] != 0, "zero label on the DO stack");
+  require(c.unit.nesting.ifDepth >= 0, "ifDepth negative");
+  require(!c.options.interfaceOnly || c.options.blankSeparation, "interface-only without blank separation");
+  require(c.options.indentDepth >= 0 && c.options.indentDepth <= 10, "indentDepth out of range");
+  require(c.options.maxIndentLevel >= 0 && c.options.maxIndentLevel <= 36, "maxIndentLevel out of range");
 }
 
 // Hands out the source's lines and checks, before each new line, what must
@@ -137,10 +137,10 @@ class CheckingSource : public quorin::detail::LineSource {
       : lines_(text), converter_(converter) {}
   bool readLine(std::string_view& line) override {
     checkInvariants(converter_);
-    if (converter_.unitSyntaxError)
-      require(converter_.statementLength == 0, "statement pending in error mode");
-    if (converter_.statementLength > 0)
-      require(converter_.statementLength == kTextColumns * (1 + converter_.continuationCount),
+    if (converter_.unit.errorMode)
+      require(converter_.statement.length == 0, "statement pending in error mode");
+    if (converter_.statement.length > 0)
+      require(converter_.statement.length == kTextColumns * (1 + converter_.statement.continuationCount),
               "statement length does not match its lines");
     return lines_.readLine(line);
   }
@@ -201,8 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const quorin::ConversionStatus status = reused->convert(options, input, outputSink, logSink);
     checkInvariants(*reused);
     if (status == quorin::kConverted) {
-      require(reused->maxDoDepth >= reused->doDepth, "maxDoDepth below doDepth");
-      require(reused->maxIfDepth >= reused->ifDepth, "maxIfDepth below ifDepth");
+      require(reused->report.maxDoDepth >= reused->unit.nesting.doDepth, "maxDoDepth below doDepth");
+      require(reused->report.maxIfDepth >= reused->unit.nesting.ifDepth, "maxIfDepth below ifDepth");
     }
     require(status == fresh.status, "a reused converter gives another status");
     require(output == fresh.output, "a reused converter gives another output");

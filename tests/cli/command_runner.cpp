@@ -8,7 +8,7 @@
 
 #include "child_process.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace fs = std::filesystem;
 
 const char* const kSumUpSource =
@@ -105,4 +105,4 @@ std::map<std::string, std::string> readTree(const fs::path& root) {
   return tree;
 }
 
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

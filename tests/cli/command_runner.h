@@ -12,11 +12,11 @@
 #include "scratch_folder.h"
 #include "system_features.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 
-using quorin::testing::linesOf;
-using quorin::testing::readFile;
-using quorin::testing::writeFile;
+using quorin::test_support::linesOf;
+using quorin::test_support::readFile;
+using quorin::test_support::writeFile;
 
 struct CommandResult {
   int exitCode = -1;
@@ -54,4 +54,4 @@ std::map<std::string, std::string> readTree(const std::filesystem::path& root);
 /// A realistic fixed-form unit: the one of the converter's own overview.
 extern const char* const kSumUpSource;
 
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

@@ -8,7 +8,7 @@
 #include "input_files.h"
 #include "quorin/quorin.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace {
 
 class FolderTest : public CommandTest {
@@ -99,4 +99,4 @@ TEST_F(FolderTest, FolderWithoutSourcesIsNotedButNoFailure) {
 }
 
 }  // namespace
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

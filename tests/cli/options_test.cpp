@@ -5,7 +5,7 @@
 #include "command_runner.h"
 #include "quorin/quorin.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace {
 
 // Deep enough nesting that indent depth and maximum level both show.
@@ -136,4 +136,4 @@ TEST_F(CommandTest, VersionAndHelp) {
 }
 
 }  // namespace
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

@@ -9,7 +9,7 @@
 #include "command_runner.h"
 #include "parallel_runner.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace {
 
 // A small deterministic generator, so that every run sees the same corpus.
@@ -172,4 +172,4 @@ TEST_F(GroupJobsOnDisk, PathsThroughLinksAndDotsNameOneFile) {
 }
 
 }  // namespace
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

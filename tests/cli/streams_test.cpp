@@ -11,7 +11,7 @@
 #include "command_runner.h"
 #include "quorin/quorin.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace {
 
 const char* const kIllegalSource = "      X=1\n   1X CONTINUE\n      END\n";
@@ -161,4 +161,4 @@ TEST_F(CommandTest, VerboseNamesEachFileWritten) {
 }
 
 }  // namespace
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

@@ -5,7 +5,7 @@
 #include "command_runner.h"
 #include "quorin/quorin.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace {
 
 struct UsageCase {
@@ -99,4 +99,4 @@ TEST_F(CommandTest, UnwritableDestinationFailsEveryFile) {
 }
 
 }  // namespace
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

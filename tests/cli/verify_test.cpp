@@ -7,7 +7,7 @@
 #include "command_runner.h"
 #include "verify_step.h"
 
-namespace quorin::cli::testing {
+namespace quorin::cli::test_support {
 namespace {
 
 TEST_F(CommandTest, VerifyWithoutCompilerSaysSoAndConvertsNothing) {
@@ -93,4 +93,4 @@ TEST_F(CommandTest, VerifyPassesAFaithfulConversion) {
 }
 
 }  // namespace
-}  // namespace quorin::cli::testing
+}  // namespace quorin::cli::test_support

@@ -39,14 +39,14 @@ TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
     const std::string text = randomText(random, i % 5 == 0 ? kOpening : kPlain, 66);
 
     auto converter = std::make_unique<Converter>();
-    converter->sourceLine.fill();
-    converter->sourceLine[6] = continuation ? '$' : ' ';
-    converter->sourceLine.put(7, text);
-    converter->openConstant = before;
+    converter->sourceLine.columns.fill();
+    converter->sourceLine.columns[6] = continuation ? '$' : ' ';
+    converter->sourceLine.columns.put(7, text);
+    converter->sourceLine.openConstant = before;
     converter->splitInlineComment();
 
-    ConstantScanner expected = scanned(before, converter->sourceLine.view(7, kTextColumns));
-    ConstantScanner left = converter->openConstant;
+    ConstantScanner expected = scanned(before, converter->sourceLine.columns.view(7, kTextColumns));
+    ConstantScanner left = converter->sourceLine.openConstant;
     // The next line tells the two apart if anything differs.
     const std::string next = randomText(random, kOpening, 20) + std::string(66, ' ');
     for (const char c : next) {

@@ -18,13 +18,13 @@ class Classification : public ::testing::TestWithParam<ClassCase> {};
 TEST_P(Classification, ClassifiesAndInsertsTheBlankAfterADoLabel) {
   const ClassCase& c = GetParam();
   Converter converter;
-  converter.blankSeparation = true;
-  converter.statementText.put(1, c.text);
-  converter.statementLength = static_cast<int>(std::string_view(c.text).size());
-  converter.statementLabel = c.label;
+  converter.options.blankSeparation = true;
+  converter.statement.text.put(1, c.text);
+  converter.statement.length = static_cast<int>(std::string_view(c.text).size());
+  converter.statement.label = c.label;
   EXPECT_EQ(converter.classifyControl(), c.expected) << c.text;
   const std::string_view after = c.textAfter ? c.textAfter : c.text;
-  EXPECT_EQ(converter.statementText.view(1, converter.statementLength), after);
+  EXPECT_EQ(converter.statement.text.view(1, converter.statement.length), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,47 +68,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Classification, DoLabelIsReadAndTheBlankIsOnlyAddedWithBlankSeparation) {
   Converter converter;
-  converter.blankSeparation = false;
-  converter.statementText.put(1, "DO 10 I=1,N  ");
-  converter.statementLength = 13;
+  converter.options.blankSeparation = false;
+  converter.statement.text.put(1, "DO 10 I=1,N  ");
+  converter.statement.length = 13;
   EXPECT_EQ(converter.classifyControl(), ControlClass::DoStart);
-  EXPECT_EQ(converter.doLabel, 10);
-  EXPECT_EQ(converter.statementLength, 13);
+  EXPECT_EQ(converter.values.doLabel, 10);
+  EXPECT_EQ(converter.statement.length, 13);
 }
 
 TEST(Classification, LabelOnTopOfTheDoStackEndsTheLoopWhateverTheText) {
   Converter converter;
-  converter.doDepth = 1;
-  converter.doLabelStack[1] = 10;
-  converter.statementLabel = 10;
-  converter.statementText.put(1, "IF (X) THEN  ");
-  converter.statementLength = 13;
+  converter.unit.nesting.doDepth = 1;
+  converter.unit.nesting.doLabelStack[1] = 10;
+  converter.statement.label = 10;
+  converter.statement.text.put(1, "IF (X) THEN  ");
+  converter.statement.length = 13;
   EXPECT_EQ(converter.classifyControl(), ControlClass::DoEnd);
 }
 
 // Runs the before-write bookkeeping for a terminal statement with `label`.
 Converter closingLoops(std::initializer_list<int> openLabels, int label, const char* text) {
   Converter converter;
-  for (const int open : openLabels) converter.doLabelStack[++converter.doDepth] = open;
-  converter.statementLabel = label;
-  converter.statementText.put(1, text);
-  converter.statementLength = static_cast<int>(std::string_view(text).size());
+  for (const int open : openLabels) converter.unit.nesting.doLabelStack[++converter.unit.nesting.doDepth] = open;
+  converter.statement.label = label;
+  converter.statement.text.put(1, text);
+  converter.statement.length = static_cast<int>(std::string_view(text).size());
   converter.controlBeforeWrite(converter.classifyControl());
   return converter;
 }
 
 TEST(Bookkeeping, ContinueEndingOneLoopBecomesEndDoAndASharedOneStays) {
   Converter single = closingLoops({5, 10}, 10, "CONTINUE  ");
-  EXPECT_EQ(single.doDepth, 1);
-  EXPECT_EQ(single.statementText.view(1, single.statementLength), "END DO");
+  EXPECT_EQ(single.unit.nesting.doDepth, 1);
+  EXPECT_EQ(single.statement.text.view(1, single.statement.length), "END DO");
 
   Converter shared = closingLoops({5, 10, 10}, 10, "CONTINUE  ");
-  EXPECT_EQ(shared.doDepth, 1);
-  EXPECT_EQ(shared.statementText.view(1, shared.statementLength), "CONTINUE  ");
+  EXPECT_EQ(shared.unit.nesting.doDepth, 1);
+  EXPECT_EQ(shared.statement.text.view(1, shared.statement.length), "CONTINUE  ");
 
   Converter assignment = closingLoops({10}, 10, "X = 1  ");
-  EXPECT_EQ(assignment.doDepth, 0);
-  EXPECT_EQ(assignment.statementText.view(1, assignment.statementLength), "X = 1  ");
+  EXPECT_EQ(assignment.unit.nesting.doDepth, 0);
+  EXPECT_EQ(assignment.statement.text.view(1, assignment.statement.length), "X = 1  ");
 }
 
 TEST(Bookkeeping, BlocksOpenAfterTheWriteAndUnmatchedEndIfOrElseIsASyntaxError) {
@@ -116,25 +116,25 @@ TEST(Bookkeeping, BlocksOpenAfterTheWriteAndUnmatchedEndIfOrElseIsASyntaxError) 
   converter.values.doOpened = true;
   converter.values.ifOpened = true;
   converter.controlAfterWrite();
-  EXPECT_EQ(converter.doDepth, 1);
-  EXPECT_EQ(converter.ifDepth, 1);
-  EXPECT_EQ(converter.maxDoDepth, 1);
-  EXPECT_EQ(converter.maxIfDepth, 1);
+  EXPECT_EQ(converter.unit.nesting.doDepth, 1);
+  EXPECT_EQ(converter.unit.nesting.ifDepth, 1);
+  EXPECT_EQ(converter.report.maxDoDepth, 1);
+  EXPECT_EQ(converter.report.maxIfDepth, 1);
 
   converter.controlBeforeWrite(ControlClass::Else);
   EXPECT_TRUE(converter.values.elseMark);
   converter.controlBeforeWrite(ControlClass::EndIf);
-  EXPECT_EQ(converter.ifDepth, 0);
-  EXPECT_FALSE(converter.unitSyntaxError);
+  EXPECT_EQ(converter.unit.nesting.ifDepth, 0);
+  EXPECT_FALSE(converter.unit.errorMode);
   converter.controlBeforeWrite(ControlClass::EndIf);
-  EXPECT_EQ(converter.ifDepth, 0);
-  EXPECT_TRUE(converter.unitSyntaxError);
+  EXPECT_EQ(converter.unit.nesting.ifDepth, 0);
+  EXPECT_TRUE(converter.unit.errorMode);
 }
 
 TEST(Bookkeeping, TheThirtyThirdLoopIsNotTracked) {
   Converter converter;
-  converter.doDepth = kDoStackCapacity;
-  converter.doLabel = 99;
+  converter.unit.nesting.doDepth = kDoStackCapacity;
+  converter.values.doLabel = 99;
   converter.controlBeforeWrite(ControlClass::DoStart);
   EXPECT_FALSE(converter.values.doOpened);
 }

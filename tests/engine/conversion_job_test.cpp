@@ -5,7 +5,7 @@
 #include "conversion_helpers.h"
 #include "scratch_folder.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 const std::string kUnit = source({"      SUBROUTINE S", "      X = 1", "      END"});
@@ -134,4 +134,4 @@ TEST(Options, AreLimitedWhenPutIntoEffect) {
 }
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

@@ -28,8 +28,8 @@ void expectRewrites(const RewriteCase& c) {
   Converter converter;
   rewrite(converter, c.keyword, c.input);
   EXPECT_EQ(statementOf(converter), spaced(c.expected)) << c.input;
-  EXPECT_FALSE(converter.unitSyntaxError) << c.input;
-  EXPECT_FALSE(converter.statementTooLong) << c.input;
+  EXPECT_FALSE(converter.unit.errorMode) << c.input;
+  EXPECT_FALSE(converter.report.statementTooLong) << c.input;
 }
 
 TEST(RewriteByKeyword, SeparatesALabelRunIntoWhile) {
@@ -65,7 +65,7 @@ TEST(RewriteByKeyword, ImplicitLengthsBecomeSelectors) {
 
   Converter converter;
   rewrite(converter, kImplicit, "IMPLICIT REAL * 8");
-  EXPECT_TRUE(converter.unitSyntaxError);
+  EXPECT_TRUE(converter.unit.errorMode);
 }
 
 TEST(RewriteByKeyword, TypeLengthsBecomeSelectorsOrAreDropped) {
@@ -106,7 +106,7 @@ TEST(RewriteByKeyword, MalformedLengthsAreSyntaxErrors) {
   for (const RewriteCase& c : cases) {
     Converter converter;
     rewrite(converter, c.keyword, c.input);
-    EXPECT_TRUE(converter.unitSyntaxError) << c.input;
+    EXPECT_TRUE(converter.unit.errorMode) << c.input;
     EXPECT_EQ(statementOf(converter), spaced(c.input)) << c.input;
   }
 }
@@ -116,7 +116,7 @@ TEST(RewriteByKeyword, TypeLengthNeedsRoomForItsBlank) {
   std::string statement = "REAL * 8X";
   statement.resize(kStatementCapacity - 3, 'X');  // 2639 with the closing blanks
   rewrite(converter, kReal, statement);
-  EXPECT_TRUE(converter.statementTooLong);
+  EXPECT_TRUE(converter.report.statementTooLong);
   EXPECT_EQ(statementOf(converter), spaced(statement));
 }
 
@@ -144,11 +144,11 @@ TEST(RewriteByKeyword, StatementAfterALogicalIfGetsItsBlank) {
     rewrite(converter, kIf, c.input);
     EXPECT_EQ(statementOf(converter), spaced(c.expected)) << c.input;
     EXPECT_EQ(converter.values.keywordNumber, c.keywordNumber) << c.input;
-    EXPECT_FALSE(converter.unitSyntaxError) << c.input;
+    EXPECT_FALSE(converter.unit.errorMode) << c.input;
   }
   Converter converter;
   rewrite(converter, kIf, "IF (X) ASSIGN10");
-  EXPECT_TRUE(converter.unitSyntaxError);
+  EXPECT_TRUE(converter.unit.errorMode);
 }
 
 TEST(RewriteByKeyword, TypedFunctionBecomesTheUnitHeader) {
@@ -187,8 +187,8 @@ TEST(RewriteByKeyword, TypedFunctionBecomesTheUnitHeader) {
     EXPECT_EQ(converter.values.keywordNumber, kFunction) << c.input;
     std::string header = c.header;
     header.resize(kUnitHeaderLength, ' ');
-    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), header) << c.input;
-    EXPECT_FALSE(converter.unitSyntaxError) << c.input;
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength), header) << c.input;
+    EXPECT_FALSE(converter.unit.errorMode) << c.input;
   }
 }
 
@@ -202,9 +202,9 @@ TEST(RewriteByKeyword, FunctionHeaderWithoutArgumentListIsASyntaxError) {
   for (const RewriteCase& c : cases) {
     Converter converter;
     rewrite(converter, c.keyword, c.input);
-    EXPECT_TRUE(converter.unitSyntaxError) << c.input;
+    EXPECT_TRUE(converter.unit.errorMode) << c.input;
     EXPECT_EQ(converter.values.keywordNumber, kFunction) << c.input;
-    EXPECT_EQ(converter.unitHeader.view(1, 10), "FUNCTION F") << c.input;
+    EXPECT_EQ(converter.unit.header.view(1, 10), "FUNCTION F") << c.input;
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 // the dispatcher does.
 class InterfaceUnit : public ::testing::Test {
  protected:
-  InterfaceUnit() { converter.interfaceOnly = true; }
+  InterfaceUnit() { converter.options.interfaceOnly = true; }
 
   /// True when the statement stays in the interface body.
   bool kept(std::string_view statement) {
@@ -25,15 +25,15 @@ class InterfaceUnit : public ::testing::Test {
 
   std::vector<std::string> names() const {
     std::vector<std::string> result;
-    for (int m = 1; m <= converter.interfaceNameCount; ++m)
-      result.emplace_back(converter.interfaceNames[m].view(1, converter.interfaceNameLengths[m]));
+    for (int m = 1; m <= converter.unit.interfaceNames.count; ++m)
+      result.emplace_back(converter.unit.interfaceNames.names[m].view(1, converter.unit.interfaceNames.lengths[m]));
     return result;
   }
 
   /// What the END of a unit does to the list.
   void endUnit() {
-    converter.interfaceNameCount = 0;
-    converter.unitHeader.fill();
+    converter.unit.interfaceNames.count = 0;
+    converter.unit.header.fill();
   }
 
   Converter converter;
@@ -106,12 +106,12 @@ TEST_F(InterfaceUnit, UnitsWithoutArgumentsKeepOnlyTypedFunctions) {
 TEST_F(InterfaceUnit, ArgumentListWithoutClosingParenthesisEndsWithTheStatement) {
   EXPECT_TRUE(kept("SUBROUTINES (A, BETA"));
   EXPECT_EQ(names(), (Names{"A", "BETA"}));
-  EXPECT_FALSE(converter.unitSyntaxError);
+  EXPECT_FALSE(converter.unit.errorMode);
 }
 
 TEST_F(InterfaceUnit, CollectionReadsNothingBeyondTheStatement) {
   setStatement(converter, "SUBROUTINES (A");
-  converter.statementText.put(converter.statementLength + 1, ", ZZ) ");
+  converter.statement.text.put(converter.statement.length + 1, ", ZZ) ");
   converter.recogniseKeyword();
   EXPECT_EQ(names(), (Names{"A"}));
 }
@@ -124,7 +124,7 @@ std::string subroutineWith(int arguments) {
 
 TEST_F(InterfaceUnit, FullListStillDecides) {
   EXPECT_TRUE(kept(subroutineWith(kInterfaceNameCapacity)));
-  EXPECT_EQ(converter.interfaceNameCount, kInterfaceNameCapacity);
+  EXPECT_EQ(converter.unit.interfaceNames.count, kInterfaceNameCapacity);
   EXPECT_EQ(names().back(), "N445");
   EXPECT_FALSE(kept("REALZZ"));
   EXPECT_TRUE(kept("REALN445"));
@@ -132,7 +132,7 @@ TEST_F(InterfaceUnit, FullListStillDecides) {
 
 TEST_F(InterfaceUnit, OverflowingListKeepsEveryDeclarationOfTheUnit) {
   EXPECT_TRUE(kept(subroutineWith(kInterfaceNameCapacity + 2)));
-  EXPECT_EQ(converter.interfaceNameCount, kInterfaceNameCapacity);
+  EXPECT_EQ(converter.unit.interfaceNames.count, kInterfaceNameCapacity);
   EXPECT_EQ(names().back(), "N445");
   EXPECT_TRUE(kept("REALN447"));
   EXPECT_TRUE(kept("REALZZ"));
@@ -148,7 +148,7 @@ TEST_F(InterfaceUnit, OverflowingListKeepsEveryDeclarationOfTheUnit) {
 
 TEST_F(InterfaceUnit, StatementsWithoutKeywordAreDropped) {
   EXPECT_FALSE(kept("DOUBLECOMPLEXZ"));
-  EXPECT_TRUE(converter.nonStandardKeyword);
+  EXPECT_TRUE(converter.report.nonStandardKeyword);
   EXPECT_FALSE(kept("Z = 1"));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "converter.h"
+#include "keyword_recognition.h"
 #include "keyword_table.h"
 #include "statement_fixture.h"
 
@@ -61,7 +62,7 @@ TEST(RecogniseKeyword, SeparatesTheKeywordAndPutsItInUpperCase) {
     EXPECT_EQ(result.keywordNumber, c.keywordNumber) << c.input;
     EXPECT_EQ(result.keywordEnd, c.keywordEnd) << c.input;
     EXPECT_FALSE(converter.values.isAssignment) << c.input;
-    EXPECT_FALSE(converter.nonStandardKeyword) << c.input;
+    EXPECT_FALSE(converter.report.nonStandardKeyword) << c.input;
   }
 }
 
@@ -95,7 +96,7 @@ TEST(RecogniseKeyword, AssignmentsKeepTheirSpacedText) {
     EXPECT_TRUE(converter.values.isAssignment) << input;
     EXPECT_EQ(result.text, spaced(input)) << input;
     EXPECT_EQ(result.keywordNumber, kNoKeyword) << input;
-    EXPECT_FALSE(converter.unitSyntaxError) << input;
+    EXPECT_FALSE(converter.unit.errorMode) << input;
     EXPECT_FALSE(converter.values.dropStatement) << input;
   }
 }
@@ -104,7 +105,7 @@ TEST(RecogniseKeyword, StatementBeginningWithEqualsIsAFaultyAssignment) {
   Converter converter;
   recognise(" = 1", converter);
   EXPECT_TRUE(converter.values.isAssignment);
-  EXPECT_TRUE(converter.unitSyntaxError);
+  EXPECT_TRUE(converter.unit.errorMode);
 }
 
 TEST(RecogniseKeyword, AssignmentAfterALogicalIfMarksTheIf) {
@@ -145,17 +146,17 @@ TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
   };
   for (const Case& c : cases) {
     Converter converter;
-    converter.statementText.put(200, "STALE");  // text of an earlier, longer statement
+    converter.statement.text.put(200, "STALE");  // text of an earlier, longer statement
     setStatement(converter, c.spacedText, c.source);
-    converter.statementText.put(200, "STALE");
+    converter.statement.text.put(200, "STALE");
     converter.recogniseKeyword();
     EXPECT_EQ(statementOf(converter), spaced(c.source)) << c.source;
-    EXPECT_EQ(converter.statementText.view(1, 264).find("STALE"), std::string_view::npos);
+    EXPECT_EQ(converter.statement.text.view(1, 264).find("STALE"), std::string_view::npos);
     EXPECT_EQ(converter.values.keywordNumber, kNoKeyword) << c.source;
-    EXPECT_TRUE(converter.nonStandardKeyword) << c.source;
-    EXPECT_FALSE(converter.blanksNormalised) << c.source;
+    EXPECT_TRUE(converter.report.nonStandardKeyword) << c.source;
+    EXPECT_FALSE(converter.statement.blanksNormalised) << c.source;
     EXPECT_FALSE(converter.values.isAssignment) << c.source;
-    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), std::string(kUnitHeaderLength, ' '));
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength), std::string(kUnitHeaderLength, ' '));
   }
 }
 
@@ -173,9 +174,9 @@ TEST(RecogniseKeyword, DoubleComplexIsWrittenAsOneWordAndTypesFunctions) {
   for (const Case& c : cases) {
     Converter converter;
     EXPECT_EQ(recognise(c.spacedText, converter).text, spaced(c.expected)) << c.spacedText;
-    EXPECT_TRUE(converter.nonStandardKeyword);
-    EXPECT_TRUE(converter.blanksNormalised);
-    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength),
+    EXPECT_TRUE(converter.report.nonStandardKeyword);
+    EXPECT_TRUE(converter.statement.blanksNormalised);
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength),
               (std::string(c.header) + std::string(kUnitHeaderLength, ' ')).substr(0, kUnitHeaderLength));
   }
 }
@@ -200,7 +201,7 @@ TEST(RecogniseKeyword, RecordsTheUnitHeader) {
     recognise(c.input, converter);
     std::string header = c.header;
     header.resize(kUnitHeaderLength, ' ');
-    EXPECT_EQ(converter.unitHeader.view(1, kUnitHeaderLength), header) << c.input;
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength), header) << c.input;
   }
 }
 
@@ -211,7 +212,96 @@ TEST(RecogniseKeyword, FullStatementHasNoRoomForTheBlank) {
   const Recognised result = recognise(statement, converter);
   EXPECT_EQ(result.text, spaced(statement));
   EXPECT_EQ(result.keywordNumber, 4);
-  EXPECT_TRUE(converter.statementTooLong);
+  EXPECT_TRUE(converter.report.statementTooLong);
+}
+
+// The text of a spaced statement and its length, two closing blanks included.
+struct SpacedText {
+  explicit SpacedText(std::string_view statement) : length(static_cast<int>(statement.size()) + 2) {
+    text.put(1, statement);
+  }
+  StatementText text;
+  int length;
+};
+
+TEST(TestAssignment, TellsAssignmentsFromLoopsAndLogicalIfs) {
+  struct Case {
+    const char* input;  // as spaced, without the two closing blanks
+    bool isAssignment, loopComma, ifWithAssignment, beginsWithEquals;
+  };
+  const Case cases[] = {
+      {"X = 1", true, false, false, false},
+      {"DO10I = 1.5", true, false, false, false},
+      {"DO10I = 1, 10", false, true, false, false},
+      {"do10i = 1, 10", false, true, false, false},
+      {"Do 30 Iters = 1, MaxIt", false, true, false, false},
+      // The loop comma counts only outside parentheses and constants.
+      {"DO10I = A (1, 2)", true, false, false, false},
+      {"DO10I = ',', 1", false, true, false, false},
+      {"DO10I = 'A,B'", true, false, false, false},
+      // An element of an array named IF, or an assignment after a condition.
+      {"IF (I)  = 3", true, false, true, false},
+      {"IF (A (I) )  = 3", true, false, true, false},
+      {"if (i)  = 3", true, false, true, false},
+      {"IF (X.GT.0) A (I)  = 1", false, false, true, false},
+      {"IF (X.GT.0) A = 1", false, false, true, false},
+      // An = inside parentheses or a constant assigns nothing.
+      {"OPEN (UNIT = 1)", false, false, false, false},
+      {"PRINT * , 'A=B'", false, false, false, false},
+      {"A (INDEX ('(', X) )  = 1", true, false, false, false},
+      {"X = 'A=B'", true, false, false, false},
+      {"GOTO10", false, false, false, false},
+      {"", false, false, false, false},
+      // Nothing before the =.
+      {" = 1", true, false, false, true},
+      {"= 1", true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    const SpacedText statement(c.input);
+    const AssignmentTest test = testAssignment(statement.text, statement.length);
+    EXPECT_EQ(test.isAssignment, c.isAssignment) << c.input;
+    EXPECT_EQ(test.loopComma, c.loopComma) << c.input;
+    EXPECT_EQ(test.ifWithAssignment, c.ifWithAssignment) << c.input;
+    EXPECT_EQ(test.beginsWithEquals, c.beginsWithEquals) << c.input;
+  }
+}
+
+TEST(LookUpKeyword, FindsTheKeywordWhateverTheBlanks) {
+  struct Case {
+    const char* input;
+    bool loopComma;
+    int number;
+    bool lowerCase;
+  };
+  const Case cases[] = {
+      {"CALLFOO (A)", false, 4, false},
+      {"callfoo (a)", false, 4, true},
+      {"GO TO 10", false, 23, false},
+      {"go  to10", false, 23, true},
+      // Letters all upper or all lower case.
+      {"Goto10", false, kNoKeyword, false},
+      {"DOUBLEPRECISIOND", false, kDoublePrecision, false},
+      // DO only when a label, a loop, WHILE and its condition or nothing follows.
+      {"DO10I = 1, 10", true, kDo, false},
+      {"DOI = 1, 10", true, kDo, false},
+      {"DOI = 1", false, kNoKeyword, false},
+      {"DOWHILE (X.LT.5)", false, kDo, false},
+      {"DOWHILEX = 1", false, kNoKeyword, false},
+      {"DO", false, kDo, false},
+      {"DOUBLECOMPLEXZ", false, kNoKeyword, false},
+      {"BYTEB", false, kNoKeyword, false},
+      {"  FORMAT (I5)", false, 21, false},
+      {"", false, kNoKeyword, false},
+      {"1X", false, kNoKeyword, false},
+  };
+  for (const Case& c : cases) {
+    const SpacedText statement(c.input);
+    const KeywordMatch match = lookUpKeyword(statement.text, statement.length, c.loopComma);
+    EXPECT_EQ(match.number, c.number) << c.input;
+    if (c.number != kNoKeyword) {
+      EXPECT_EQ(match.lowerCase, c.lowerCase) << c.input;
+    }
+  }
 }
 
 TEST(ExtractUnitName, NameEndsBeforeItsArgumentsOrLength) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "converter.h"
+#include "operator_spacing.h"
 
 namespace quorin::detail {
 namespace {
@@ -16,15 +17,15 @@ std::string repeat(std::string_view text, int times) {
 
 /// Puts `text` in as an assembled statement: whole 66-column fields.
 void assemble(Converter& converter, std::string_view text, int label = 0) {
-  converter.statementText.fill();
-  converter.statementText.put(1, text);
+  converter.statement.text.fill();
+  converter.statement.text.put(1, text);
   const int fields = std::max(1, (static_cast<int>(text.size()) + 65) / 66);
-  converter.statementLength = std::min(fields * 66, kStatementCapacity);
-  converter.statementLabel = label;
+  converter.statement.length = std::min(fields * 66, kStatementCapacity);
+  converter.statement.label = label;
 }
 
 std::string statementOf(const Converter& converter) {
-  return std::string(converter.statementText.view(1, converter.statementLength));
+  return std::string(converter.statement.text.view(1, converter.statement.length));
 }
 
 struct SpacingCase {
@@ -42,12 +43,12 @@ class SpaceOperators : public ::testing::TestWithParam<SpacingCase> {};
 TEST_P(SpaceOperators, RebuildsTheStatement) {
   const SpacingCase& c = GetParam();
   Converter converter;
-  converter.blankSeparation = c.blankSeparation;
+  converter.options.blankSeparation = c.blankSeparation;
   assemble(converter, c.source, c.label);
   converter.spaceOperators();
   EXPECT_EQ(statementOf(converter), c.expected);
-  EXPECT_EQ(converter.blanksNormalised, c.blankSeparation);
-  EXPECT_FALSE(converter.statementTooLong);
+  EXPECT_EQ(converter.statement.blanksNormalised, c.blankSeparation);
+  EXPECT_FALSE(converter.report.statementTooLong);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,38 +101,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
   Converter converter;
   // Text of an earlier, longer statement still stands after this one.
-  converter.statementText.fill('Q');
+  converter.statement.text.fill('Q');
   const std::string source = "X=A(I)+B(J)+C(K)+D(L)+E(M)+F(N)+G(O)+H(P)+I(Q)+J(R)+K(S)+LLLL";
-  converter.statementText.blank(1, 66);
-  converter.statementText.put(1, source);
-  converter.statementLength = 66;
+  converter.statement.text.blank(1, 66);
+  converter.statement.text.put(1, source);
+  converter.statement.length = 66;
   converter.spaceOperators();
-  const int length = converter.statementLength;
+  const int length = converter.statement.length;
   ASSERT_GT(length, 66);
   ASSERT_LT(length, 132);
-  EXPECT_EQ(converter.statementText.view(length - 5, 6), "LLLL  ");
-  EXPECT_EQ(converter.statementText.view(length + 1, 132 - length),
+  EXPECT_EQ(converter.statement.text.view(length - 5, 6), "LLLL  ");
+  EXPECT_EQ(converter.statement.text.view(length + 1, 132 - length),
             std::string(static_cast<std::size_t>(132 - length), ' '));
-  EXPECT_EQ(converter.statementText[133], 'Q');
+  EXPECT_EQ(converter.statement.text[133], 'Q');
 
   // A rebuilt text shorter than the old one: the old text is blanked out.
-  converter.statementText.fill('Q');
-  converter.statementText.blank(1, 66);
-  converter.statementText.put(1, "X     =     1     +     2");
-  converter.statementLength = 66;
+  converter.statement.text.fill('Q');
+  converter.statement.text.blank(1, 66);
+  converter.statement.text.put(1, "X     =     1     +     2");
+  converter.statement.length = 66;
   converter.spaceOperators();
   EXPECT_EQ(statementOf(converter), "X = 1 + 2  ");
-  EXPECT_EQ(converter.statementText.view(12, 55), std::string(55, ' '));
-  EXPECT_EQ(converter.statementText[67], 'Q');
+  EXPECT_EQ(converter.statement.text.view(12, 55), std::string(55, ' '));
+  EXPECT_EQ(converter.statement.text[67], 'Q');
 }
 
 TEST(SpaceOperators, AFullStatementGetsFewerTrailingBlanks) {
   Converter converter;
-  converter.blankSeparation = false;
+  converter.options.blankSeparation = false;
   assemble(converter, repeat("A", 2639));
   converter.spaceOperators();
-  EXPECT_EQ(converter.statementLength, 2640);
-  EXPECT_EQ(converter.statementText[2640], ' ');
+  EXPECT_EQ(converter.statement.length, 2640);
+  EXPECT_EQ(converter.statement.text[2640], ' ');
 }
 
 struct OverflowCase {
@@ -151,12 +152,12 @@ TEST_P(SpaceOperatorsOverflow, LeavesTheStatementSqueezedWhenSpacingDoesNotFit) 
   Converter converter;
   assemble(converter, squeezed);
   converter.spaceOperators();
-  EXPECT_EQ(converter.statementTooLong, c.tooLong);
+  EXPECT_EQ(converter.report.statementTooLong, c.tooLong);
   if (c.tooLong) {
     EXPECT_EQ(statementOf(converter), squeezed + "  ");
     // Nothing of the source stays after the squeezed text.
-    const int after = kStatementCapacity - converter.statementLength;
-    EXPECT_EQ(converter.statementText.view(converter.statementLength + 1, after),
+    const int after = kStatementCapacity - converter.statement.length;
+    EXPECT_EQ(converter.statement.text.view(converter.statement.length + 1, after),
               std::string(static_cast<std::size_t>(after), ' '));
   } else {
     EXPECT_EQ(statementOf(converter),
@@ -174,6 +175,70 @@ INSTANTIATE_TEST_SUITE_P(
         // One character more and the last blank finds no room.
         OverflowCase{"OneTooMany", 600, 837, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqueezeStatement, KeepsOnlyTheBlanksOfCharacterConstants) {
+  struct Case {
+    const char* input;
+    const char* squeezed;
+    bool mayHoldConstant;
+  };
+  const Case cases[] = {
+      {"DO 10 I = 1, 10", "DO10I=1,10", false},
+      {"  GO TO 10  ", "GOTO10", false},
+      {"X = 'A  B' // C", "X='A  B'//C", true},
+      {"PRINT *, 'IT''S  OK'", "PRINT*,'IT''S  OK'", true},
+      {"CALL F (5HA B C)", "CALLF(5HA B C)", true},
+      {"X = \"A B\"", "X=\"A B\"", true},
+      // A digit before an H of a name opens no constant, but may.
+      {"X1 H = 2", "X1H=2", true},
+      {"", "", false},
+      {"   ", "", false},
+  };
+  for (const Case& c : cases) {
+    StatementText text;
+    text.put(1, c.input);
+    StatementText squeezed;
+    squeezed.fill('#');
+    const int length = static_cast<int>(std::string_view(c.input).size());
+    const Squeeze squeeze = squeezeStatement(text, length, squeezed);
+    const int significant = static_cast<int>(std::string_view(c.squeezed).size());
+    EXPECT_EQ(squeeze.significant, significant) << c.input;
+    EXPECT_EQ(squeeze.length, significant + 2) << c.input;
+    EXPECT_EQ(squeezed.view(1, squeeze.length), std::string(c.squeezed) + "  ") << c.input;
+    EXPECT_EQ(squeeze.mayHoldConstant, c.mayHoldConstant) << c.input;
+  }
+}
+
+TEST(SqueezeStatement, TheClosingBlanksStopAtTheCapacity) {
+  StatementText text;
+  text.fill('A');
+  StatementText squeezed;
+  const Squeeze squeeze = squeezeStatement(text, kStatementCapacity, squeezed);
+  EXPECT_EQ(squeeze.significant, kStatementCapacity);
+  EXPECT_EQ(squeeze.length, kStatementCapacity);
+}
+
+TEST(IsLabelledFormat, OnlyALabelledFormatWithItsClosingParenthesis) {
+  struct Case {
+    const char* significant;
+    int label;
+    bool format;
+  };
+  const Case cases[] = {
+      {"FORMAT(I5)", 10, true},
+      {"format(i5,2x)", 10, true},
+      {"FORMAT(I5)", 0, false},
+      {"FORMAT(I5", 10, false},
+      {"Format(I5)", 10, false},
+      // Shorter than FORMAT and one descriptor.
+      {"FORMAT()", 10, false},
+      {"FORMAT(1)=2", 10, false},
+      {"FORMATX(I5)", 10, false},
+      {"", 10, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(isLabelledFormat(c.significant, c.label), c.format) << c.significant << " " << c.label;
+}
 
 }  // namespace
 }  // namespace quorin::detail

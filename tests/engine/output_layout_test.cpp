@@ -41,18 +41,18 @@ Setting atLevel(int doDepth, bool blanksNormalised = true) {
 /// A converter holding `statement` as operator spacing leaves it.
 void prepare(Converter& converter, CollectingSink& sink, const std::string& statement,
              const Setting& s) {
-  converter.outputFile = &sink;
-  converter.heldCommentCount = 0;
-  converter.statementText.fill();
-  converter.statementText.put(1, statement);
-  converter.statementLength = static_cast<int>(statement.size());
-  converter.statementLabel = s.label;
-  converter.blanksNormalised = s.blanksNormalised;
-  converter.ifDepth = s.ifDepth;
-  converter.doDepth = s.doDepth;
-  converter.indentDepth = s.indentDepth;
-  converter.maxIndentLevel = s.maxIndentLevel;
-  converter.interfaceOnly = s.interfaceOnly;
+  converter.files.output = &sink;
+  converter.heldComments.clear();
+  converter.statement.text.fill();
+  converter.statement.text.put(1, statement);
+  converter.statement.length = static_cast<int>(statement.size());
+  converter.statement.label = s.label;
+  converter.statement.blanksNormalised = s.blanksNormalised;
+  converter.unit.nesting.ifDepth = s.ifDepth;
+  converter.unit.nesting.doDepth = s.doDepth;
+  converter.options.indentDepth = s.indentDepth;
+  converter.options.maxIndentLevel = s.maxIndentLevel;
+  converter.options.interfaceOnly = s.interfaceOnly;
   converter.values.elseMark = s.elseMark;
   converter.values.formatMark = s.formatMark;
 }
@@ -208,7 +208,7 @@ TEST(WriteStatement, StatementWithoutTextIsASyntaxError) {
     s.label = label;
     prepare(converter, sink, "    ", s);
     converter.writeStatement();
-    EXPECT_TRUE(converter.unitSyntaxError);
+    EXPECT_TRUE(converter.unit.errorMode);
     EXPECT_EQ(sink.lines, std::vector<std::string>{label == 0 ? blanks(7) : "   10  "});
   }
 }
@@ -221,12 +221,12 @@ TEST(WriteStatement, HeldCommentsFollowTheStatement) {
     s.label = 100;
     s.formatMark = formatMark;
     prepare(converter, sink, "FORMAT (I5)  ", s);
-    converter.holdCommentLine("!     FIRST");
-    converter.holdCommentLine("");
+    converter.heldComments.hold({}, "!     FIRST");
+    converter.heldComments.hold({}, "");
     converter.writeStatement();
     EXPECT_EQ(sink.lines, (std::vector<std::string>{"  100 FORMAT (I5) ", "!     FIRST" + blanks(61),
                                                     blanks(72)}));
-    EXPECT_EQ(converter.heldCommentCount, 0);
+    EXPECT_EQ(converter.heldComments.count(), 0);
   }
 }
 
@@ -286,7 +286,7 @@ TEST(WriteUnindentedLayout, LongUnlabelledStatementStartsInColumnOne) {
     s.label = c.label;
     prepare(converter, sink, text.substr(0, static_cast<std::size_t>(c.length)) + "  ", s);
     converter.writeStatement();
-    EXPECT_EQ(converter.statementLength, c.length);
+    EXPECT_EQ(converter.statement.length, c.length);
     ASSERT_EQ(sink.lines.size(), 40u);
     EXPECT_EQ(sink.lines[0], c.firstLine + text.substr(0, 66) + "&");
     EXPECT_EQ(sink.lines[1], "     &" + text.substr(66, 66) + "&");

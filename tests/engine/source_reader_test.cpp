@@ -5,7 +5,7 @@
 
 #include "conversion_helpers.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 struct ReadingCase {
@@ -136,4 +136,4 @@ TEST(ReadingCycle, LetterInTheLabelFieldStopsTheFileAsIllegal) {
 }
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

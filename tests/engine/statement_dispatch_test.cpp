@@ -4,7 +4,7 @@
 
 #include "conversion_helpers.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 const ConversionOptions kPlain = withoutBlankSeparation();
@@ -97,9 +97,9 @@ TEST(Conversion, SameTextTwiceGivesTheSameResultAndStateDoesNotCarryOver) {
 }
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 TEST(EndStatement, Fortran90EndStatementsCloseTheirUnit) {
@@ -144,4 +144,4 @@ TEST(InterfaceOnly, MainProgramsAndBlockDataHaveNoInterfaceBody) {
 }
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

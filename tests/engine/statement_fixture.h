@@ -13,21 +13,21 @@ namespace quorin::detail {
 /// assembled before spacing (defaults to `text`).
 inline void setStatement(Converter& converter, std::string_view text,
                          std::string_view source = {}) {
-  converter.statementText.fill();
-  converter.statementText.put(1, text);
-  converter.statementLength = static_cast<int>(text.size()) + 2;
-  converter.unspacedText.fill();
+  converter.statement.text.fill();
+  converter.statement.text.put(1, text);
+  converter.statement.length = static_cast<int>(text.size()) + 2;
+  converter.statement.unspacedText.fill();
   const std::string_view assembled = source.empty() ? text : source;
-  converter.unspacedText.put(1, assembled);
+  converter.statement.unspacedText.put(1, assembled);
   // Assembled statements come in whole 66-column fields.
   const int fields = static_cast<int>(assembled.size()) / kTextColumns + 1;
-  converter.unspacedLength = fields * kTextColumns;
-  converter.blanksNormalised = true;
+  converter.statement.unspacedLength = fields * kTextColumns;
+  converter.statement.blanksNormalised = true;
 }
 
 /// The pending statement, positions 1 to statementLength.
 inline std::string statementOf(const Converter& converter) {
-  return std::string(converter.statementText.view(1, converter.statementLength));
+  return std::string(converter.statement.text.view(1, converter.statement.length));
 }
 
 /// `text` followed by the two blanks that end a spaced statement.

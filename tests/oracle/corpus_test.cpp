@@ -84,7 +84,7 @@ const KnownFailure* knownFailure(const std::string& file, const char* optionSet)
 using CorpusCase = std::tuple<std::string, std::size_t>;  // file name, option set
 
 // Each case converts into the out/ of a scratch folder of its own.
-class CorpusConversion : public quorin::testing::ScratchFolder,
+class CorpusConversion : public quorin::test_support::ScratchFolder,
                          public ::testing::WithParamInterface<CorpusCase> {};
 
 TEST_P(CorpusConversion, KeepsItsMeaning) {

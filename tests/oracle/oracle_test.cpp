@@ -80,13 +80,13 @@ TEST(Oracle, LeavesNoTemporaryFolderBehind) {
   const fs::path scratch = fs::temp_directory_path() / "quorin-oracle-test-tmp";
   fs::remove_all(scratch);
   fs::create_directories(scratch);
-  using quorin::testing::kTemporaryFolderVariable;
+  using quorin::test_support::kTemporaryFolderVariable;
   const char* previous = std::getenv(kTemporaryFolderVariable);
   const std::string saved = previous != nullptr ? previous : "";
-  quorin::testing::setEnvironment(kTemporaryFolderVariable, scratch.string().c_str());
+  quorin::test_support::setEnvironment(kTemporaryFolderVariable, scratch.string().c_str());
   Verification result = verifyConversion(fixture("series_sum.f"),
                                          fixture("series_sum_right.f90"), "gfortran", false);
-  quorin::testing::setEnvironment(kTemporaryFolderVariable, previous != nullptr ? saved.c_str() : nullptr);
+  quorin::test_support::setEnvironment(kTemporaryFolderVariable, previous != nullptr ? saved.c_str() : nullptr);
   const bool empty = fs::is_empty(scratch);
   fs::remove_all(scratch);
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;

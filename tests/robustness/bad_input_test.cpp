@@ -7,7 +7,7 @@
 
 #include "robustness_files.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 struct BadInput {
@@ -242,4 +242,4 @@ INSTANTIATE_TEST_SUITE_P(Robustness, BadInputs, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

@@ -16,7 +16,7 @@
 #include "robustness_files.h"
 #include "system_features.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 const std::string kUnit = source({"      SUBROUTINE S", "      X = 1", "      END"});
@@ -244,4 +244,4 @@ TEST_F(FileOutputs, AnOutputThatCannotBeWrittenLeavesTheEarlierOutputIntact) {
 }
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

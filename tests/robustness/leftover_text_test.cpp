@@ -4,7 +4,7 @@
 
 #include "conversion_helpers.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 namespace {
 
 // A statement that keyword rewriting lengthens past its one 66-column field
@@ -26,4 +26,4 @@ TEST(LeftoverText, StaysOutOfTheIntersectionLayoutOfALengthenedStatement) {
 }
 
 }  // namespace
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

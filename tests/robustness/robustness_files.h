@@ -14,7 +14,7 @@
 #include "conversion_helpers.h"
 #include "scratch_folder.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 
 /// The five run-report lines of a converted file, then the notes given.
 inline std::string runReport(int maxDo, int maxIf, int linesRead, int unitsRead, bool syntaxError,
@@ -57,4 +57,4 @@ inline std::vector<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

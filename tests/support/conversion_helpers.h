@@ -7,7 +7,7 @@
 
 #include "quorin/quorin.h"
 
-namespace quorin::testing {
+namespace quorin::test_support {
 
 /// `text` blank-padded to `width` columns.
 inline std::string padded(std::string_view text, std::size_t width = 72) {
@@ -47,4 +47,4 @@ inline ConversionOptions withoutBlankSeparation() {
 /// The END line without label and unit name: "END" in columns 7-9, 52 wide.
 inline std::string plainEndLine() { return padded("      END", 52); }
 
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorin::testing {
+namespace quorin::test_support {
 
 namespace fs = std::filesystem;
 
@@ -47,4 +47,4 @@ class ScratchFolder : public ::testing::Test {
   fs::path root_;
 };
 
-}  // namespace quorin::testing
+}  // namespace quorin::test_support

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace quorin::testing {
+namespace quorin::test_support {
 
 #ifdef _WIN32
 inline constexpr bool kWindows = true;
@@ -31,7 +31,7 @@ inline void setEnvironment(const char* name, const char* value) {
 #endif
 }
 
-}  // namespace quorin::testing
+}  // namespace quorin::test_support
 
 #define QUORIN_SKIP_ON_WINDOWS(needs) \
-  if (::quorin::testing::kWindows) GTEST_SKIP() << "needs " << needs << ", which Windows lacks"
+  if (::quorin::test_support::kWindows) GTEST_SKIP() << "needs " << needs << ", which Windows lacks"

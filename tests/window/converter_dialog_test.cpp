@@ -23,8 +23,8 @@
 #include <QTemporaryDir>
 
 using namespace quorin::window;
-using testing::PreparedFileDialogs;
-using testing::ScriptedBoxes;
+using test_support::PreparedFileDialogs;
+using test_support::ScriptedBoxes;
 
 namespace {
 
@@ -123,7 +123,7 @@ QStringList ConverterDialogTest::makeSources(const QStringList& names, const QMa
   QStringList paths;
   for (const QString& name : names) {
     const QString path = folder_->filePath(QStringLiteral("src/") + name);
-    testing::writeFile(path, contents.value(name, kGoodSource));
+    test_support::writeFile(path, contents.value(name, kGoodSource));
     paths << path;
   }
   return paths;
@@ -420,7 +420,7 @@ void ConverterDialogTest::droppedFilesReplaceTheHintThenAdd() {
 void ConverterDialogTest::dropMakesTheLastEntrysFolderCurrent() {
   QDir(folder_->path()).mkpath(QStringLiteral("zz"));
   const QString inZz = folder_->filePath(QStringLiteral("zz/x.f"));
-  testing::writeFile(inZz, kGoodSource);
+  test_support::writeFile(inZz, kGoodSource);
   drop({inZz, makeSources({"a.f"})[0]});
   QCOMPARE(QDir::currentPath(), folder_->filePath(QStringLiteral("zz")));
   // A path whose folder is gone still joins the list, with a message.
@@ -465,11 +465,11 @@ void ConverterDialogTest::threeFileRunReportsItsSummary() {
   QCOMPARE(boxes_.shown[0].caption, QStringLiteral("Quorin"));
   QCOMPARE(boxes_.shown[0].icon, BoxIcon::Information);
   for (const char* name : {"one", "two", "three"}) {
-    const QByteArray output = testing::readFile(out + "/" + QString::fromLatin1(name) + ".f90");
+    const QByteArray output = test_support::readFile(out + "/" + QString::fromLatin1(name) + ".f90");
     QVERIFY2(output.startsWith("!     SUM OF TWO"), name);
     QVERIFY2(output.contains("X = 1"), output.constData());
   }
-  const QByteArray log = testing::readFile(out + "/$_ERROR_$.log");
+  const QByteArray log = test_support::readFile(out + "/$_ERROR_$.log");
   QCOMPARE(log.count("-------------\n"), 3);
   // The list is converted in its own order.
   QVERIFY(log.indexOf("one.f") < log.indexOf("three.f") && log.indexOf("three.f") < log.indexOf("two.f"));
@@ -527,7 +527,7 @@ void ConverterDialogTest::destinationThatCannotBeCreatedIsReportedOnce() {
   fileDialogs_.files = makeSources({"one.f", "two.f"});
   dialog_->OnSourceFiles();
   const QString blocker = folder_->filePath(QStringLiteral("blocker"));
-  testing::writeFile(blocker, "a file, not a folder");
+  test_support::writeFile(blocker, "a file, not a folder");
   for (const QString& out : {blocker + "/out", blocker}) {
     boxes_.shown.clear();
     destination()->setText(out);
@@ -552,7 +552,7 @@ void ConverterDialogTest::interfaceOnlyWritesInterfaceFiles() {
   destination()->setText(folder_->filePath(QStringLiteral("out")));
   qobject_cast<QCheckBox*>(dialog_->control(IDC_INTERFACE_ONLY))->setChecked(true);
   button(IDC_START)->click();
-  const QByteArray output = testing::readFile(folder_->filePath(QStringLiteral("out/s.fi")));
+  const QByteArray output = test_support::readFile(folder_->filePath(QStringLiteral("out/s.fi")));
   QVERIFY2(output.startsWith("      INTERFACE"), output.constData());
   QVERIFY(!output.contains("A = 1."));
 }

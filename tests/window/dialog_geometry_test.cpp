@@ -111,7 +111,7 @@ void DialogGeometryTest::controlsKeepApartAndShowTheirTexts() {
   QFETCH(QLocale, locale);
   WindowTranslations translations;
   translations.install(locale);
-  testing::ScriptedBoxes boxes;
+  test_support::ScriptedBoxes boxes;
   CConverterDlg dialog(DialogServices{&boxes, nullptr, {}});
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -133,7 +133,7 @@ void DialogGeometryTest::controlsKeepApartAndShowTheirTexts() {
 }
 
 void DialogGeometryTest::spinLabelsAreCentredBesideTheirNumbers() {
-  testing::ScriptedBoxes boxes;
+  test_support::ScriptedBoxes boxes;
   CConverterDlg dialog(DialogServices{&boxes, nullptr, {}});
   dialog.show();
   for (const auto& [spinId, labelId] : {std::pair{IDC_INDENT_DEPTH, IDC_INDENT_DEPTH_LABEL},
@@ -146,7 +146,7 @@ void DialogGeometryTest::spinLabelsAreCentredBesideTheirNumbers() {
 }
 
 void DialogGeometryTest::longPathsKeepTheirFileNameInView() {
-  testing::ScriptedBoxes boxes;
+  test_support::ScriptedBoxes boxes;
   CConverterDlg dialog(DialogServices{&boxes, nullptr, {}});
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 
 using namespace quorin::window;
-using testing::ScriptedBoxes;
+using test_support::ScriptedBoxes;
 
 class HelpAboutTest : public QObject {
   Q_OBJECT
@@ -184,7 +184,7 @@ void HelpAboutTest::malformedHelpFileCannotCrashTheWindow() {
   QVERIFY(dialog->helpWindow() == nullptr);
 
   // Not an archive at all, and no reader: the same answer.
-  testing::writeFile(archive, QByteArray(4096, 'Q'));
+  test_support::writeFile(archive, QByteArray(4096, 'Q'));
   QVERIFY(!HelpArchive(archive, readerProgram()).object(QStringLiteral("/Japanese.htm")));
   QVERIFY(!HelpArchive(archive, folder_->filePath(QStringLiteral("no-reader"))).object(QStringLiteral("/Japanese.htm")));
 }
@@ -192,7 +192,7 @@ void HelpAboutTest::malformedHelpFileCannotCrashTheWindow() {
 void HelpAboutTest::helpFileSearchTakesTheFirstFolderHoldingIt() {
   QDir(folder_->path()).mkpath(QStringLiteral("a"));
   QDir(folder_->path()).mkpath(QStringLiteral("b"));
-  testing::writeFile(folder_->filePath(QStringLiteral("b/Quorin.chm")), "x");
+  test_support::writeFile(folder_->filePath(QStringLiteral("b/Quorin.chm")), "x");
   const QStringList folders{folder_->filePath(QStringLiteral("a")), folder_->filePath(QStringLiteral("b"))};
   QCOMPARE(findHelpFile(folders, QStringLiteral("Quorin.chm")), folder_->filePath(QStringLiteral("b/Quorin.chm")));
   QVERIFY(findHelpFile(folders.mid(0, 1), QStringLiteral("Quorin.chm")).isEmpty());

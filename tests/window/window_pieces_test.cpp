@@ -53,7 +53,7 @@ class TableHost : public BatchHost {
   QList<QByteArray> folders;
   int pumps = 0;
   bool breakFlag = false;
-  testing::ScriptedBoxes boxes;
+  test_support::ScriptedBoxes boxes;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace quorin::window::testing {
+namespace quorin::window::test_support {
 
 /// Records every box and answers from `answers`, then with the box's first
 /// button. `onShow` runs while the box is "shown", as a user would act.
@@ -65,4 +65,4 @@ inline QByteArray readFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-}  // namespace quorin::window::testing
+}  // namespace quorin::window::test_support

@@ -1,7 +1,10 @@
 // Quorin: converts fixed-form FORTRAN 77 source into free-form Fortran 90.
 //
 // The engine's whole public contract. Everything else under engine/ is
-// private to the library.
+// private to the library. Which entry each face uses:
+//   window (quorin-gui)               convertFile: one file into its folder's ErrorLog
+//   command (quorin)                  convertFileToEntry, appending to an ErrorLog
+//   filter, fuzz target, benchmark    convertText: text to text, no file touched
 #pragma once
 
 #include <cstdint>

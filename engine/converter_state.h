@@ -1,0 +1,207 @@
+// The working state of one conversion, in named groups. Each group lives
+// and dies together and is reset as a whole value (`unit = ProgramUnit{}`),
+// so that a field added to a group cannot outlive it by being forgotten.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "character_constants.h"
+#include "fixed_text.h"
+
+namespace quorin::detail {
+
+inline constexpr int kLineColumns = 72;          // columns read per source line
+inline constexpr int kTextColumns = 66;          // text columns 7-72
+inline constexpr int kStatementCapacity = 2640;  // 40 lines of 66
+inline constexpr int kHeldCommentCapacity = 200;
+inline constexpr int kDoStackCapacity = 32;
+inline constexpr int kUnitHeaderLength = 42;
+inline constexpr int kInterfaceNameCapacity = 445;
+inline constexpr int kInterfaceNameLength = 6;
+inline constexpr int kNoKeyword = 43;
+
+using StatementText = FixedText<kStatementCapacity>;
+
+/// Where lines come from: one line per call, without its terminator.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  /// False at the end of the input (or on a read failure).
+  virtual bool readLine(std::string_view& line) = 0;
+};
+
+/// Where lines go: the terminator is added by the sink.
+class LineSink {
+ public:
+  virtual ~LineSink() = default;
+  virtual void writeLine(std::string_view line) = 0;
+};
+
+/// The options in effect for the file (see Converter::applyOptions).
+struct OptionsInEffect {
+  bool blankSeparation = true;  // always set when interfaceOnly is
+  bool interfaceOnly = false;
+  int indentDepth = 3;      // 0..10
+  int maxIndentLevel = 10;  // 0..36
+};
+
+/// Where the lines of the current conversion come from and go.
+struct Files {
+  LineSource* input = nullptr;
+  LineSink* output = nullptr;
+  LineSink* log = nullptr;
+};
+
+/// The source line just read, and what reading carries from one line to the
+/// next.
+struct SourceLine {
+  FixedText<kLineColumns> columns;  // columns 1-72, blank-padded
+  int label = 0;                    // the number in columns 1-5; 0 when blank
+  char continuationMark = ' ';      // "&" on a continuation line, else blank
+  FixedText<kTextColumns> text;     // columns 7-72
+  std::string_view raw;  // the line as read, for comment lines past column 72
+  // What followed a CR that ended the line just read: the next line.
+  std::string_view restAfterCr;
+  bool restPending = false;
+  ConstantScanner openConstant;  // a constant left open at the end of the line
+  bool statementSeen = false;    // a statement line was read: comments are held
+};
+
+/// The statement being assembled from its lines and rewritten in place.
+struct PendingStatement {
+  StatementText text;  // the 66-column fields of its lines, then rewritten
+  int length = 0;      // characters in use; 0 when nothing is pending
+  int label = 0;       // the label of its initial line
+  int continuationCount = 0;
+  bool blanksNormalised = false;  // it went through blank normalisation
+  // The statement as assembled, before operator spacing; a statement that
+  // begins with no keyword goes on in this form.
+  StatementText unspacedText;
+  int unspacedLength = 0;
+
+  /// Nothing is pending any more. The buffers keep their old text, which no
+  /// step reads past the length: clearing them would cost a fill of both
+  /// for every statement.
+  void clear() {
+    length = 0;
+    continuationCount = 0;
+  }
+};
+
+/// Values handed from one pipeline step to the next; cleared per statement.
+struct StatementValues {
+  bool isAssignment = false;
+  bool dropStatement = false;
+  bool doOpened = false;
+  bool ifOpened = false;
+  bool elseMark = false;
+  bool formatMark = false;
+  int keywordNumber = kNoKeyword;
+  int keywordEnd = 0;
+  // The statement began with IF( and has an = outside parentheses.
+  bool ifAssignmentMark = false;
+  int doLabel = 0;  // the label of the DO statement just classified
+};
+
+/// The comment lines held back while a statement is pending, to be written
+/// after it. Each line is a slice of one text; lines of up to 72 columns are
+/// stored blank-padded to 72, longer ones whole.
+class HeldComments {
+ public:
+  int count() const { return count_; }
+  bool full() const { return count_ == kHeldCommentCapacity; }
+  /// Holds `mark` followed by `rest` as one line (blanks when both are empty).
+  void hold(std::string_view mark, std::string_view rest);
+  /// Line `number`, 1 to count().
+  std::string_view line(int number) const;
+  /// Empties the store; the text keeps its capacity for the next lines.
+  void clear() {
+    count_ = 0;
+    text_.clear();
+  }
+
+ private:
+  std::string text_;
+  OneBased<int, kHeldCommentCapacity + 1> ends_;  // end offsets in text_
+  int count_ = 0;
+};
+
+/// Labelled DO loops, block IFs and INTERFACE blocks open in the unit.
+struct Nesting {
+  OneBased<int, kDoStackCapacity> doLabelStack;  // entry 1 the outermost loop
+  int doDepth = 0;
+  int ifDepth = 0;
+  int interfaceBlockDepth = 0;
+};
+
+/// The names an interface body's declarations must mention: the function
+/// name and the dummy arguments of the unit.
+struct InterfaceNames {
+  OneBased<FixedText<kInterfaceNameLength>, kInterfaceNameCapacity> names;
+  OneBased<int, kInterfaceNameCapacity> lengths;
+  int count = 0;
+  // A statement had more names than the list holds.
+  bool overflowed = false;
+};
+
+/// The program unit being converted; reset whole when its END is reached.
+struct ProgramUnit {
+  // Keyword and name of the unit (SUBROUTINE and its name), repeated on its
+  // END line; blank when none was recorded.
+  FixedText<kUnitHeaderLength> header;
+  // A syntax error was found: the rest of the unit is copied as it stands.
+  bool errorMode = false;
+  Nesting nesting;
+  InterfaceNames interfaceNames;
+
+  /// The unit makes an interface body (a SUBROUTINE or FUNCTION unit).
+  bool hasInterfaceBody() const {
+    return header.holds(1, "SUBROUTINE") || header.holds(1, "FUNCTION");
+  }
+};
+
+/// The counters and flags of the file's run report.
+struct RunReport {
+  int linesRead = 0;
+  int unitsRead = 0;  // END lines written
+  int maxDoDepth = 0;
+  int maxIfDepth = 0;
+  bool globalSyntaxError = false;   // some unit was in error mode
+  bool statementTooLong = false;    // some statement had no room for a blank
+  bool nonStandardKeyword = false;  // some statement began with no keyword
+};
+
+/// The one place that records what went wrong: syntax errors put the unit
+/// into error mode, the notes set the run report's flags. A view of the two,
+/// made for each call.
+class Diagnostics {
+ public:
+  Diagnostics(ProgramUnit& unit, RunReport& report) : unit_(&unit), report_(&report) {}
+
+  /// A syntax error in the current unit.
+  void syntaxError() { unit_->errorMode = true; }
+  /// A blank that belongs in the statement found no room.
+  void statementTooLong() { report_->statementTooLong = true; }
+  /// The statement begins with no keyword of the table.
+  void nonStandardKeyword() { report_->nonStandardKeyword = true; }
+  /// The unit ends: an error in it counts for the whole file.
+  void unitEnded() { report_->globalSyntaxError = report_->globalSyntaxError || unit_->errorMode; }
+
+ private:
+  ProgramUnit* unit_;
+  RunReport* report_;
+};
+
+/// Buffers that each belong to one step and mean nothing between its calls.
+/// They are members only because a statement-sized buffer is too dear to
+/// build for every statement.
+struct Scratch {
+  StatementText squeezed;       // spaceOperators: the significant characters
+  StatementText insertionTail;  // insertCharacters: the tail being moved right
+  StatementText layout;         // writeIndentedLayout: the text areas of the lines
+  std::string comment;          // holdComment: a comment line written at once
+};
+
+}  // namespace quorin::detail

@@ -1,0 +1,36 @@
+// The pure parts of keyword recognition: each takes a spaced statement and
+// returns what it found, touching no converter state.
+#pragma once
+
+#include "converter_state.h"
+
+namespace quorin::detail {
+
+/// What the assignment test found. An `=` outside parentheses and constants
+/// makes a statement an assignment, unless it is a DO loop or a logical IF.
+struct AssignmentTest {
+  bool isAssignment = false;
+  // A DO statement with a comma after its `=`: `DO10I = 1, 10` is a loop
+  // (while `DO10I = 1.5` assigns to DO10I).
+  bool loopComma = false;
+  // The statement began with IF( and has an `=` outside parentheses: an
+  // element of an array named IF, or an assignment after a condition.
+  bool ifWithAssignment = false;
+  // Nothing stands before the first `=`: a syntax error.
+  bool beginsWithEquals = false;
+};
+
+/// The assignment test of positions 1..length of `text`.
+AssignmentTest testAssignment(const StatementText& text, int length);
+
+/// The keyword a statement begins with.
+struct KeywordMatch {
+  int number = kNoKeyword;  // the row of the keyword table; kNoKeyword for none
+  bool lowerCase = false;   // written in lower case
+};
+
+/// Looks up the keyword in the first 15 significant characters of
+/// positions 1..length of `text`; `loopComma` as the assignment test found.
+KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma);
+
+}  // namespace quorin::detail
