@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "oracle.h"
+#include "quorin/path_text.h"
 #include "quorin/quorin.h"
 #include "terminal.h"
 #include "verify_step.h"
@@ -26,7 +27,7 @@ std::string resolvedPath(const fs::path& path) {
   std::error_code error;
   fs::path canonical = fs::weakly_canonical(path, error);
   if (error) canonical = fs::absolute(path, error).lexically_normal();
-  return canonical.string();
+  return textFromPath(canonical);
 }
 
 // One string for every path of the same file. Resolving a whole path costs a
@@ -35,16 +36,16 @@ std::string resolvedPath(const fs::path& path) {
 class FileIdentities {
  public:
   std::string of(const std::string& path) {
-    const fs::path file(path);
+    const fs::path file = pathFromText(path);
     const fs::path name = file.filename();
     std::error_code error;
     if (name.empty() || name == "." || name == ".." ||
         fs::is_symlink(fs::symlink_status(file, error)))
       return resolvedPath(file);
     const fs::path folder = file.parent_path();
-    auto [known, isNew] = folders_.try_emplace(folder.string());
+    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
     if (isNew) known->second = resolvedPath(folder.empty() ? fs::path(".") : folder);
-    return (fs::path(known->second) / name).string();
+    return textFromPath(pathFromText(known->second) / name);
   }
 
  private:
@@ -76,7 +77,7 @@ void createOutputFolders(const std::vector<ConversionJob>& jobs, const std::stri
     if (!job.folder.empty()) folders.insert(job.folder);
   for (const auto& folder : folders) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    fs::create_directories(pathFromText(folder), error);
   }
 }
 
@@ -194,6 +195,9 @@ ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& 
 
   runInOrder(groupJobsSharingFiles(jobs, options), jobs.size(), options.jobs, run);
   progress.finish();
+  // The batch is over: its log is let go, so that it can be read, moved or
+  // removed at once (Windows allows none of that while it is open).
+  log.close();
 
   if (!options.quiet)
     std::fprintf(stderr, "%s\n",

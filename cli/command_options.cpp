@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "quorin/path_text.h"
+
 namespace quorin::cli {
 namespace {
 
@@ -66,6 +68,8 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.footer(kFooter);
   app.get_formatter()->column_width(26);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  // On Windows CLI11 would take "/path" for an option "/path".
+  app.allow_windows_style_options(false);
 
   app.add_option("--indent", numbers.indent, "Columns per nesting level, 0 to 10 (default 3)")
       ->type_name("N");
@@ -124,8 +128,15 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
   if (options.jobs < 1) return "--jobs: N must be 1 or more";
 
   if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
-  if (suffixGiven && (options.suffix.size() < 2 || options.suffix.find('/') != std::string::npos))
+  if (suffixGiven && (options.suffix.size() < 2 ||
+                      std::any_of(options.suffix.begin(), options.suffix.end(), isPathSeparator)))
     return "--suffix needs a file extension such as .f95";
+
+  // Paths are taken with either separator where the system has two, and
+  // shown with one.
+  for (std::string& file : options.files) file = shownPath(file);
+  options.destination = shownPath(options.destination);
+  options.gfortran = shownPath(options.gfortran);
 
   const auto& files = options.files;
   const bool dashGiven = std::find(files.begin(), files.end(), "-") != files.end();

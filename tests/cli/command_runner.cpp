@@ -101,7 +101,7 @@ bool CommandTest::exists(const std::string& relative) const { return fs::exists(
 std::map<std::string, std::string> readTree(const fs::path& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).string()] = readFile(entry.path());
+    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).generic_string()] = readFile(entry.path());
   return tree;
 }
 

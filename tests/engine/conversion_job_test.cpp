@@ -2,6 +2,8 @@
 // entries, and the failures that must leave inputs and earlier outputs alone.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "conversion_helpers.h"
 #include "scratch_folder.h"
 
@@ -77,6 +79,7 @@ TEST_F(ConversionJob, FailuresGiveTheirStatusAndLogLineAndLeaveFilesAlone) {
                      " is not found. ****\n");
   EXPECT_EQ(readFile("$_ERROR_$.log"), logHeading(path("src/x.f90")) + "\n**** Output file for " +
                                            path("src/x.f90") + " cannot be opened. ****\n");
+  converter.log().close();  // Windows removes no file that is open
   fs::remove("$_ERROR_$.log");
 }
 
@@ -105,9 +108,14 @@ TEST_F(ConversionJob, TheEntryTakesPathAndFolderAsTextsWithLengths) {
   const std::string folder = path("out") + "GARBAGE";
   ConversionOptions options;
   options.interfaceOnly = true;
-  EXPECT_EQ(convertFile(input.data(), static_cast<std::int32_t>(input.size() - 7), folder.data(),
-                        static_cast<std::int32_t>(folder.size() - 7), options),
-            kConverted);
+  // On a thread of its own, whose converter lets its log go when the thread
+  // ends: Windows removes no folder that holds an open file.
+  ConversionStatus status = kInputNotOpened;
+  std::thread([&] {
+    status = convertFile(input.data(), static_cast<std::int32_t>(input.size() - 7), folder.data(),
+                         static_cast<std::int32_t>(folder.size() - 7), options);
+  }).join();
+  EXPECT_EQ(status, kConverted);
   EXPECT_EQ(readFile(path("out/a.fi")), convertText(kUnit, options).output);
   EXPECT_EQ(linesOf(readFile(path("out/a.fi"))).front(), "      INTERFACE");
 }

@@ -154,7 +154,7 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file() && !entry.is_symlink())
-      files[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+      files[fs::relative(entry.path(), folder).generic_string()] = readFile(entry.path());
   return files;
 }
 
@@ -181,8 +181,8 @@ TEST_P(FileFaults, FailTheFileAndLeaveInputAndEarlierOutputAlone) {
   auto after = filesBelow(root_);
   if (const auto entry = c.entry(placed)) {
     EXPECT_EQ(readFile(log), logHeading(placed.input) + *entry);
-    after.erase(fs::relative(log, root_).string());
-    before.erase(fs::relative(log, root_).string());
+    after.erase(fs::relative(log, root_).generic_string());
+    before.erase(fs::relative(log, root_).generic_string());
   }
   if (c.outputWritten) {
     EXPECT_EQ(after["out/prog.f90"], convertText(kUnit, {}).output);
