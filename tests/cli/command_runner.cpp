@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "child_process.h"
+#include "quorin/path_text.h"
 
 namespace quorin::cli::test_support {
 namespace fs = std::filesystem;
@@ -89,19 +90,19 @@ CommandResult CommandTest::runOnTerminal(const std::vector<std::string>& argumen
 }
 
 void CommandTest::write(const std::string& relative, const std::string& text) {
-  const fs::path path = folder_ / relative;
+  const fs::path path = folder_ / pathFromText(relative);
   fs::create_directories(path.parent_path());
   writeFile(path, text);
 }
 
-std::string CommandTest::read(const std::string& relative) const { return readFile(folder_ / relative); }
+std::string CommandTest::read(const std::string& relative) const { return readFile(folder_ / pathFromText(relative)); }
 
-bool CommandTest::exists(const std::string& relative) const { return fs::exists(folder_ / relative); }
+bool CommandTest::exists(const std::string& relative) const { return fs::exists(folder_ / pathFromText(relative)); }
 
 std::map<std::string, std::string> readTree(const fs::path& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).generic_string()] = readFile(entry.path());
+    if (entry.is_regular_file()) tree[textFromPath(fs::relative(entry.path(), root))] = readFile(entry.path());
   return tree;
 }
 
