@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <system_error>
 
+#include "job_plan.h"
+#include "messages.h"
 #include "oracle.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
@@ -23,36 +23,7 @@ struct JobOutcome {
   std::optional<Verification> verification;
 };
 
-std::string resolvedPath(const fs::path& path) {
-  std::error_code error;
-  fs::path canonical = fs::weakly_canonical(path, error);
-  if (error) canonical = fs::absolute(path, error).lexically_normal();
-  return textFromPath(canonical);
-}
-
-// One string for every path of the same file. Resolving a whole path costs a
-// readlink per component, so each folder is resolved once and its files
-// named below it; only a file that is itself a link is resolved whole.
-class FileIdentities {
- public:
-  std::string of(const std::string& path) {
-    const fs::path file = pathFromText(path);
-    const fs::path name = file.filename();
-    std::error_code error;
-    if (name.empty() || name == "." || name == ".." ||
-        fs::is_symlink(fs::symlink_status(file, error)))
-      return resolvedPath(file);
-    const fs::path folder = file.parent_path();
-    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
-    if (isNew) known->second = resolvedPath(folder.empty() ? fs::path(".") : folder);
-    return textFromPath(pathFromText(known->second) / name);
-  }
-
- private:
-  std::map<std::string, std::string> folders_;
-};
-
-// The failure line: the input's path, then the reason. The engine's reason
+// The failure problem: the input's path, then the reason. The engine's reason
 // names the file it concerns, which may be the output.
 std::string failureLine(const std::string& inputPath, const FileConversion& conversion) {
   std::string reason = conversion.problem;
@@ -64,8 +35,17 @@ std::string failureLine(const std::string& inputPath, const FileConversion& conv
       default: reason = "conversion failed"; break;
     }
   }
-  if (reason.rfind(inputPath + ": ", 0) == 0) return "quorin: " + reason;
-  return "quorin: " + inputPath + ": " + reason;
+  if (reason.rfind(inputPath + ": ", 0) == 0) return reason;
+  return inputPath + ": " + reason;
+}
+
+// The problem of a job that is not converted, so that the output of an
+// earlier one stands.
+std::string overwriteLine(const ConversionJob& job, const ConversionJob& earlier,
+                          const CommandOptions& options) {
+  return job.inputPath + ": not converted; it would overwrite the output of " + earlier.inputPath +
+         " (" + outputPathFor(earlier.inputPath, earlier.folder, options.conversion.interfaceOnly,
+                              options.suffix) + ")";
 }
 
 // Makes DIR and every mirrored sub-folder that receives output; a folder that
@@ -101,46 +81,12 @@ std::string summaryLine(std::size_t completed, std::size_t failed, std::size_t n
 
 }  // namespace
 
-WorkGroups groupJobsSharingFiles(const std::vector<ConversionJob>& jobs,
-                                 const CommandOptions& options) {
-  std::vector<std::size_t> parent(jobs.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  auto root = [&](std::size_t i) {
-    while (parent[i] != i) i = parent[i] = parent[parent[i]];
-    return i;
-  };
-  FileIdentities identities;
-  std::map<std::string, std::size_t> firstUser;
-  auto claim = [&](const std::string& identity, std::size_t job) {
-    if (identity.empty()) return;
-    auto [it, isNew] = firstUser.emplace(identity, job);
-    if (!isNew) {
-      const auto a = root(it->second), b = root(job);
-      if (a != b) parent[std::max(a, b)] = std::min(a, b);
-    }
-  };
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    claim(identities.of(jobs[i].inputPath), i);
-    const std::string output = outputPathFor(jobs[i].inputPath, jobs[i].folder,
-                                             options.conversion.interfaceOnly, options.suffix);
-    if (!output.empty()) claim(identities.of(output), i);
-  }
-  // Each group is listed under its lowest job, so groups start in job order.
-  WorkGroups groups;
-  std::vector<std::size_t> groupOfRoot(jobs.size(), jobs.size());
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    const auto r = root(i);
-    if (groupOfRoot[r] == jobs.size()) {
-      groupOfRoot[r] = groups.size();
-      groups.emplace_back();
-    }
-    groups[groupOfRoot[r]].push_back(i);
-  }
-  return groups;
-}
-
-ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& options,
+ExitCode runBatch(const std::vector<ConversionJob>& requested, const CommandOptions& options,
                   const std::string& compiler) {
+  const JobPlan plan = planJobs(requested, options);
+  if (!options.quiet)
+    for (const auto& input : plan.repeatedInputs) printProblem(input + ": named more than once; converted once");
+  const std::vector<ConversionJob>& jobs = plan.jobs;
   createOutputFolders(jobs, options.destination);
 
   ErrorLog log;
@@ -153,12 +99,13 @@ ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& 
   run.work = [&](std::size_t i) {
     JobOutcome outcome;
     const ConversionJob& job = jobs[i];
+    if (plan.overwrites[i]) return outcome;
     try {
       outcome.conversion = convertFileToEntry(job.inputPath, job.folder, options.conversion,
                                               options.suffix);
       if (options.verify && outcome.conversion.status == kConverted)
-        outcome.verification = verifyConversion(job.inputPath, outcome.conversion.outputPath,
-                                                compiler, options.conversion.interfaceOnly);
+        outcome.verification = verifyConversion({job.inputPath, outcome.conversion.outputPath,
+                                                 compiler, options.conversion, options.defines});
     } catch (const std::exception& e) {
       outcome.conversion.status = kOutputNotOpened;
       outcome.conversion.problem = std::string("conversion failed: ") + e.what();
@@ -166,6 +113,13 @@ ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& 
     return outcome;
   };
   run.deliver = [&](std::size_t i, JobOutcome& outcome) {
+    ++done;
+    if (const auto earlier = plan.overwrites[i]) {
+      ++failed;
+      progress.printProblem(overwriteLine(jobs[i], jobs[*earlier], options));
+      progress.update(done, failed);
+      return;
+    }
     FileConversion& conversion = outcome.conversion;
     const std::string logPath = logPathFor(jobs[i].folder);
     std::string logProblem;
@@ -177,10 +131,9 @@ ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& 
       conversion.problem = logProblem.empty() ? "the log " + logPath + " cannot be written"
                                               : logProblem;
     }
-    ++done;
     if (conversion.status != kConverted) {
       ++failed;
-      progress.printLine(stderr, failureLine(jobs[i].inputPath, conversion));
+      progress.printProblem(failureLine(jobs[i].inputPath, conversion));
     } else {
       if (options.verbose)
         progress.printLine(stdout, jobs[i].inputPath + " -> " + conversion.outputPath);

@@ -8,20 +8,15 @@
 #include "command_options.h"
 #include "exit_code.h"
 #include "input_files.h"
-#include "parallel_runner.h"
 
 namespace quorin::cli {
 
-/// Jobs that read or write the same file (the same input twice, two inputs
-/// with one output name, an input that is another job's output) share a
-/// group, so that they run in their sequential order.
-WorkGroups groupJobsSharingFiles(const std::vector<ConversionJob>& jobs,
-                                 const CommandOptions& options);
-
 /// Converts every job with `options.jobs` threads, each conversion on its
 /// own. Log entries, failure lines, -v and --verify lines come in job order.
+/// An input named again into the same folder is converted once; a job whose
+/// output an earlier job writes is not converted and fails (see planJobs).
 /// `compiler` is the gfortran for --verify (unused without it).
-ExitCode runBatch(const std::vector<ConversionJob>& jobs, const CommandOptions& options,
+ExitCode runBatch(const std::vector<ConversionJob>& requested, const CommandOptions& options,
                   const std::string& compiler);
 
 }  // namespace quorin::cli

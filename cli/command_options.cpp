@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
 #include <cstdio>
 #include <thread>
 
+#include "messages.h"
 #include "quorin/path_text.h"
 
 namespace quorin::cli {
@@ -21,11 +23,15 @@ constexpr const char* kShortUsage =
 
 constexpr const char* kFooter =
     "Each FILE is converted into a free-form file named after it with .f90\n"
-    "(.fi with --interface-only), in DIR or, without -d, beside FILE. An\n"
-    "existing output file of that name is replaced. A FILE that is a folder\n"
-    "stands for its *.f, *.for, *.ftn and *.f77 files (letter case ignored),\n"
-    "taken in sorted order. Every output folder gets the log \"$_ERROR_$.log\"\n"
-    "(without -d it is written in the current folder), begun afresh by each run.\n"
+    "(.F90 for FILEs that compilers preprocess: .F, .FOR, .FTN, .FPP, .fpp;\n"
+    ".fi with --interface-only), in DIR or, without -d, beside FILE. An\n"
+    "existing output file of that name is replaced, but not by the partial\n"
+    "output of a FILE that stops at an illegal line. A FILE that is a folder\n"
+    "stands for its *.f, *.for, *.ftn, *.f77 and *.fpp files (letter case\n"
+    "ignored), taken in sorted order. Every output folder gets the log\n"
+    "\"$_ERROR_$.log\" (without -d it is written in the current folder), begun\n"
+    "afresh by each run. No output is written twice in one run: of the FILEs\n"
+    "that would write one output the first is converted, the others refused.\n"
     "\n"
     "With FILE \"-\", or with no FILE while standard input is not a terminal,\n"
     "quorin reads the source from standard input, writes the conversion to\n"
@@ -34,16 +40,18 @@ constexpr const char* kFooter =
     "Exit status:\n"
     "  0  every file was converted (and verified, with --verify)\n"
     "  1  at least one file was not converted: not found, output or log not\n"
-    "     writable, or an illegal line; one line on standard error names each\n"
+    "     writable, an illegal line, or its output is that of an earlier FILE\n"
+    "     (x.f and x.for); one line on standard error names each\n"
     "  2  usage error (unknown option, missing or bad value, no FILE)\n"
     "  3  --verify: at least one conversion was not verified, or no gfortran\n";
 
-void usageError(const std::string& reason) {
-  std::fprintf(stderr, "quorin: %s\n%s", reason.c_str(), kShortUsage);
-}
-
 // GNU tools give one line per reason; CLI11's own texts sometimes span two.
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// Indentation stops at 10 columns per level and at 36 columns in all, so a
+// level deeper than 36 can never be reached.
+constexpr std::int32_t kMostIndent = 10;
+constexpr std::int32_t kMostLevel = 36;
 
 // Reads a decimal integer of 32 bits; anything else gives the reason.
 std::optional<std::string> readDecimal(const std::string& text, std::int32_t& value) {
@@ -53,6 +61,16 @@ std::optional<std::string> readDecimal(const std::string& text, std::int32_t& va
   if (error != std::errc{} || stop != end || text.empty())
     return "\"" + text + "\" is not a decimal integer";
   return std::nullopt;
+}
+
+// NAME or NAME=VALUE, NAME a preprocessor identifier.
+bool isMacroDefinition(const std::string& text) {
+  const std::string name = text.substr(0, text.find('='));
+  const auto identifierCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+  };
+  return !name.empty() && std::isdigit(static_cast<unsigned char>(name.front())) == 0 &&
+         std::all_of(name.begin(), name.end(), identifierCharacter);
 }
 
 // The texts of the numeric options, read as decimal once CLI11 is done: it
@@ -74,7 +92,8 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_option("--indent", numbers.indent, "Columns per nesting level, 0 to 10 (default 3)")
       ->type_name("N");
   app.add_option("--max-level", numbers.maxLevel,
-                 "Deepest nesting level indented further (default 10)")
+                 "Deepest nesting level indented further, 0 to 36\n"
+                 "(default 10)")
       ->type_name("N");
   app.add_flag("--no-blank-separation", noBlankSeparation,
                "Keep statements' own spacing and case (default: keywords\n"
@@ -97,7 +116,7 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_flag("-v,--verbose", options.verbose,
                "Print each output file as it is written (default off)");
   app.add_option("--suffix", options.suffix,
-                 "Name outputs with EXT in place of .f90 and .fi\n"
+                 "Name outputs with EXT in place of .f90, .F90, .fi\n"
                  "(default: .f90, or .fi with --interface-only)")
       ->type_name("EXT");
   app.add_flag("--stdout", options.toStdout,
@@ -109,6 +128,11 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_option("--gfortran", options.gfortran,
                  "The compiler for --verify (default: gfortran on PATH)")
       ->type_name("PATH");
+  app.add_option("-D,--define", options.defines,
+                 "Define a macro for --verify's gfortran (repeatable);\n"
+                 "the conversion itself does not change")
+      ->type_name("NAME[=VALUE]")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
@@ -126,6 +150,16 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
     if (const auto reason = readDecimal(number.text, number.value))
       return std::string(number.name) + ": " + *reason;
   if (options.jobs < 1) return "--jobs: N must be 1 or more";
+  // The engine would quietly take any other value as the nearest of these.
+  const auto& conversion = options.conversion;
+  if (conversion.indentDepth < 0 || conversion.indentDepth > kMostIndent)
+    return "--indent: N must be 0 to " + std::to_string(kMostIndent);
+  if (conversion.maxNestLevel < 0 || conversion.maxNestLevel > kMostLevel)
+    return "--max-level: N must be 0 to " + std::to_string(kMostLevel) +
+           " (the indentation never passes " + std::to_string(kMostLevel) + " columns)";
+
+  for (const std::string& define : options.defines)
+    if (!isMacroDefinition(define)) return "-D: \"" + define + "\" is not NAME or NAME=VALUE";
 
   if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
   if (suffixGiven && (options.suffix.size() < 2 ||
@@ -151,6 +185,11 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
 
 }  // namespace
 
+void printUsageError(const std::string& reason) {
+  printProblem(reason);
+  std::fputs(kShortUsage, stderr);
+}
+
 int defaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) {
@@ -170,13 +209,13 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
     std::printf("%s\n", e.what());
     return {std::nullopt, ExitCode::Success};
   } catch (const CLI::ParseError& e) {
-    usageError(firstLine(e.what()));
+    printUsageError(firstLine(e.what()));
     return {std::nullopt, ExitCode::UsageError};
   }
 
   options.conversion.blankSeparation = !noBlankSeparation;
   if (const auto reason = completeOptions(options, numbers, app.count("--suffix") > 0, stdinIsTerminal)) {
-    usageError(*reason);
+    printUsageError(*reason);
     return {std::nullopt, ExitCode::UsageError};
   }
   return {std::move(options), ExitCode::Success};

@@ -23,6 +23,7 @@ struct CommandOptions {
   bool toStdout = false;           ///< --stdout: one file's conversion to standard output
   bool verify = false;             ///< --verify: check every output with gfortran
   std::string gfortran = "gfortran";  ///< --gfortran PATH
+  std::vector<std::string> defines;   ///< -D NAME[=VALUE]: macros for --verify's gfortran
   bool filter = false;             ///< read standard input, write standard output
 };
 
@@ -37,6 +38,9 @@ struct ParsedCommandLine {
 /// its reason and a short usage to standard error. `stdinIsTerminal` decides
 /// what a command line without FILE means (filter mode or a usage error).
 ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal);
+
+/// Prints a usage error: the reason as a problem line, then a short usage.
+void printUsageError(const std::string& reason);
 
 /// The number of conversions run at once when -j is not given.
 int defaultJobs();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "messages.h"
 #include "quorin/quorin.h"
 #include "system_io.h"
 
@@ -33,7 +34,7 @@ void readToEnd(std::FILE* stream) {
 }
 
 void reportReadError(const std::string& readProblem, int error) {
-  std::fprintf(stderr, "quorin: %s (%s)\n", readProblem.c_str(), std::strerror(error));
+  printProblem(readProblem + " (" + std::strerror(error) + ")");
 }
 
 // Converts `input`, named `name` in messages, to standard output as it is
@@ -51,7 +52,7 @@ ExitCode convertToStdout(std::FILE* input, const std::string& name, const std::s
     return ExitCode::ConversionFailed;
   }
   if (conversion.writeError != 0) {
-    std::fprintf(stderr, "quorin: standard output: write error (%s)\n", std::strerror(conversion.writeError));
+    printProblem(std::string("standard output: write error (") + std::strerror(conversion.writeError) + ")");
     return ExitCode::ConversionFailed;
   }
   if (!options.quiet) {
@@ -60,8 +61,7 @@ ExitCode convertToStdout(std::FILE* input, const std::string& name, const std::s
   }
   if (conversion.status == kConverted) return ExitCode::Success;
   if (input == stdin) readToEnd(input);
-  std::fprintf(stderr, "quorin: %s: illegal FORTRAN 77 line; the conversion stopped there\n",
-               name.c_str());
+  printProblem(name + ": illegal FORTRAN 77 line; the conversion stopped there");
   return ExitCode::ConversionFailed;
 }
 

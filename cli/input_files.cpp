@@ -54,7 +54,7 @@ void collectFolder(const fs::path& folder, const std::string& outputFolder, bool
 }  // namespace
 
 bool isFortranSourceName(std::string_view fileName) {
-  for (std::string_view extension : {".f", ".for", ".ftn", ".f77"})
+  for (std::string_view extension : {".f", ".for", ".ftn", ".f77", ".fpp"})
     if (fileName.size() > extension.size() && endsWithIgnoringCase(fileName, extension)) return true;
   return false;
 }
@@ -68,7 +68,7 @@ CollectedInputs collectInputs(const std::vector<std::string>& arguments,
       const std::size_t before = inputs.jobs.size();
       collectFolder(pathFromText(argument), destination, recursive, inputs);
       if (inputs.jobs.size() == before)
-        inputs.notes.push_back(argument + ": holds no *.f, *.for, *.ftn or *.f77 file" +
+        inputs.notes.push_back(argument + ": holds no *.f, *.for, *.ftn, *.f77 or *.fpp file" +
                                (recursive ? "" : " (-r descends into sub-folders)"));
     } else
       inputs.jobs.push_back({argument, destination});

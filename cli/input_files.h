@@ -22,7 +22,7 @@ struct CollectedInputs {
 };
 
 /// True for the names a folder argument converts: *.f, *.for, *.ftn, *.f77,
-/// letter case ignored.
+/// *.fpp, letter case ignored.
 bool isFortranSourceName(std::string_view fileName);
 
 /// Each argument in the order given: a folder stands for its FORTRAN source

@@ -3,132 +3,41 @@
 // Both files are copied under the same name, "u.f", into two fresh folders
 // and compiled there with the folder as working directory, so that the file
 // name gfortran records for I/O statements is the same in both dumps. The
-// original is forced to fixed form, the conversion to free form. gfortran is
-// started with an argument vector: the paths come from outside and never
-// pass through a shell.
-//
-// An interface-only conversion (a ".fi" file holding one INTERFACE block) is
-// checked by compiling a small free-form module whose declarations part
-// INCLUDEs it; the module compiles exactly when the block is a valid
-// interface block.
+// original is forced to fixed form, the conversion to free form; every other
+// setting (preprocessing, macros, the include folder) is the same for both.
 #include "oracle.h"
-
-#include "child_process.h"
-#include "quorin/path_text.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "child_process.h"
+#include "compiler_run.h"
+#include "interface_check.h"
+#include "quorin/path_text.h"
+
 namespace quorin::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::CompileSettings;
+using detail::CompilerRun;
+using detail::TemporaryFolder;
 
 constexpr const char* kUnitFile = "u.f";
-constexpr const char* kInterfaceFile = "u.fi";
-constexpr const char* kWrapperFile = "interface_check.f90";
-constexpr const char* kCompilerOutput = "compiler.txt";
+constexpr const char* kObjectFile = "u.o";
 
-/// A folder of its own under the system's temporary folder, removed with
-/// everything in it when the object goes.
-class TemporaryFolder {
- public:
-  TemporaryFolder() : path_(makeTemporaryFolder("quorin-oracle-")) {}
-  ~TemporaryFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  bool made() const { return !path_.empty(); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::optional<std::string> readWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool writeWholeFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
-struct CompilerRun {
-  bool started = false;  // false: the executable could not be run at all
-  int exitCode = -1;
-  std::string messages;  // what the compiler wrote to stdout and stderr
-  std::string problem;   // why it could not be started
-};
-
-/// Runs `executable` with `arguments` in `folder`, its output going to a file
-/// there.
-CompilerRun runCompiler(const std::string& executable, const std::vector<std::string>& arguments,
-                        const fs::path& folder) {
-  CompilerRun run;
-  const fs::path outputPath = folder / kCompilerOutput;
-  const ChildRun child = runChild(executable, arguments, folder, {{}, outputPath, {}});
-  if (!child.started) {
-    run.problem = child.problem;
-    return run;
-  }
-  run.started = true;
-  run.exitCode = child.exitCode;
-  run.messages = readWholeFile(outputPath).value_or("");
-  return run;
-}
-
-/// The compiler's first error as one line: "line:column: Error: text", the
-/// location taken from the line gfortran puts above the message. `shownName`
-/// replaces the temporary file name so that the user sees their own file.
-std::string firstError(const std::string& messages, const std::string& compiledName,
-                       const std::string& shownName) {
-  std::istringstream lines(messages);
-  std::string line;
-  std::string location;
-  std::string fallback;
-  while (std::getline(lines, line)) {
-    if (line.rfind(compiledName + ":", 0) == 0) {
-      std::string rest = line.substr(compiledName.size());
-      std::size_t error = rest.find("Error:");
-      if (error != std::string::npos) return shownName + rest;
-      while (!rest.empty() && (rest.back() == ':' || rest.back() == ' ')) rest.pop_back();
-      location = rest;
-      continue;
-    }
-    if (line.rfind("Error:", 0) == 0 || line.rfind("Fatal Error:", 0) == 0) {
-      return shownName + location + ": " + line;
-    }
-    if (fallback.empty() && line.find("rror") != std::string::npos) fallback = line;
-  }
-  if (!fallback.empty()) return fallback;
-  return "gfortran failed without an error message";
-}
-
-/// The compiler's arguments for compiling `source` in its folder with its
-/// tree dump; `includeFolder` is searched for INCLUDE files.
-std::vector<std::string> compileArguments(const char* form, const std::string& source,
-                                          const std::string& includeFolder, bool dump) {
-  std::vector<std::string> arguments{form, "-fdiagnostics-color=never", "-c", source, "-o", "u.o"};
-  if (dump) arguments.push_back("-fdump-tree-original");
-  if (!includeFolder.empty()) arguments.push_back("-I" + includeFolder);
+/// The compiler's arguments for compiling the staged unit with its tree dump.
+std::vector<std::string> compileArguments(const char* form, const CompileSettings& settings) {
+  std::vector<std::string> arguments{form, "-fdiagnostics-color=never", "-c", kUnitFile,
+                                     "-o", kObjectFile, "-fdump-tree-original"};
+  const std::vector<std::string> more = detail::settingArguments(settings);
+  arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
 }
 
@@ -138,7 +47,7 @@ std::optional<std::string> readDump(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, failed)) {
     const std::string name = entry.path().filename().string();
     if (name.size() > 9 && name.compare(name.size() - 9, 9, ".original") == 0) {
-      return readWholeFile(entry.path());
+      return detail::readWholeFile(entry.path());
     }
   }
   return std::nullopt;
@@ -180,50 +89,75 @@ std::optional<std::string> firstDifference(const std::vector<std::string>& origi
          "\", got \"" + found + "\"";
 }
 
-/// A fresh folder holding a copy of `source` under `name`.
-bool stageCopy(const TemporaryFolder& folder, const std::string& source, const char* name,
-               std::string* problem) {
-  if (!folder.made()) {
-    *problem = "cannot create a temporary folder";
-    return false;
-  }
-  std::optional<std::string> text = readWholeFile(pathFromText(source));
-  if (!text) {
-    *problem = "cannot read " + source;
-    return false;
-  }
-  if (!writeWholeFile(folder.path() / name, *text)) {
-    *problem = "cannot write into " + textFromPath(folder.path());
-    return false;
-  }
-  return true;
+/// Where two object files part, when they do.
+std::optional<std::string> objectDifference(const fs::path& original, const fs::path& converted) {
+  const std::optional<std::string> left = detail::readWholeFile(original);
+  const std::optional<std::string> right = detail::readWholeFile(converted);
+  if (!left || !right) return "gfortran wrote no object file";
+  if (*left == *right) return std::nullopt;
+  const auto [at, ignored] = std::mismatch(left->begin(), left->end(), right->begin(), right->end());
+  return "no tree dump to compare (BLOCK DATA only), and the object files differ from byte " +
+         std::to_string(at - left->begin() + 1);
 }
 
-std::string absoluteFolderOf(const std::string& path) {
-  std::error_code ignored;
-  fs::path absolute = fs::absolute(pathFromText(path), ignored);
-  return textFromPath(absolute.parent_path());
-}
-
-Verification verifyInterface(const std::string& executable, const std::string& convertedPath,
-                             const std::string& includeFolder) {
+/// One side of the check: the file copied as "u.f" into a folder of its own
+/// and compiled there.
+struct CompiledSide {
   TemporaryFolder folder;
-  std::string problem;
-  if (!stageCopy(folder, convertedPath, kInterfaceFile, &problem)) {
-    return {Verdict::DoesNotCompile, problem};
+  CompilerRun run;
+  std::string problem;  ///< why the file could not be staged
+
+  CompiledSide(const std::string& executable, const std::string& source, const char* form,
+               const CompileSettings& settings) {
+    const std::optional<std::string> text = detail::readWholeFile(pathFromText(source));
+    if (!folder.made()) {
+      problem = "cannot create a temporary folder";
+    } else if (!text) {
+      problem = "cannot read " + source;
+    } else if (!detail::writeWholeFile(folder.path() / kUnitFile, *text)) {
+      problem = "cannot write into " + textFromPath(folder.path());
+    } else {
+      run = detail::runCompiler(executable, compileArguments(form, settings), folder.path());
+    }
   }
-  const std::string wrapper = std::string("module quorin_interface_check\n") + "include '" +
-                              kInterfaceFile + "'\n" + "end module quorin_interface_check\n";
-  if (!writeWholeFile(folder.path() / kWrapperFile, wrapper)) {
-    return {Verdict::DoesNotCompile, "cannot write into " + textFromPath(folder.path())};
+
+  /// The first error, named after `shownName` and the original's folder.
+  std::string firstError(const std::string& shownName, const fs::path& includeBase) const {
+    return detail::firstError(detail::readDiagnostics(run.messages), [&](const detail::Diagnostic& d) {
+      return detail::placeOf(d, kUnitFile, shownName, includeBase);
+    });
   }
-  CompilerRun run = runCompiler(
-      executable, compileArguments("-ffree-form", kWrapperFile, includeFolder, false),
-      folder.path());
-  if (!run.started) return {Verdict::CompilerMissing, run.problem};
-  if (run.exitCode != 0) {
-    return {Verdict::DoesNotCompile, firstError(run.messages, kInterfaceFile, convertedPath)};
+};
+
+// Compilers preprocess files of these names; the copy named "u.f" would
+// not be, so such files and those holding directives are given -cpp.
+CompileSettings settingsFor(const VerificationRequest& request) {
+  CompileSettings settings;
+  const std::optional<std::string> text = detail::readWholeFile(pathFromText(request.originalPath));
+  settings.preprocess = preprocessedByCompilers(request.originalPath) ||
+                        (text && detail::holdsDirectives(*text));
+  settings.defines = request.defines;
+  std::error_code ignored;
+  settings.includeFolder = textFromPath(fs::absolute(pathFromText(request.originalPath), ignored).parent_path());
+  return settings;
+}
+
+Verification compareTrees(const CompiledSide& original, const CompiledSide& converted) {
+  std::optional<std::string> originalDump = readDump(original.folder.path());
+  std::optional<std::string> convertedDump = readDump(converted.folder.path());
+  if (!originalDump && !convertedDump) {
+    const auto difference = objectDifference(original.folder.path() / kObjectFile,
+                                             converted.folder.path() / kObjectFile);
+    if (difference) return {Verdict::Differs, *difference};
+    return {Verdict::Verified, ""};
   }
+  if (!originalDump || !convertedDump) {
+    return {Verdict::Differs, originalDump ? "the conversion gives no tree dump, the original does"
+                                           : "the original gives no tree dump, the conversion does"};
+  }
+  std::optional<std::string> difference =
+      firstDifference(normalisedDumpLines(*originalDump), normalisedDumpLines(*convertedDump));
+  if (difference) return {Verdict::Differs, *difference};
   return {Verdict::Verified, ""};
 }
 
@@ -253,52 +187,31 @@ std::optional<std::string> locateExecutable(const std::string& program) {
   return std::nullopt;
 }
 
-Verification verifyConversion(const std::string& originalPath, const std::string& convertedPath,
-                              const std::string& gfortran, bool interfaceOnly) {
-  std::optional<std::string> executable = locateExecutable(gfortran);
+Verification verifyConversion(const VerificationRequest& request) {
+  std::optional<std::string> executable = locateExecutable(request.gfortran);
   if (!executable) {
     return {Verdict::CompilerMissing,
-            "cannot run \"" + gfortran +
+            "cannot run \"" + request.gfortran +
                 "\": no such program (install gfortran, or name it with --gfortran PATH)"};
   }
-  const std::string includeFolder = absoluteFolderOf(originalPath);
+  const CompileSettings settings = settingsFor(request);
+  const fs::path includeBase = pathFromText(request.originalPath).parent_path();
 
-  TemporaryFolder originalFolder;
-  std::string problem;
-  if (!stageCopy(originalFolder, originalPath, kUnitFile, &problem)) {
-    return {Verdict::OriginalDoesNotCompile, problem};
+  const CompiledSide original(*executable, request.originalPath, "-ffixed-form", settings);
+  if (!original.problem.empty()) return {Verdict::OriginalDoesNotCompile, original.problem};
+  if (!original.run.started) return {Verdict::CompilerMissing, original.run.problem};
+  if (original.run.exitCode != 0) {
+    return {Verdict::OriginalDoesNotCompile, original.firstError(request.originalPath, includeBase)};
   }
-  CompilerRun original = runCompiler(
-      *executable, compileArguments("-ffixed-form", kUnitFile, includeFolder, !interfaceOnly),
-      originalFolder.path());
-  if (!original.started) return {Verdict::CompilerMissing, original.problem};
-  if (original.exitCode != 0) {
-    return {Verdict::OriginalDoesNotCompile,
-            firstError(original.messages, kUnitFile, originalPath)};
-  }
-  if (interfaceOnly) return verifyInterface(*executable, convertedPath, includeFolder);
+  if (request.options.interfaceOnly) return detail::verifyInterfaceBlock(*executable, request, settings);
 
-  TemporaryFolder convertedFolder;
-  if (!stageCopy(convertedFolder, convertedPath, kUnitFile, &problem)) {
-    return {Verdict::DoesNotCompile, problem};
+  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", settings);
+  if (!converted.problem.empty()) return {Verdict::DoesNotCompile, converted.problem};
+  if (!converted.run.started) return {Verdict::CompilerMissing, converted.run.problem};
+  if (converted.run.exitCode != 0) {
+    return {Verdict::DoesNotCompile, converted.firstError(request.convertedPath, includeBase)};
   }
-  CompilerRun converted = runCompiler(
-      *executable, compileArguments("-ffree-form", kUnitFile, includeFolder, true),
-      convertedFolder.path());
-  if (!converted.started) return {Verdict::CompilerMissing, converted.problem};
-  if (converted.exitCode != 0) {
-    return {Verdict::DoesNotCompile, firstError(converted.messages, kUnitFile, convertedPath)};
-  }
-
-  std::optional<std::string> originalDump = readDump(originalFolder.path());
-  std::optional<std::string> convertedDump = readDump(convertedFolder.path());
-  if (!originalDump || !convertedDump) {
-    return {Verdict::Differs, "gfortran wrote no tree dump (-fdump-tree-original)"};
-  }
-  std::optional<std::string> difference =
-      firstDifference(normalisedDumpLines(*originalDump), normalisedDumpLines(*convertedDump));
-  if (difference) return {Verdict::Differs, *difference};
-  return {Verdict::Verified, ""};
+  return compareTrees(original, converted);
 }
 
 const char* verdictText(Verdict verdict) {

@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "quorin/quorin.h"
 
 namespace quorin::cli {
 
@@ -19,17 +22,38 @@ struct Verification {
 /// is the current folder). None when there is no such executable file.
 std::optional<std::string> locateExecutable(const std::string& program);
 
-/// Compiles `originalPath` as fixed form and `convertedPath` as free form with
-/// `gfortran` and compares their normalised -fdump-tree-original dumps: both
-/// are compiled as "u.f" in temporary folders of their own (removed again),
-/// with the original's folder searched for INCLUDE files, and the source line
-/// numbers the dumps record are taken out. In interface-only mode the
-/// converted file (one INTERFACE block) is only checked to compile, INCLUDEd
-/// as the declarations of a free-form module. `gfortran` is a path or
-/// a name looked up in PATH; it is run directly, never through a shell.
-/// Safe to call from several threads at once.
-Verification verifyConversion(const std::string& originalPath, const std::string& convertedPath,
-                              const std::string& gfortran, bool interfaceOnly);
+/// One conversion to check and how it was made.
+struct VerificationRequest {
+  std::string originalPath;
+  std::string convertedPath;
+  std::string gfortran = "gfortran";  ///< a path, or a name looked up in PATH
+  ConversionOptions options;          ///< the conversion's; interfaceOnly selects the interface check
+  std::vector<std::string> defines;   ///< NAME or NAME=VALUE, given as -D to every compile
+};
+
+/// Compiles the original as fixed form and the conversion as free form and
+/// compares their normalised -fdump-tree-original dumps: both are compiled
+/// as "u.f" in temporary folders of their own (removed again), with the
+/// original's folder searched for included files, and the source line
+/// numbers the dumps record are taken out. Both are preprocessed (-cpp) when
+/// the original holds a directive or has a name that compilers preprocess.
+/// Where neither gives a dump (a file of BLOCK DATA only), the two object
+/// files must be byte for byte the same. An interface-only conversion is
+/// checked against the free-form conversion of the same input (see
+/// interface_check.h). Messages name the user's files, never the copies.
+/// gfortran is run directly, never through a shell. Safe to call from
+/// several threads at once.
+Verification verifyConversion(const VerificationRequest& request);
+
+/// The same for a conversion made with the default options (but
+/// `interfaceOnly`) and no macros.
+inline Verification verifyConversion(const std::string& originalPath,
+                                     const std::string& convertedPath,
+                                     const std::string& gfortran, bool interfaceOnly) {
+  VerificationRequest request{originalPath, convertedPath, gfortran, {}, {}};
+  request.options.interfaceOnly = interfaceOnly;
+  return verifyConversion(request);
+}
 
 /// The word printed for a verdict: "verified", "differs", "does not compile", ...
 const char* verdictText(Verdict verdict);

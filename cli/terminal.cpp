@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "messages.h"
+
 namespace quorin::cli {
 
 bool isSmartTerminal(std::FILE* stream) {
@@ -32,6 +34,11 @@ void ProgressLine::printLine(std::FILE* stream, const std::string& line) {
   std::fputs(line.c_str(), stream);
   std::fputc('\n', stream);
   std::fflush(stream);
+}
+
+void ProgressLine::printProblem(const std::string& text) {
+  erase();
+  cli::printProblem(text);
 }
 
 void ProgressLine::finish() {

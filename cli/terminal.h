@@ -26,6 +26,8 @@ class ProgressLine {
   /// Prints a whole line on `stream` where the progress line was; the next
   /// update or tick draws it again below.
   void printLine(std::FILE* stream, const std::string& line);
+  /// Prints a problem line (see printProblem) where the progress line was.
+  void printProblem(const std::string& text);
   /// Removes the progress line for good.
   void finish();
 

@@ -32,10 +32,26 @@ std::string cannotOpenLine(std::string_view path) {
   return "\n**** Output file for " + std::string(path) + " cannot be opened. ****\n";
 }
 
+std::string earlierOutputKeptLine(std::string_view outputPath) {
+  return "**** The earlier " + std::string(outputPath) + " is kept; the partial output was discarded. ****\n";
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code error;
   return std::filesystem::equivalent(pathFromText(a), pathFromText(b), error);
+}
+
+// Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files.
+bool isPreprocessedSuffix(std::string_view suffix) {
+  bool upperCase = false;
+  std::string lowered;
+  for (const char c : suffix) {
+    upperCase = upperCase || (c >= 'A' && c <= 'Z');
+    lowered += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  if (lowered == "fpp") return true;
+  return upperCase && (lowered == "f" || lowered == "for" || lowered == "ftn");
 }
 
 struct FileCloser {
@@ -51,7 +67,11 @@ std::string outputPathFor(std::string_view inputPath, std::string_view folder, b
   const std::string_view directory = inputPath.substr(0, nameStart);
   std::string_view name = inputPath.substr(nameStart);
   const std::size_t period = name.rfind('.');
-  if (period != std::string_view::npos) name = name.substr(0, period);
+  std::string_view suffix;
+  if (period != std::string_view::npos) {
+    suffix = name.substr(period + 1);
+    name = name.substr(0, period);
+  }
 
   std::string base;
   if (isBlank(folder)) {
@@ -65,8 +85,15 @@ std::string outputPathFor(std::string_view inputPath, std::string_view folder, b
   if (!extension.empty())
     base += extension;
   else
-    base += interfaceOnly ? ".fi" : ".f90";
+    // .F90 is preprocessed as its input was; .f90 would not be.
+    base += interfaceOnly ? ".fi" : isPreprocessedSuffix(suffix) ? ".F90" : ".f90";
   return base;
+}
+
+bool preprocessedByCompilers(std::string_view path) {
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  const std::size_t period = name.rfind('.');
+  return period != std::string_view::npos && isPreprocessedSuffix(name.substr(period + 1));
 }
 
 std::string logPathFor(std::string_view folder) {
@@ -114,10 +141,25 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
     result.problem = std::string("read error: ") + std::strerror(EIO);
     return fail(kInputNotOpened, notFoundLine(inputPath));
   }
-  if (!output.commit(&result.problem)) return fail(kOutputNotOpened, cannotOpenLine(inputPath));
-  if (status == kIllegalLine) result.problem = "illegal FORTRAN 77 line; conversion stopped there (see the log)";
+  // A file that stops at an illegal line leaves a partial output; where an
+  // earlier output exists that is more use than the partial one, so it stays.
+  const bool keepEarlierOutput = status == kIllegalLine && detail::entryExists(result.outputPath);
+  if (keepEarlierOutput) {
+    output.abandon();
+  } else if (!output.commit(&result.problem)) {
+    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
+  }
   result.status = status;
   result.logEntry += report;
+  if (status == kIllegalLine) {
+    result.problem = "illegal FORTRAN 77 line; conversion stopped there (see the log); ";
+    if (keepEarlierOutput) {
+      result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
+      result.logEntry += earlierOutputKeptLine(result.outputPath);
+    } else {
+      result.problem += "the partial output is in " + result.outputPath;
+    }
+  }
   return result;
 }
 

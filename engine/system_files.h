@@ -23,6 +23,9 @@ std::FILE* openInputFile(const std::string& path, std::string* problem);
 /// once rather than blocking until some other process reads it.
 std::FILE* openLogFile(const std::string& path);
 
+/// Any entry of that name exists, a dangling link included.
+bool entryExists(const std::string& path);
+
 /// The file exists and may not be written.
 bool isReadOnlyFile(const std::string& path);
 

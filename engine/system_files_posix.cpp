@@ -99,6 +99,11 @@ std::FILE* openLogFile(const std::string& path) {
   return file;
 }
 
+bool entryExists(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
 bool isReadOnlyFile(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
 }

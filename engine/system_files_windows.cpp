@@ -76,6 +76,10 @@ std::FILE* openInputFile(const std::string& path, std::string* problem) {
 
 std::FILE* openLogFile(const std::string& path) { return ::_wfopen(nativePath(path).c_str(), L"wb"); }
 
+bool entryExists(const std::string& path) {
+  return ::GetFileAttributesW(nativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool isReadOnlyFile(const std::string& path) {
   const std::wstring native = nativePath(path);
   return ::_waccess(native.c_str(), 0) == 0 && ::_waccess(native.c_str(), 2) != 0;

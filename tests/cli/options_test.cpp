@@ -61,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"IndentJoined", {"--indent=0"}, with(0, 10, true, false), "nest.f90"},
         OptionCase{"IndentWithLeadingZeroIsDecimal", {"--indent", "010"}, with(10, 10, true, false),
                    "nest.f90"},
-        OptionCase{"IndentOutOfRange", {"--indent", "15"}, with(15, 10, true, false), "nest.f90"},
         OptionCase{"MaxLevel", {"--max-level", "1"}, with(3, 1, true, false), "nest.f90"},
-        OptionCase{"NegativeMaxLevel", {"--max-level", "-4"}, with(3, -4, true, false), "nest.f90"},
+        OptionCase{"MaxLevelZero", {"--max-level=0"}, with(3, 0, true, false), "nest.f90"},
+        OptionCase{"MaxLevelAtItsLargest", {"--indent", "1", "--max-level", "36"},
+                   with(1, 36, true, false), "nest.f90"},
         OptionCase{"NoBlankSeparation", {"--no-blank-separation"}, with(3, 10, false, false), "nest.f90"},
         OptionCase{"InterfaceOnly", {"--interface-only"}, with(3, 10, true, true), "nest.fi"},
         OptionCase{"Suffix", {"--suffix", ".f95"}, with(3, 10, true, false), "nest.f95"},
@@ -112,6 +113,20 @@ TEST_F(CommandTest, ExistingOutputIsReplaced) {
   EXPECT_EQ(read("sumup.f90"), convertText(kSumUpSource, {}).output);
 }
 
+// Compilers preprocess .F and its kin, and .F90 but not .f90.
+TEST_F(CommandTest, PreprocessedSuffixGivesUpperCaseF90UnlessSuffixGiven) {
+  for (const char* name : {"a.F", "b.FOR", "c.fpp", "d.f"}) write(name, kSumUpSource);
+  ASSERT_EQ(run({"a.F", "b.FOR", "c.fpp", "d.f"}).exitCode, 0);
+  for (const char* output : {"a.F90", "b.F90", "c.F90", "d.f90"})
+    EXPECT_EQ(read(output), convertText(kSumUpSource, {}).output) << output;
+  EXPECT_FALSE(exists("a.f90"));
+
+  ASSERT_EQ(run({"--suffix", ".f95", "a.F"}).exitCode, 0);
+  EXPECT_TRUE(exists("a.f95"));
+  ASSERT_EQ(run({"--interface-only", "a.F"}).exitCode, 0);
+  EXPECT_TRUE(exists("a.fi"));
+}
+
 TEST_F(CommandTest, FileThatIsNoFortranSourceIsConvertedWhenNamed) {
   write("notes.txt", kSumUpSource);
   const CommandResult result = run({"notes.txt"});
@@ -129,8 +144,9 @@ TEST_F(CommandTest, VersionAndHelp) {
   for (const char* text :
        {"--indent N", "--max-level N", "--no-blank-separation", "--interface-only",
         "-d,--destination DIR", "-r,--recursive", "-j,--jobs N", "-q,--quiet", "-v,--verbose",
-        "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "--version", "-h,--help",
-        "(default 3)", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
+        "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "-D,--define NAME[=VALUE]",
+        "--version", "-h,--help", ".F90", "*.fpp",
+        "0 to 10 (default 3)", "0 to 36", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
         "is replaced", "$_ERROR_$.log"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }

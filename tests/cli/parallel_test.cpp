@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "batch_run.h"
+#include "job_plan.h"
 #include "command_runner.h"
 #include "parallel_runner.h"
 
@@ -87,9 +87,19 @@ TEST_F(ParallelTest, EightJobsMakeTheSameTreesAndLogsAsOne) {
     EXPECT_EQ(runInto({"-r", "corpus"}, "8"), sequential) << "run " << repeat;
     EXPECT_EQ(readTree(folder_ / "out"), expected) << "run " << repeat;
   }
-  // Writing over the outputs and logs of an earlier run changes nothing.
-  EXPECT_EQ(runInto({"-r", "corpus"}, "8", false), sequential);
-  EXPECT_EQ(readTree(folder_ / "out"), expected);
+  // Writing over the outputs and logs of an earlier run: eight jobs do as
+  // one does, and the outputs stay as they were (a file that stops at an
+  // illegal line keeps its earlier output, which only its log entry tells).
+  const std::string rerun = runInto({"-r", "corpus"}, "1", false);
+  const auto rerunTree = readTree(folder_ / "out");
+  EXPECT_EQ(runInto({"-r", "corpus"}, "8", false), rerun);
+  EXPECT_EQ(readTree(folder_ / "out"), rerunTree);
+  ASSERT_EQ(rerunTree.size(), expected.size());
+  for (const auto& [name, text] : expected) {
+    if (name.find("$_ERROR_$.log") == std::string::npos) {
+      EXPECT_EQ(rerunTree.at(name), text) << name;
+    }
+  }
 }
 
 TEST_F(ParallelTest, RepeatedArgumentsIntoOneFolderMatchASequentialRun) {

@@ -47,10 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"HexadecimalIndent", {"--indent", "0x10", "a.f"}, "--indent"},
         UsageCase{"IndentBeyond32Bits", {"--indent", "99999999999", "a.f"}, "out of range"},
         UsageCase{"FractionalMaxLevel", {"--max-level", "2.5", "a.f"}, "--max-level"},
+        UsageCase{"IndentAboveTen", {"--indent", "11", "a.f"}, "--indent: N must be 0 to 10"},
+        UsageCase{"NegativeIndent", {"--indent=-3", "a.f"}, "--indent: N must be 0 to 10"},
+        UsageCase{"MaxLevelAbove36", {"--max-level", "37", "a.f"}, "--max-level: N must be 0 to 36"},
+        UsageCase{"NegativeMaxLevel", {"--max-level", "-4", "a.f"}, "--max-level: N must be 0 to 36"},
         UsageCase{"MissingIndentValue", {"a.f", "--indent"}, "--indent"},
         UsageCase{"MissingDestination", {"a.f", "-d"}, "--destination"},
         UsageCase{"EmptySuffix", {"--suffix", "", "a.f"}, "--suffix"},
         UsageCase{"SuffixWithFolder", {"--suffix", "x/.f90", "a.f"}, "--suffix"},
+        UsageCase{"MacroNameStartingWithADigit", {"-D", "1X", "a.f"}, "-D: \"1X\""},
+        UsageCase{"MacroWithoutName", {"-D=3", "a.f"}, "-D"},
         UsageCase{"StandardInputAmongFiles", {"a.f", "-"}, "standard input"},
         UsageCase{"StdoutWithTwoFiles", {"--stdout", "a.f", "b.f"}, "--stdout"},
         UsageCase{"VerifyOfStandardInput", {"--verify", "-"}, "--verify"}),
@@ -88,6 +94,26 @@ TEST_F(CommandTest, IllegalLineFailsTheFileAndNamesIt) {
   EXPECT_EQ(result.err.rfind("quorin: bad.f: ", 0), 0u) << result.err;
   EXPECT_EQ(result.err.find("good.f"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("1 Files Completed ! (Error on 1 files)"), std::string::npos);
+}
+
+TEST_F(CommandTest, IllegalLineNeverReplacesAnEarlierOutput) {
+  const std::string source = "      X=1\n   1X CONTINUE\n      END\n";
+  write("bad.f", source);
+  const CommandResult first = run({"-q", "bad.f"});
+  EXPECT_EQ(first.exitCode, 1);
+  EXPECT_EQ(read("bad.f90"), convertText(source, {}).output) << "no earlier output: partial one";
+  EXPECT_NE(first.err.find("the partial output is in bad.f90"), std::string::npos) << first.err;
+
+  write("bad.f90", "a good earlier output\n");
+  const CommandResult second = run({"-q", "bad.f"});
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_EQ(read("bad.f90"), "a good earlier output\n");
+  ASSERT_EQ(linesOf(second.err).size(), 1u) << second.err;
+  EXPECT_NE(second.err.find("the earlier bad.f90 is kept, the partial output discarded"),
+            std::string::npos)
+      << second.err;
+  EXPECT_NE(read("$_ERROR_$.log").find("**** The earlier bad.f90 is kept; the partial output was discarded. ****\n"),
+            std::string::npos);
 }
 
 TEST_F(CommandTest, UnwritableDestinationFailsEveryFile) {

@@ -84,6 +84,50 @@ INSTANTIATE_TEST_SUITE_P(
                            "differs: ", "integer(kind=8)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stand-in compiler that writes down its arguments and hands on to gfortran.
+TEST_F(CommandTest, VerifyPreprocessesWhereCompilersWouldAndPassesMacrosToBothSides) {
+  if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
+  write("bin/gfortran", "#!/bin/sh\necho \"$*\" >>\"$(dirname \"$0\")/calls\"\nexec gfortran \"$@\"\n");
+  std::filesystem::permissions(folder_ / "bin/gfortran", std::filesystem::perms::owner_all);
+  write("a.F", kSumUpSource);
+  write("b.f", kSumUpSource);
+  const CommandResult result = run({"--verify", "--gfortran", "bin/gfortran", "-D", "WANT_X",
+                                    "-DLEVEL=2", "-j", "1", "a.F", "b.f"});
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_EQ(result.out, "a.F: verified\nb.f: verified\n");
+  EXPECT_EQ(read("a.F90"), convertText(kSumUpSource, {}).output) << "-D leaves the conversion alone";
+  const auto calls = linesOf(read("bin/calls"));
+  ASSERT_EQ(calls.size(), 4u) << read("bin/calls");
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_NE(calls[i].find("-DWANT_X -DLEVEL=2"), std::string::npos) << calls[i];
+    EXPECT_EQ(calls[i].find("-cpp") != std::string::npos, i < 2) << calls[i];
+  }
+}
+
+TEST_F(CommandTest, VerifyJudgesBlockDataByItsObjectFile) {
+  if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
+  write("init.f", "      BLOCK DATA INIT\n      COMMON /C/ A, N\n      DATA A, N /1.5, 3/\n      END\n");
+  const CommandResult result = run({"--verify", "init.f"});
+  EXPECT_EQ(result.out, "init.f: verified\n") << result.err;
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+// The interface of a dummy procedure called without EXTERNAL is not the one
+// of its definition; the one-file check sees it.
+TEST_F(CommandTest, VerifyInterfaceOnlyComparesEachBodyWithItsDefinition) {
+  if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
+  write("good.f", kSumUpSource);
+  write("fcn.f", "      SUBROUTINE FDJAC(FCN,N,X)\n      INTEGER N\n      REAL X(N)\n"
+                 "      CALL FCN(N,X)\n      END\n");
+  const CommandResult result = run({"--verify", "--interface-only", "-q", "good.f", "fcn.f"});
+  EXPECT_EQ(result.exitCode, 3);
+  const auto lines = linesOf(result.out);
+  ASSERT_EQ(lines.size(), 2u) << result.out;
+  EXPECT_EQ(lines[0], "good.f: verified");
+  EXPECT_EQ(lines[1].rfind("fcn.f: differs: fcn.fi:2: Warning: Type mismatch in argument 'fcn'", 0), 0u)
+      << lines[1];
+}
+
 TEST_F(CommandTest, VerifyPassesAFaithfulConversion) {
   if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
   write("sumup.f", kSumUpSource);

@@ -24,7 +24,17 @@ TEST(OutputNames, FollowTheInputNameInTheFolderOrBesideTheInput) {
     const char* expected;
   };
   for (const Case& c : {Case{"/src/prog.f", "/out", false, "/out/prog.f90"},
-                        Case{"/src/LIB.FOR", "/out", false, "/out/LIB.f90"},
+                        Case{"/src/LIB.FOR", "/out", false, "/out/LIB.F90"},
+                        Case{"/src/lib.for", "/out", false, "/out/lib.f90"},
+                        Case{"/src/x.F", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.f", "/out", false, "/out/x.f90"},
+                        Case{"/src/x.Ftn", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.ftn", "/out", false, "/out/x.f90"},
+                        Case{"/src/x.fpp", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.FPP", "/out", false, "/out/x.F90"},
+                        Case{"/src/x.F77", "/out", false, "/out/x.f90"},
+                        Case{"/src/x.F.txt", "/out", false, "/out/x.F.f90"},
+                        Case{"/src/x.F", "/out", true, "/out/x.fi"},
                         Case{"/src/a.b.f", "/out", false, "/out/a.b.f90"},
                         Case{"/src/main", "/out", false, "/out/main.f90"},
                         Case{"/src/prog.f", "/out", true, "/out/prog.fi"},
@@ -32,6 +42,7 @@ TEST(OutputNames, FollowTheInputNameInTheFolderOrBesideTheInput) {
                         Case{"/src/prog.f", "   ", false, "/src/prog.f90"},
                         Case{"prog.f", "", false, "prog.f90"}})
     EXPECT_EQ(outputPathFor(c.input, c.folder, c.interfaceOnly), c.expected) << c.input;
+  EXPECT_EQ(outputPathFor("/src/x.F", "/out", false, ".f95"), "/out/x.f95");
   EXPECT_EQ(logPathFor(""), "$_ERROR_$.log");
   EXPECT_EQ(logPathFor("/out"), "/out/$_ERROR_$.log");
 }
@@ -154,6 +165,33 @@ TEST_F(ConversionJob, AnIllegalLineKeepsWhatWasWrittenAndWritesNoReport) {
   EXPECT_EQ(readFile(path("out/$_ERROR_$.log")),
             logHeading(path("src/bad.f")) + "*** The Input Line:\n" + padded("X     Z = 3") +
                 "\n\nincludes illegal FORTRAN77 character or statement. ****\n");
+}
+
+// An illegal line at the very first line leaves an empty partial output,
+// which must not take the place of a good earlier one.
+TEST_F(ConversionJob, AnIllegalLineKeepsAnEarlierOutputAndSaysSo) {
+  writeFile(path("src/bad.f"), source({"X     Z = 3", "      END"}));
+  writeFile(path("out/bad.f90"), "earlier output\n");
+  FileConverter converter;
+  std::string problem;
+  EXPECT_EQ(converter.convert(path("src/bad.f"), path("out"), {}, &problem), kIllegalLine);
+  EXPECT_EQ(readFile(path("out/bad.f90")), "earlier output\n");
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")),
+            logHeading(path("src/bad.f")) + "*** The Input Line:\n" + padded("X     Z = 3") +
+                "\n\nincludes illegal FORTRAN77 character or statement. ****\n"
+                "**** The earlier " + path("out/bad.f90") +
+                " is kept; the partial output was discarded. ****\n");
+  EXPECT_NE(problem.find("the earlier " + path("out/bad.f90") + " is kept"), std::string::npos)
+      << problem;
+  EXPECT_EQ(std::distance(fs::directory_iterator(path("out")), fs::directory_iterator()), 2)
+      << "no temporary file is left";
+
+  // Once the output is gone, the partial output is written as before.
+  fs::remove(path("out/bad.f90"));
+  EXPECT_EQ(converter.convert(path("src/bad.f"), path("out"), {}, &problem), kIllegalLine);
+  EXPECT_EQ(readFile(path("out/bad.f90")), "");
+  EXPECT_NE(problem.find("the partial output is in " + path("out/bad.f90")), std::string::npos)
+      << problem;
 }
 
 TEST_F(ConversionJob, TheEntryTakesPathAndFolderAsTextsWithLengths) {

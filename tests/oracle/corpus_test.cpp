@@ -1,7 +1,8 @@
 // Every file of the corpus, converted with each option set, must keep its
 // meaning: gfortran's tree of the free-form output equals that of the
-// fixed-form original (interface-only output must compile as an interface
-// block). Each file and option set is a case of its own.
+// fixed-form original (interface-only output must declare each procedure as
+// its definition in the free-form conversion does, which gfortran checks when
+// both stand in one file). Each file and option set is a case of its own.
 #include "oracle.h"
 #include "quorin/quorin.h"
 #include "scratch_folder.h"
@@ -95,8 +96,7 @@ TEST_P(CorpusConversion, KeepsItsMeaning) {
   FileConversion conversion = convertFileToEntry(input, path("out"), set.options);
   ASSERT_EQ(conversion.status, kConverted) << conversion.problem << conversion.logEntry;
 
-  Verification result =
-      verifyConversion(input, conversion.outputPath, "gfortran", set.options.interfaceOnly);
+  Verification result = verifyConversion({input, conversion.outputPath, "gfortran", set.options, {}});
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
   if (const KnownFailure* known = knownFailure(file, set.name)) {
     if (result.verdict != Verdict::Verified) {

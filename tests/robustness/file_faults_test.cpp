@@ -138,6 +138,20 @@ const FileFault kFaults[] = {
        return Placed{(root / "out/$_ERROR_$.log").string(), (root / "out").string()};
      },
      kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "ErrorLog"},
+    // An illegal first line would leave an empty partial output in place of
+    // the earlier one; the earlier one stays and the log says so.
+    {"IllegalLineOverAnEarlierOutput",
+     [](const fs::path& root) {
+       writeFile(root / "src/prog.f", source({"X     Z = 3", "      END"}));
+       placeEarlierOutput(root);
+       return Placed{(root / "src/prog.f").string(), (root / "out").string()};
+     },
+     kIllegalLine,
+     [](const Placed& p) {
+       return std::optional(illegalLineEntry(padded("X     Z = 3")) + "**** The earlier " + p.folder +
+                            "/prog.f90 is kept; the partial output was discarded. ****\n");
+     },
+     "is kept"},
     // A log on a full disk: opening works, writing fails.
     {"LogCannotBeWritten",
      [](const fs::path& root) {

@@ -31,7 +31,12 @@ namespace {
 const QByteArray kGoodSource = "C     SUM OF TWO\n      X=1\n      Y=X+2\n      END\n";
 const QByteArray kIllegalSource = "D     X=1\n      END\n";
 // The engine's reason for an illegal line, as the command prints it too.
-const QString kIllegalReason = QStringLiteral("\nillegal FORTRAN 77 line; conversion stopped there (see the log)");
+// The reason a failure box adds for an illegal line; where no output existed,
+// the partial one is kept at `output`.
+QString illegalReason(const QString& output) {
+  return QStringLiteral("\nillegal FORTRAN 77 line; conversion stopped there (see the log); "
+                        "the partial output is in ") + output;
+}
 
 }  // namespace
 
@@ -562,7 +567,8 @@ void ConverterDialogTest::illegalFileWithOkGoesOn() {
   dialog_->OnSourceFiles();
   destination()->setText(folder_->filePath(QStringLiteral("out")));
   button(IDC_START)->click();
-  QCOMPARE(boxes_.texts(), QStringList({"Error: b.f :\nInvalid FORTRAN77 Statement encountered." + kIllegalReason,
+  QCOMPARE(boxes_.texts(), QStringList({"Error: b.f :\nInvalid FORTRAN77 Statement encountered." +
+                                            illegalReason(folder_->filePath(QStringLiteral("out/b.f90"))),
                                         summaryInOut("2 Files Completed ! (Error on 1 files)")}));
   QCOMPARE(boxes_.shown[0].caption, QStringLiteral("Error Information"));
   QCOMPARE(boxes_.shown[0].buttons, BoxButtons::OkCancel);
@@ -614,7 +620,8 @@ void ConverterDialogTest::illegalFileWithCancelStops() {
   destination()->setText(folder_->filePath(QStringLiteral("out")));
   boxes_.answers = {BoxAnswer::Cancel};
   button(IDC_START)->click();
-  QCOMPARE(boxes_.texts(), QStringList({"Error: a.f :\nInvalid FORTRAN77 Statement encountered." + kIllegalReason,
+  QCOMPARE(boxes_.texts(), QStringList({"Error: a.f :\nInvalid FORTRAN77 Statement encountered." +
+                                            illegalReason(folder_->filePath(QStringLiteral("out/a.f90"))),
                                         summaryInOut("0 Files Completed ! (Error on 1 files)")}));
   QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("out/b.f90"))));
 }
@@ -723,7 +730,7 @@ void ConverterDialogTest::qtMessageBoxesAreAnsweredByTheUser() {
   button(IDC_START)->click();
   answerer.stop();
   QCOMPARE(seen, QStringList({QStringLiteral("Error Information|Error: a.f :\nInvalid FORTRAN77 Statement "
-                                             "encountered.%1|%2").arg(kIllegalReason).arg(int(QMessageBox::Critical)),
+                                             "encountered.%1|%2").arg(illegalReason(folder_->filePath(QStringLiteral("out/a.f90")))).arg(int(QMessageBox::Critical)),
                               QStringLiteral("Quorin|%1|%2")
                                   .arg(summaryInOut("0 Files Completed ! (Error on 1 files)"))
                                   .arg(int(QMessageBox::Information))}));

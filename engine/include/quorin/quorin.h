@@ -69,17 +69,25 @@ struct FileConversion {
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
 /// interface-only mode), in `folder` or, when it is empty or blank, beside
-/// the input. A non-empty `extension` (with its period) replaces both.
+/// the input. An input that compilers preprocess (see
+/// `preprocessedByCompilers`) gets ".F90" in place of ".f90". A non-empty
+/// `extension` (with its period) replaces them all.
 std::string outputPathFor(std::string_view inputPath, std::string_view folder,
                           bool interfaceOnly, std::string_view extension = {});
+
+/// True for a file name that compilers preprocess: one ending in ".F",
+/// ".FOR", ".FTN" or ".FPP" in any case but all lower, or in ".fpp".
+bool preprocessedByCompilers(std::string_view path);
 
 /// The ErrorLog path for a destination folder ("$_ERROR_$.log" in the folder,
 /// or in the current directory when there is none).
 std::string logPathFor(std::string_view folder);
 
 /// Converts one file and writes its output, without touching any ErrorLog.
-/// The output is replaced only once it has been written whole. `extension`
-/// as for `outputPathFor`.
+/// The output is replaced only once it has been written whole. A file that
+/// stops at an illegal line leaves its partial output only where no output
+/// existed; an earlier output is kept, and the log entry ends with a line
+/// saying so. `extension` as for `outputPathFor`.
 FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
                                   const ConversionOptions& options,
                                   std::string_view extension = {});
