@@ -2,7 +2,8 @@
 # Cross-builds quorin.exe, the engine and their tests for 64-bit Windows into
 # a build folder (default: build-windows/), with MinGW-w64; CTest runs the
 # tests through Wine (see scripts/wine-env.sh). The window is not built: Debian
-# has no Qt for MinGW.
+# has no Qt for MinGW. The release is quorin.exe (it needs no DLL beside it)
+# and quorin.txt, the man page as text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
@@ -45,3 +46,9 @@ cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Rele
   -DQUORIN_GUI=OFF -DQUORIN_BENCH=OFF \
   -DGTest_DIR="$deps/lib/cmake/GTest" -DCLI11_DIR="$deps/share/cmake/CLI11" "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"
+
+# The release's second file: the man page as plain text, for a system that
+# has no man.
+if command -v groff >/dev/null; then
+  groff -man -Tutf8 -P-cbou docs/quorin.1 >"$dir/quorin.txt"
+fi
