@@ -43,7 +43,7 @@ std::string contentsOf(std::FILE* file) {
 }
 
 File temporaryFileWith(const std::string& text) {
-  File file(std::tmpfile());
+  File file(test_support::temporaryStream());
   EXPECT_EQ(std::fwrite(text.data(), 1, text.size(), file.get()), text.size());
   std::rewind(file.get());
   return file;
@@ -67,7 +67,7 @@ void expectStreamMatchesText(const std::string& source, const ConversionOptions&
                              const std::string& what) {
   const TextConversion expected = convertText(source, options);
   const File input = temporaryFileWith(source);
-  const File output(std::tmpfile());
+  const File output(test_support::temporaryStream());
   const StreamConversion streamed = convertStream(input.get(), output.get(), options);
   EXPECT_EQ(streamed.status, expected.status) << what;
   EXPECT_EQ(streamed.report, expected.report) << what;
@@ -160,7 +160,7 @@ TEST(StreamConversion, TellsAFailedRead) {
   QUORIN_SKIP_ON_WINDOWS("a folder that opens as a stream");
   const File folder(std::fopen(QUORIN_GOLDEN_DIR, "r"));
   ASSERT_TRUE(folder);
-  const File output(std::tmpfile());
+  const File output(test_support::temporaryStream());
   const StreamConversion streamed = convertStream(folder.get(), output.get(), {});
   EXPECT_EQ(streamed.readError, EISDIR);
   EXPECT_EQ(streamed.writeError, 0);

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 namespace quorin::test_support {
 
@@ -28,6 +35,22 @@ inline void setEnvironment(const char* name, const char* value) {
     ::setenv(name, value, 1);
   else
     ::unsetenv(name);
+#endif
+}
+
+/// An unnamed temporary file open for update, removed when closed. The
+/// C run-time of Windows makes tmpfile's files in the root of the drive,
+/// under names that test programs running at once share; there it is made in
+/// the temporary folder under a name of this process's own.
+inline std::FILE* temporaryStream() {
+#ifdef _WIN32
+  static std::atomic<unsigned> counter{0};
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("quorin-stream-" + std::to_string(::_getpid()) + "-" + std::to_string(counter++));
+  return ::_wfopen(path.c_str(), L"w+bD");
+#else
+  return std::tmpfile();
 #endif
 }
 
