@@ -9,6 +9,7 @@
 #include "job_plan.h"
 #include "messages.h"
 #include "oracle.h"
+#include "quorin/path_text.h"
 #include "quorin/quorin.h"
 #include "terminal.h"
 #include "verify_step.h"
@@ -56,7 +57,7 @@ void createOutputFolders(const std::vector<ConversionJob>& jobs, const std::stri
     if (!job.folder.empty()) folders.insert(job.folder);
   for (const auto& folder : folders) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    fs::create_directories(pathFromText(folder), error);
   }
 }
 
@@ -147,6 +148,9 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const CommandOpti
 
   runInOrder(groupJobsSharingFiles(jobs, options), jobs.size(), options.jobs, run);
   progress.finish();
+  // The batch is over: its log is let go, so that it can be read, moved or
+  // removed at once (Windows allows none of that while it is open).
+  log.close();
 
   if (!options.quiet)
     std::fprintf(stderr, "%s\n",

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "messages.h"
+#include "quorin/path_text.h"
 
 namespace quorin::cli {
 namespace {
@@ -85,6 +86,8 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.footer(kFooter);
   app.get_formatter()->column_width(26);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  // On Windows CLI11 would take "/path" for an option "/path".
+  app.allow_windows_style_options(false);
 
   app.add_option("--indent", numbers.indent, "Columns per nesting level, 0 to 10 (default 3)")
       ->type_name("N");
@@ -159,8 +162,15 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
     if (!isMacroDefinition(define)) return "-D: \"" + define + "\" is not NAME or NAME=VALUE";
 
   if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
-  if (suffixGiven && (options.suffix.size() < 2 || options.suffix.find('/') != std::string::npos))
+  if (suffixGiven && (options.suffix.size() < 2 ||
+                      std::any_of(options.suffix.begin(), options.suffix.end(), isPathSeparator)))
     return "--suffix needs a file extension such as .f95";
+
+  // Paths are taken with either separator where the system has two, and
+  // shown with one.
+  for (std::string& file : options.files) file = shownPath(file);
+  options.destination = shownPath(options.destination);
+  options.gfortran = shownPath(options.gfortran);
 
   const auto& files = options.files;
   const bool dashGiven = std::find(files.begin(), files.end(), "-") != files.end();

@@ -1,8 +1,5 @@
 // The conversion job: names the output, opens the input and the output, runs
 // the conversion and forms the file's ErrorLog entry.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +9,8 @@
 #include "converter.h"
 #include "file_lines.h"
 #include "line_io.h"
+#include "quorin/path_text.h"
+#include "system_files.h"
 
 namespace quorin {
 namespace {
@@ -37,36 +36,10 @@ std::string earlierOutputKeptLine(std::string_view outputPath) {
   return "**** The earlier " + std::string(outputPath) + " is kept; the partial output was discarded. ****\n";
 }
 
-// Any entry of that name, a dangling link included.
-bool entryExists(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0;
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
-// Opens the input for reading; it must be a regular file.
-std::FILE* openInput(const std::string& path, std::string* problem) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    *problem = std::string("cannot open it: ") + std::strerror(errno);
-    return nullptr;
-  }
-  if (S_ISDIR(status.st_mode)) {
-    *problem = "it is a folder, not a source file";
-    return nullptr;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    *problem = "it is not a regular file";
-    return nullptr;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) *problem = std::string("cannot open it: ") + std::strerror(errno);
-  return file;
+  return std::filesystem::equivalent(pathFromText(a), pathFromText(b), error);
 }
 
 // Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files.
@@ -89,10 +62,10 @@ struct FileCloser {
 
 std::string outputPathFor(std::string_view inputPath, std::string_view folder, bool interfaceOnly,
                           std::string_view extension) {
-  const std::size_t slash = inputPath.rfind('/');
-  const std::string_view directory =
-      slash == std::string_view::npos ? std::string_view{} : inputPath.substr(0, slash + 1);
-  std::string_view name = slash == std::string_view::npos ? inputPath : inputPath.substr(slash + 1);
+  std::size_t nameStart = inputPath.size();
+  while (nameStart > 0 && !isPathSeparator(inputPath[nameStart - 1])) --nameStart;
+  const std::string_view directory = inputPath.substr(0, nameStart);
+  std::string_view name = inputPath.substr(nameStart);
   const std::size_t period = name.rfind('.');
   std::string_view suffix;
   if (period != std::string_view::npos) {
@@ -141,14 +114,14 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
     return result;
   };
 
-  std::unique_ptr<std::FILE, FileCloser> inputFile(openInput(input, &result.problem));
+  std::unique_ptr<std::FILE, FileCloser> inputFile(detail::openInputFile(input, &result.problem));
   if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
 
   if (sameFile(input, result.outputPath)) {
     result.problem = "its output " + result.outputPath + " would replace the input itself";
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
-  if (::access(result.outputPath.c_str(), F_OK) == 0 && ::access(result.outputPath.c_str(), W_OK) != 0) {
+  if (detail::isReadOnlyFile(result.outputPath)) {
     result.problem = "cannot write " + result.outputPath + ": " + std::strerror(errno);
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
@@ -170,7 +143,7 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   }
   // A file that stops at an illegal line leaves a partial output; where an
   // earlier output exists that is more use than the partial one, so it stays.
-  const bool keepEarlierOutput = status == kIllegalLine && entryExists(result.outputPath);
+  const bool keepEarlierOutput = status == kIllegalLine && detail::entryExists(result.outputPath);
   if (keepEarlierOutput) {
     output.abandon();
   } else if (!output.commit(&result.problem)) {

@@ -103,6 +103,10 @@ void CConverterDlg::OnStart() {
 
   RunHost host(*this);
   const BatchResult result = runBatch(settings, host);
+  // The run is over: its log is let go, so that it can be read, moved or
+  // removed while the window stays open (Windows allows none of that to an
+  // open file); the next run starts it afresh.
+  converter_.log().close();
 
   apply(DialogEvent::RunEnds);
   // The run's log, as the engine names it for the folder, in full.

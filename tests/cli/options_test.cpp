@@ -119,7 +119,11 @@ TEST_F(CommandTest, PreprocessedSuffixGivesUpperCaseF90UnlessSuffixGiven) {
   ASSERT_EQ(run({"a.F", "b.FOR", "c.fpp", "d.f"}).exitCode, 0);
   for (const char* output : {"a.F90", "b.F90", "c.F90", "d.f90"})
     EXPECT_EQ(read(output), convertText(kSumUpSource, {}).output) << output;
-  EXPECT_FALSE(exists("a.f90"));
+  // By the folder's listing, which keeps the letter case also where names
+  // are looked up without it (Windows).
+  const auto files = readTree(folder_);
+  EXPECT_EQ(files.count("a.F90"), 1u);
+  EXPECT_EQ(files.count("a.f90"), 0u);
 
   ASSERT_EQ(run({"--suffix", ".f95", "a.F"}).exitCode, 0);
   EXPECT_TRUE(exists("a.f95"));

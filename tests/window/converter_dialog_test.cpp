@@ -66,6 +66,7 @@ class ConverterDialogTest : public QObject {
   void destinationFolderComesFromTheBrowser();
   void threeFileRunReportsItsSummary();
   void runWithoutFolderWritesBesideTheInputs();
+  void eachRunLetsItsLogGo();
   void missingDestinationIsCreatedOnlyWhenTheUserSaysYes();
   void destinationThatCannotBeCreatedIsReportedOnce();
   void interfaceOnlyWritesInterfaceFiles();
@@ -491,6 +492,23 @@ void ConverterDialogTest::runWithoutFolderWritesBesideTheInputs() {
   button(IDC_START)->click();
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("src/a.f90"))));
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("src/$_ERROR_$.log"))));
+}
+
+void ConverterDialogTest::eachRunLetsItsLogGo() {
+  fileDialogs_.files = makeSources({"one.f", "two.f"});
+  dialog_->OnSourceFiles();
+  const QString out = folder_->filePath(QStringLiteral("out"));
+  destination()->setText(out);
+  const QString logPath = out + QStringLiteral("/$_ERROR_$.log");
+  dialog_->OnStart();
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
+  // Once the run is over the log can go, and the next run into the same
+  // folder starts it afresh rather than writing on into a removed file.
+  QVERIFY(QFile::remove(logPath));
+  dialog_->OnStart();
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
+  dialog_->OnStart();
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
 }
 
 void ConverterDialogTest::missingDestinationIsCreatedOnlyWhenTheUserSaysYes() {
