@@ -502,13 +502,14 @@ void ConverterDialogTest::eachRunLetsItsLogGo() {
   const QString logPath = out + QStringLiteral("/$_ERROR_$.log");
   dialog_->OnStart();
   QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
-  // Once the run is over the log can go, and the next run into the same
-  // folder starts it afresh rather than writing on into a removed file.
+  // Once the run is over the log can go; the next run into the same folder
+  // makes it anew rather than writing on into a removed file, and the run
+  // after that writes on after its entries, as one open log would.
   QVERIFY(QFile::remove(logPath));
   dialog_->OnStart();
   QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
   dialog_->OnStart();
-  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 4);
 }
 
 void ConverterDialogTest::missingDestinationIsCreatedOnlyWhenTheUserSaysYes() {

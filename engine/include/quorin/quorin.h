@@ -107,6 +107,10 @@ class ErrorLog {
   /// Appends text to the open log and flushes it. False when that fails.
   bool append(std::string_view text, std::string* problem);
   const std::string& path() const;
+  /// Lets the file go between batches: it is closed, so that it can be read,
+  /// moved or removed meanwhile, yet the next `use` of the same path writes on
+  /// after its entries, as if it had stayed open (made anew when removed).
+  void release();
   void close();
 
  private:
