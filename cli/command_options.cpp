@@ -130,6 +130,12 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
                  "the conversion itself does not change")
       ->type_name("NAME[=VALUE]")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_option("-I,--include-folder", options.includeFolders,
+                 "Search DIR for include files after the including\n"
+                 "file's folder (repeatable, in order); --verify passes\n"
+                 "it to gfortran")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");

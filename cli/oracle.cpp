@@ -130,16 +130,27 @@ struct CompiledSide {
   }
 };
 
+std::string absoluteFolder(const fs::path& path) {
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(path, ignored);
+  return absolute.empty() ? path.string() : absolute.string();
+}
+
 // Compilers preprocess files of these names; the copy named "u.f" would
-// not be, so such files and those holding directives are given -cpp.
-CompileSettings settingsFor(const VerificationRequest& request) {
+// not be, so such files and those holding directives are given -cpp. Each
+// side searches its own file's folder first, as the compiler would have
+// without the copy, then its -I folders.
+CompileSettings settingsFor(const VerificationRequest& request, bool convertedSide) {
   CompileSettings settings;
   const std::optional<std::string> text = detail::readWholeFile(request.originalPath);
   settings.preprocess = preprocessedByCompilers(request.originalPath) ||
                         (text && detail::holdsDirectives(*text));
   settings.defines = request.defines;
-  std::error_code ignored;
-  settings.includeFolder = fs::absolute(request.originalPath, ignored).parent_path().string();
+  const std::string& file = convertedSide ? request.convertedPath : request.originalPath;
+  settings.includeFolders.push_back(absoluteFolder(fs::path(absoluteFolder(file)).parent_path()));
+  for (const std::string& folder :
+       convertedSide ? request.convertedIncludeFolders : request.includeFolders)
+    settings.includeFolders.push_back(absoluteFolder(folder));
   return settings;
 }
 
@@ -197,7 +208,8 @@ Verification verifyConversion(const VerificationRequest& request) {
             "cannot run \"" + request.gfortran +
                 "\": no such program (install gfortran, or name it with --gfortran PATH)"};
   }
-  const CompileSettings settings = settingsFor(request);
+  const CompileSettings settings = settingsFor(request, false);
+  const CompileSettings convertedSettings = settingsFor(request, true);
   const fs::path includeBase = fs::path(request.originalPath).parent_path();
 
   const CompiledSide original(*executable, request.originalPath, "-ffixed-form", settings);
@@ -206,13 +218,15 @@ Verification verifyConversion(const VerificationRequest& request) {
   if (original.run.exitCode != 0) {
     return {Verdict::OriginalDoesNotCompile, original.firstError(request.originalPath, includeBase)};
   }
-  if (request.options.interfaceOnly) return detail::verifyInterfaceBlock(*executable, request, settings);
+  if (request.options.interfaceOnly)
+    return detail::verifyInterfaceBlock(*executable, request, convertedSettings);
 
-  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", settings);
+  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", convertedSettings);
   if (!converted.problem.empty()) return {Verdict::DoesNotCompile, converted.problem};
   if (!converted.run.started) return {Verdict::CompilerMissing, converted.run.problem};
   if (converted.run.exitCode != 0) {
-    return {Verdict::DoesNotCompile, converted.firstError(request.convertedPath, includeBase)};
+    return {Verdict::DoesNotCompile,
+            converted.firstError(request.convertedPath, fs::path(request.convertedPath).parent_path())};
   }
   return compareTrees(original, converted);
 }

@@ -207,7 +207,8 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
 FileConversion convertIncludeFileToEntry(std::string_view inputPath, std::string_view outputPath,
                                          const ConversionOptions& options) {
   return convertToPath(inputPath, std::string(outputPath), options,
-                       "**** Include file: converted without an END line. ****\n");
+                       "**** Include file: converted without an END line, in lines that fixed and free form "
+                       "both read. ****\n");
 }
 
 ConversionStatus FileConverter::convert(std::string_view inputPath, std::string_view folder,

@@ -11,11 +11,13 @@
 namespace quorin {
 namespace {
 
-// Opens (and empties) the log. Without O_NONBLOCK a FIFO of that name would
-// block the conversion until some other process read it; with it the open
-// fails at once. Writes block as usual afterwards.
-std::FILE* openForWriting(const std::string& path) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+// Opens the log, emptied or to be appended to. Without O_NONBLOCK a FIFO of
+// that name would block the conversion until some other process read it;
+// with it the open fails at once. Writes block as usual afterwards.
+std::FILE* openForWriting(const std::string& path, bool append) {
+  const int descriptor = ::open(path.c_str(),
+                                O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC) | O_NONBLOCK | O_CLOEXEC,
+                                0666);
   if (descriptor < 0) return nullptr;
   const int flags = ::fcntl(descriptor, F_GETFL);
   std::FILE* file = nullptr;
@@ -38,12 +40,17 @@ struct ErrorLog::Impl {
 ErrorLog::ErrorLog() : impl_(std::make_unique<Impl>()) {}
 ErrorLog::~ErrorLog() { close(); }
 
-bool ErrorLog::use(std::string_view path, std::string* problem) {
+bool ErrorLog::use(std::string_view path, std::string* problem) { return open(path, false, problem); }
+
+bool ErrorLog::resume(std::string_view path, std::string* problem) { return open(path, true, problem); }
+
+bool ErrorLog::open(std::string_view path, bool append, std::string* problem) {
   if (impl_->file != nullptr && impl_->path == path) return true;
   close();
-  // A log is started afresh whenever the conversions move to another path.
+  // A log is started afresh whenever the conversions move to another path,
+  // unless it is resumed.
   impl_->path = std::string(path);
-  impl_->file = openForWriting(impl_->path);
+  impl_->file = openForWriting(impl_->path, append);
   if (impl_->file == nullptr) {
     if (problem) *problem = "cannot open the log " + impl_->path + ": " + std::strerror(errno);
     impl_->path.clear();

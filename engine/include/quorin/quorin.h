@@ -126,12 +126,16 @@ class ErrorLog {
   /// Makes `path` the open log (keeping it when already open). False, with
   /// `problem` set, when it cannot be opened.
   bool use(std::string_view path, std::string* problem);
+  /// As use, but a log not open is appended to, not started afresh: for a
+  /// log that earlier entries of the same run went to.
+  bool resume(std::string_view path, std::string* problem);
   /// Appends text to the open log and flushes it. False when that fails.
   bool append(std::string_view text, std::string* problem);
   const std::string& path() const;
   void close();
 
  private:
+  bool open(std::string_view path, bool append, std::string* problem);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
