@@ -81,7 +81,14 @@ BatchItem includeItem(const IncludeJob& include, std::map<std::string, std::stri
   }
   const auto [writer, isFirst] =
       outputWriters.emplace(diskFiles().identity(include.outputPath), include.inputPath);
-  if (!isFirst) item.refusal = overwriteLine(include.inputPath, writer->second, include.outputPath);
+  if (!isFirst) {
+    item.refusal = overwriteLine(include.inputPath, writer->second, include.outputPath);
+    return item;
+  }
+  // Its folder may hold no other output; one that cannot be made shows up
+  // as an output that cannot be written.
+  std::error_code error;
+  fs::create_directories(include.folder, error);
   return item;
 }
 

@@ -129,13 +129,15 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
                  "Define a macro for --verify's gfortran (repeatable);\n"
                  "the conversion itself does not change")
       ->type_name("NAME[=VALUE]")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
   app.add_option("-I,--include-folder", options.includeFolders,
                  "Search DIR for include files after the including\n"
                  "file's folder (repeatable, in order); --verify passes\n"
                  "it to gfortran")
       ->type_name("DIR")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
