@@ -55,7 +55,8 @@ std::string IncludePlan::search(const std::string& includer, const IncludeName& 
   if (!name.angleBrackets) folders.push_back(fs::path(includer).parent_path());
   for (const std::string& folder : searchFolders_) folders.emplace_back(folder);
   for (const fs::path& folder : folders) {
-    const std::string candidate = (folder / wanted).lexically_normal().string();
+    // Named as the user's paths spell it, as the compiler names it too.
+    const std::string candidate = (folder / wanted).string();
     if (files_.isFile(candidate)) return candidate;
   }
   return {};

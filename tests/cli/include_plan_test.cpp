@@ -3,6 +3,7 @@
 // alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "include_plan.h"
@@ -10,12 +11,14 @@
 namespace quorin::cli {
 namespace {
 
-/// Files in memory; paths are absolute and normalised already.
+/// Files in memory, by absolute paths.
 class MemoryFiles : public IncludeFileSystem {
  public:
   explicit MemoryFiles(std::set<std::string> files) : files_(std::move(files)) {}
-  bool isFile(const std::string& path) const override { return files_.count(path) > 0; }
-  std::string identity(const std::string& path) const override { return path; }
+  bool isFile(const std::string& path) const override { return files_.count(identity(path)) > 0; }
+  std::string identity(const std::string& path) const override {
+    return std::filesystem::path(path).lexically_normal().string();
+  }
 
  private:
   std::set<std::string> files_;
