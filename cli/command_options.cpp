@@ -32,6 +32,11 @@ constexpr const char* kFooter =
     "afresh by each run. No output is written twice in one run: of the FILEs\n"
     "that would write one output the first is converted, the others refused.\n"
     "\n"
+    "Include files (INCLUDE 'name', #include \"name\") are searched beside the\n"
+    "including file, then in each -I DIR. One inside the trees converted is\n"
+    "converted once, keeps its name below DIR, gets no END line and is written\n"
+    "for fixed and free form alike; it needs -d. Others are named in the log.\n"
+    "\n"
     "With FILE \"-\", or with no FILE while standard input is not a terminal,\n"
     "quorin reads the source from standard input, writes the conversion to\n"
     "standard output and the run report to standard error.\n"
@@ -39,8 +44,9 @@ constexpr const char* kFooter =
     "Exit status:\n"
     "  0  every file was converted (and verified, with --verify)\n"
     "  1  at least one file was not converted: not found, output or log not\n"
-    "     writable, an illegal line, or its output is that of an earlier FILE\n"
-    "     (x.f and x.for); one line on standard error names each\n"
+    "     writable, an illegal line, its output is that of an earlier FILE\n"
+    "     (x.f and x.for), or an include file without -d; one line on standard\n"
+    "     error names each\n"
     "  2  usage error (unknown option, missing or bad value, no FILE)\n"
     "  3  --verify: at least one conversion was not verified, or no gfortran\n";
 
