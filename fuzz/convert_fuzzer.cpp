@@ -116,8 +116,10 @@ void checkIntersectionLayout(std::string_view output) {
     if (line.starts_with('#')) return;
     if (continues) require(line.starts_with("     &"), "continuation line without \"&\" in column 6", line);
     continues = line.size() == 73 && line[72] == '&';
-    if (line.size() > 6 && !line.starts_with('!') && line.find_first_not_of(' ') != std::string_view::npos &&
-        line.find_first_not_of(' ') < 6 && line.substr(0, 5).find_first_not_of(" 0123456789*-") != std::string_view::npos)
+    // Before column 6 only a label, or the "!" of a comment line.
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first < 5 && line[first] != '!' &&
+        line.substr(0, 5).find_first_not_of(" 0123456789*-") != std::string_view::npos)
       fail("text in columns 1-5 that is no label", line);
   });
 }
