@@ -129,16 +129,28 @@ struct CompiledSide {
   }
 };
 
+std::string absoluteFolder(const fs::path& path) {
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(path, ignored);
+  return textFromPath(absolute.empty() ? path : absolute);
+}
+
 // Compilers preprocess files of these names; the copy named "u.f" would
-// not be, so such files and those holding directives are given -cpp.
-CompileSettings settingsFor(const VerificationRequest& request) {
+// not be, so such files and those holding directives are given -cpp. Each
+// side searches its own file's folder first, as the compiler would have
+// without the copy, then its -I folders.
+CompileSettings settingsFor(const VerificationRequest& request, bool convertedSide) {
   CompileSettings settings;
   const std::optional<std::string> text = detail::readWholeFile(pathFromText(request.originalPath));
   settings.preprocess = preprocessedByCompilers(request.originalPath) ||
                         (text && detail::holdsDirectives(*text));
   settings.defines = request.defines;
+  const std::string& file = convertedSide ? request.convertedPath : request.originalPath;
   std::error_code ignored;
-  settings.includeFolder = textFromPath(fs::absolute(pathFromText(request.originalPath), ignored).parent_path());
+  settings.includeFolders.push_back(absoluteFolder(fs::absolute(pathFromText(file), ignored).parent_path()));
+  for (const std::string& folder :
+       convertedSide ? request.convertedIncludeFolders : request.includeFolders)
+    settings.includeFolders.push_back(absoluteFolder(pathFromText(folder)));
   return settings;
 }
 
@@ -194,7 +206,8 @@ Verification verifyConversion(const VerificationRequest& request) {
             "cannot run \"" + request.gfortran +
                 "\": no such program (install gfortran, or name it with --gfortran PATH)"};
   }
-  const CompileSettings settings = settingsFor(request);
+  const CompileSettings settings = settingsFor(request, false);
+  const CompileSettings convertedSettings = settingsFor(request, true);
   const fs::path includeBase = pathFromText(request.originalPath).parent_path();
 
   const CompiledSide original(*executable, request.originalPath, "-ffixed-form", settings);
@@ -203,13 +216,15 @@ Verification verifyConversion(const VerificationRequest& request) {
   if (original.run.exitCode != 0) {
     return {Verdict::OriginalDoesNotCompile, original.firstError(request.originalPath, includeBase)};
   }
-  if (request.options.interfaceOnly) return detail::verifyInterfaceBlock(*executable, request, settings);
+  if (request.options.interfaceOnly)
+    return detail::verifyInterfaceBlock(*executable, request, convertedSettings);
 
-  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", settings);
+  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", convertedSettings);
   if (!converted.problem.empty()) return {Verdict::DoesNotCompile, converted.problem};
   if (!converted.run.started) return {Verdict::CompilerMissing, converted.run.problem};
   if (converted.run.exitCode != 0) {
-    return {Verdict::DoesNotCompile, converted.firstError(request.convertedPath, includeBase)};
+    return {Verdict::DoesNotCompile,
+            converted.firstError(request.convertedPath, fs::path(request.convertedPath).parent_path())};
   }
   return compareTrees(original, converted);
 }
