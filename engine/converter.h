@@ -57,6 +57,7 @@ class Converter {
   RunReport report;
   DirectiveLines directives;
   Findings findings;
+  InputSurvey survey;
   Scratch scratch;
   /// Records syntax errors and the report's flags: the only writer of the
   /// unit's error mode and of those flags.
@@ -182,6 +183,13 @@ class Converter {
   void writeEndLine(int label);
   /// reads: statement, unit; writes: output, report, heldComments; false to stop.
   [[nodiscard]] bool finishInput();
+
+  // ==== The input survey (input_survey.cpp) ===============================
+  /// reads: statement; writes: survey (an include name, whether the input
+  /// opens program units).
+  void surveyStatement();
+  /// reads: sourceLine.raw; writes: survey.includes.
+  void surveyDirective();
 
   // ==== Operator spacing (operator_spacing.cpp) ===========================
   /// reads: statement, options; writes: statement (spaced, two blanks at

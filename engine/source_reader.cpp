@@ -450,6 +450,7 @@ bool Converter::dispatchLine() {
       statement.length = width;
       statement.label = sourceLine.label;
       if (!unit.errorMode) return true;
+      surveyStatement();
       if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;

@@ -42,6 +42,7 @@ void Converter::applyOptions(const ConversionOptions& requested) {
   // Interface blocks need the keywords, so that mode always separates blanks.
   options.blankSeparation = requested.blankSeparation || requested.interfaceOnly;
   options.interfaceOnly = requested.interfaceOnly;
+  options.intersectionLayout = requested.intersectionLayout;
   options.indentDepth = std::clamp(requested.indentDepth, 0, 10);
   options.maxIndentLevel =
       std::min(std::max(0, requested.maxNestLevel), 36 / std::max(options.indentDepth, 1));
@@ -58,6 +59,7 @@ void Converter::startSource() {
   values = StatementValues{};
   directives = DirectiveLines{};
   findings = Findings{};
+  survey = InputSurvey{};
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
@@ -70,6 +72,7 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
   while (readSourceLine()) {
     ++report.linesRead;
     if (isDirectiveLine()) {
+      if (directives.continuing == DirectiveKind::None) surveyDirective();
       readDirectiveLine();
       continue;
     }
@@ -147,6 +150,7 @@ void Converter::writeEndLine(int label) {
 void Converter::endProgramUnit() {
   const bool errorMode = unit.errorMode;
   const UnitKind kind = unit.kind;
+  survey.opensUnits = true;
   if (!errorMode) closeUnit(statement.label);
   diagnostics().unitEnded();
   statement.clear();
@@ -184,6 +188,7 @@ bool Converter::processStatement() {
   if (!directives.breaks.empty()) return processStatementWithBreaks();
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
+  surveyStatement();
   const bool inInterfaceBlock = followInterfaceBlock();
   if (options.blankSeparation) {
     statement.unspacedText.copyFrom(1, statement.text, 1, statement.length);
@@ -235,7 +240,8 @@ bool Converter::processStatement() {
 bool Converter::finishInput() {
   // A pending END closes the last unit with its label. Anything else still
   // pending (a unit cut short) is converted like any statement, and the END
-  // line follows it.
+  // line follows it, unless the input is a fragment that never opened a
+  // unit (an include file): an END there would close the including unit.
   // Directives after the last statement follow it, and follow the END line
   // when that statement is the END.
   int label = 0;
@@ -243,13 +249,14 @@ bool Converter::finishInput() {
     if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
         isEndStatement()) {
       label = statement.label;
+      survey.opensUnits = true;
     } else if (!processStatement()) {
       return false;
     } else {
       placeDeferredLines();
     }
   }
-  closeUnit(label);
+  if (survey.opensUnits) closeUnit(label);
   statement.clear();
   diagnostics().unitEnded();
   flushHeldComments();

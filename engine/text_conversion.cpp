@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "converter.h"
 #include "file_lines.h"
@@ -54,12 +55,15 @@ class UntilOutputFails : public LineSource {
 };
 
 /// One conversion of lines to lines; the log entry after its heading goes
-/// to `report`, what else it found to `notes`.
+/// to `report`, the files the source includes to `includes`, what else it
+/// found to `notes`.
 ConversionStatus convertLines(const ConversionOptions& options, LineSource& input, LineSink& output,
-                              std::string& report, ConversionNotes& notes) {
+                              std::string& report, std::vector<IncludeName>& includes,
+                              ConversionNotes& notes) {
   TextLineSink log(report);
   auto converter = std::make_unique<Converter>();
   const ConversionStatus status = converter->convert(options, input, output, log);
+  includes = std::move(converter->survey.includes);
   notes = converter->notes();
   return status;
 }
@@ -137,7 +141,8 @@ TextConversion convertText(std::string_view source, const ConversionOptions& opt
   // Comment lines come out padded to 72 columns and statements spaced, so
   // the output tends to be larger than the source.
   detail::OutputBlock output(2 * source.size() + 4096);
-  result.status = detail::convertLines(options, input, output, result.report, result.notes);
+  result.status =
+      detail::convertLines(options, input, output, result.report, result.includes, result.notes);
   result.output.assign(output.text());
   return result;
 }
@@ -147,7 +152,8 @@ StreamConversion convertStream(std::FILE* input, std::FILE* output, const Conver
   detail::FileLineSource lines(input);
   detail::BlockStreamSink sink(output);
   detail::UntilOutputFails source(lines, sink);
-  result.status = detail::convertLines(options, source, sink, result.report, result.notes);
+  std::vector<IncludeName> includes;
+  result.status = detail::convertLines(options, source, sink, result.report, includes, result.notes);
   sink.finish();
   result.readError = lines.error();
   result.writeError = sink.error();

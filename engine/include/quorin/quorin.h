@@ -12,10 +12,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorin {
 
-/// The four values handed in with every file.
+/// The four values handed in with every file, and the layout option of
+/// include files.
 struct ConversionOptions {
   std::int32_t indentDepth = 3;    ///< columns per nesting level (limited to 0..10)
   std::int32_t maxNestLevel = 10;  ///< deepest level still indented further
@@ -23,6 +25,18 @@ struct ConversionOptions {
   bool interfaceOnly = false;      ///< write interface blocks only (forces blankSeparation)
   std::int32_t lineLength = 72;    ///< column where statement text ends: 72, 80 or 132
                                    ///< (limited to 72..132), as -ffixed-line-length-N
+  /// Write every line so that fixed and free form both read it (text in
+  /// columns 7-72, "&" in column 73 and in column 6 of every continuation
+  /// line), as an include file needs that is included from both forms.
+  bool intersectionLayout = false;
+};
+
+/// An include file that a source names: by `INCLUDE 'name'` (or "name"), or
+/// by `#include "name"` or `#include <name>`.
+struct IncludeName {
+  std::string name;            ///< as written between the delimiters
+  bool angleBrackets = false;  ///< `#include <name>`: not searched beside the includer
+  bool operator==(const IncludeName&) const = default;
 };
 
 /// Result of one conversion.
@@ -39,7 +53,8 @@ struct IllegalLine {
   unsigned char character = 0;  ///< that character
 };
 
-/// The illegal line in plain words: "line 12: character 0x1A in column 1"
+/// The illegal line in plain words:
+/// "line 12: illegal FORTRAN 77 line (character 0x1A in column 1)"
 /// (printable characters are shown in quotes, others by their code).
 std::string describeIllegalLine(const IllegalLine& line);
 
@@ -60,6 +75,7 @@ struct TextConversion {
   std::string report;   ///< the log entry after its heading (run report or error lines)
   ConversionStatus status = kConverted;
   ConversionNotes notes;
+  std::vector<IncludeName> includes;  ///< the files included, each once, in order met
 };
 
 /// Converts source text to text; touches no file. `source` may use LF or
@@ -92,6 +108,7 @@ struct FileConversion {
   std::string problem;     ///< plain-words reason when status is not kConverted;
                            ///< it does not repeat the input path
   ConversionNotes notes;
+  std::vector<IncludeName> includes;  ///< the files included, each once, in order met
 };
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
@@ -119,6 +136,12 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
                                   const ConversionOptions& options,
                                   std::string_view extension = {});
 
+/// Converts one include file into `outputPath`, chosen by the caller, with
+/// what convertFileToEntry does otherwise; the log entry says that the file
+/// is an include file.
+FileConversion convertIncludeFileToEntry(std::string_view inputPath, std::string_view outputPath,
+                                         const ConversionOptions& options);
+
 /// The ErrorLog: kept open while entries go to the same path, started afresh
 /// when the path changes. Flushed after every entry.
 class ErrorLog {
@@ -131,12 +154,20 @@ class ErrorLog {
   /// Makes `path` the open log (keeping it when already open). False, with
   /// `problem` set, when it cannot be opened.
   bool use(std::string_view path, std::string* problem);
+  /// As use, but a log not open is appended to, not started afresh: for a
+  /// log that earlier entries of the same run went to.
+  bool resume(std::string_view path, std::string* problem);
   /// Appends text to the open log and flushes it. False when that fails.
   bool append(std::string_view text, std::string* problem);
   const std::string& path() const;
+  /// Lets the file go between batches: it is closed, so that it can be read,
+  /// moved or removed meanwhile, yet the next `use` of the same path writes on
+  /// after its entries, as if it had stayed open (made anew when removed).
+  void release();
   void close();
 
  private:
+  bool open(std::string_view path, bool append, std::string* problem);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
