@@ -140,10 +140,11 @@ void checkOutputLines(std::string_view output, const std::unordered_set<std::str
 // In the intersection layout every line that a continuation line follows
 // has "&" in column 73, and the continuation line "&" in column 6 after a
 // blank label field (directive lines may stand between them).
-void checkIntersectionLayout(std::string_view output) {
+void checkIntersectionLayout(std::string_view output, const std::unordered_set<std::string>& verbatim) {
   bool continues = false;
   forEachLine(output, [&](std::string_view line) {
-    if (line.starts_with('#')) return;
+    // Directives and the lines that continue them are the preprocessor's.
+    if (line.starts_with('#') || verbatim.count(std::string(line)) > 0) return;
     if (continues) require(line.starts_with("     &"), "continuation line without \"&\" in column 6", line);
     continues = line.size() == 73 && line[72] == '&';
     // Before column 6 only a label, or the "!" of a comment line.
@@ -246,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(fresh.status == quorin::kConverted || fresh.status == quorin::kIllegalLine,
             "status outside {0, -3}");
     checkOutputLines(fresh.output, verbatim, options);
-    if (options.intersectionLayout) checkIntersectionLayout(fresh.output);
+    if (options.intersectionLayout) checkIntersectionLayout(fresh.output, verbatim);
     if (options.interfaceOnly && fresh.status == quorin::kConverted)
       require(fresh.output.ends_with("\n      END INTERFACE\n"), "interface block not closed");
     checkReport(fresh.report, fresh.status);
