@@ -93,6 +93,29 @@ BatchItem includeItem(const IncludeJob& include, std::map<std::string, std::stri
   return item;
 }
 
+// diskFiles().identity of many outputs in few folders. An output that is no
+// link is its folder's identity and its own name, so each folder is resolved
+// once (a system call for every folder on its path) and each output costs
+// one look at its own entry.
+class OutputIdentities {
+ public:
+  std::string of(const std::string& path) {
+    const fs::path file = pathFromText(path);
+    const fs::path name = file.filename();
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(file, error).type();
+    const bool plainEntry = type != fs::file_type::symlink && type != fs::file_type::none;
+    if (name.empty() || name == "." || name == ".." || !plainEntry) return diskFiles().identity(path);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
+    if (isNew) known->second = diskFiles().identity(textFromPath(folder));
+    return textFromPath(pathFromText(known->second) / name);
+  }
+
+ private:
+  std::map<std::string, std::string> folders_;  // folder as named: its identity
+};
+
 // Include files are converted as they stand, never into interface blocks, and
 // written so that both forms read them.
 ConversionOptions includeOptions(const ConversionOptions& options) {
@@ -153,6 +176,7 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
   // The FILEs first; the include files they name follow, each once, in the
   // order met, and then the include files those name.
   std::map<std::string, std::string> outputWriters;  // output identity: its input
+  OutputIdentities outputIdentities;
   std::vector<BatchItem> items;
   for (std::size_t i = 0; i < plan.jobs.size(); ++i) {
     BatchItem item;
@@ -165,7 +189,7 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
     } else {
       const std::string output = outputPathFor(item.job.inputPath, item.job.folder,
                                                options.conversion.interfaceOnly, options.suffix);
-      outputWriters.emplace(diskFiles().identity(output), item.job.inputPath);
+      outputWriters.emplace(outputIdentities.of(output), item.job.inputPath);
     }
     items.push_back(std::move(item));
   }

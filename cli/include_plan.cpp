@@ -94,6 +94,9 @@ bool IncludePlan::reaches(std::size_t from, std::size_t to) const {
 IncludeFollowing IncludePlan::follow(const std::string& includer,
                                      const std::vector<IncludeName>& names) {
   IncludeFollowing found;
+  // Most files include nothing; resolving the includer's path would cost a
+  // system call per folder of it.
+  if (names.empty()) return found;
   const auto known = includeIndex_.find(files_.identity(includer));
   const bool includerIsInclude = known != includeIndex_.end();
   for (const IncludeName& name : names) {

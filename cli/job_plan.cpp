@@ -53,9 +53,17 @@ JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& o
   FileIdentities identities;
   std::map<std::pair<std::string, std::string>, std::size_t> firstConversion;  // input, folder
   std::map<std::string, std::size_t> firstWriter;                             // output
+  // The jobs of a tree share their few folders; nothing on the disk changes
+  // while the plan is made, so each is resolved once.
+  std::map<std::string, std::string> folders;  // folder as named: its identity
   for (const ConversionJob& job : jobs) {
     const std::string input = identities.of(job.inputPath);
-    const std::string folder = job.folder.empty() ? "" : identities.of(job.folder);
+    std::string folder;
+    if (!job.folder.empty()) {
+      auto [known, isNew] = folders.try_emplace(job.folder);
+      if (isNew) known->second = identities.of(job.folder);
+      folder = known->second;
+    }
     if (!firstConversion.emplace(std::pair(input, folder), plan.jobs.size()).second) {
       plan.repeatedInputs.push_back(job.inputPath);
       continue;

@@ -42,6 +42,10 @@ bool sameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(pathFromText(a), pathFromText(b), error);
 }
 
+// The source is read in blocks of its own: a stdio buffer would only add
+// a copy of every byte, and a system call to size it.
+void readUnbuffered(std::FILE* file) { std::setvbuf(file, nullptr, _IONBF, 0); }
+
 // Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files.
 bool isPreprocessedSuffix(std::string_view suffix) {
   bool upperCase = false;
@@ -121,12 +125,16 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
 
   std::unique_ptr<std::FILE, FileCloser> inputFile(detail::openInputFile(input, &result.problem));
   if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
+  readUnbuffered(inputFile.get());
 
-  if (sameFile(input, result.outputPath)) {
+  const detail::OutputTarget target =
+      input == result.outputPath ? detail::OutputTarget{true, false}
+                                 : detail::examineOutput(input, inputFile.get(), result.outputPath);
+  if (target.isInput) {
     result.problem = "its output " + result.outputPath + " would replace the input itself";
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
-  if (detail::isReadOnlyFile(result.outputPath)) {
+  if (target.readOnly) {
     result.problem = "cannot write " + result.outputPath + ": " + std::strerror(errno);
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }

@@ -34,6 +34,9 @@ bool ErrorLog::open(std::string_view path, bool append, std::string* problem) {
     impl_->path.clear();
     return false;
   }
+  // Every entry is flushed as it is appended: without a buffer it goes out
+  // in one write, however long.
+  std::setvbuf(impl_->file, nullptr, _IONBF, 0);
   return true;
 }
 

@@ -28,7 +28,9 @@ bool FileLineSource::refill() {
   // After a read error the input ends: what the stream would hand out
   // later no longer follows what was read.
   errno = 0;
-  end_ = failed_ ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
+  // The end of the input is final: reading on past it would cost a call
+  // that finds nothing (and wait on a terminal for a second end).
+  end_ = failed_ || std::feof(file_) ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
   if (!failed_ && end_ < kBlockSize && std::ferror(file_)) {
     failed_ = true;
     error_ = errno != 0 ? errno : EIO;

@@ -30,6 +30,17 @@ bool entryExists(const std::string& path);
 /// The file exists and may not be written.
 bool isReadOnlyFile(const std::string& path);
 
+/// What stands at an output path before it is written.
+struct OutputTarget {
+  bool isInput = false;   // it is the input file itself, under another name or the same
+  bool readOnly = false;  // it exists and may not be written (errno says why)
+};
+
+/// Looks at `outputPath` once: whether it is the file open as `input` (read
+/// from `inputPath`), and, when it is not, whether it may not be written.
+OutputTarget examineOutput(const std::string& inputPath, std::FILE* input,
+                           const std::string& outputPath);
+
 /// Writes `line` and an LF to a stream that only this thread uses.
 bool writeLineUnlocked(std::FILE* file, std::string_view line);
 

@@ -35,6 +35,13 @@ std::string temporaryPath(const std::string& target, int attempt) {
 // The path under which an open descriptor can be linked into a folder.
 std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
+// Whether open descriptors can be named through /proc, which the system
+// either offers to the whole run or not at all: asked once, then constant.
+bool descriptorLinksWork() {
+  static const bool work = ::access("/proc/self/fd", F_OK) == 0;
+  return work;
+}
+
 std::FILE* streamOf(int descriptor) {
   std::FILE* file = ::fdopen(descriptor, "w");
   if (file == nullptr) {
@@ -109,6 +116,20 @@ bool isReadOnlyFile(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
 }
 
+OutputTarget examineOutput(const std::string&, std::FILE* input, const std::string& outputPath) {
+  OutputTarget target;
+  // Nothing there, as for nearly every output of a run into a new folder:
+  // it is neither the input nor read-only, and one call tells it.
+  struct stat output {};
+  if (::stat(outputPath.c_str(), &output) != 0) return target;
+  // The same file is the same device and inode, whatever the names.
+  struct stat source {};
+  target.isInput = ::fstat(::fileno(input), &source) == 0 && source.st_dev == output.st_dev &&
+                   source.st_ino == output.st_ino;
+  if (!target.isInput) target.readOnly = ::access(outputPath.c_str(), W_OK) != 0;
+  return target;
+}
+
 bool writeLineUnlocked(std::FILE* file, std::string_view line) {
   return ::fwrite_unlocked(line.data(), 1, line.size(), file) == line.size() &&
          ::fputc_unlocked('\n', file) != EOF;
@@ -119,14 +140,11 @@ bool PendingFile::create(const std::string& target) {
   // An unnamed file takes no entry in the folder until it is linked in
   // whole: one change to the folder per output in place of three.
   // It is linked in through /proc, so without /proc it is not used.
-  const int unnamed = ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (unnamed >= 0) {
-    if (::access(descriptorPath(unnamed).c_str(), F_OK) != 0) {
-      ::close(unnamed);
-    } else if ((file_ = streamOf(unnamed)) != nullptr) {
-      unnamed_ = true;
-      return true;
-    }
+  const int unnamed =
+      descriptorLinksWork() ? ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+  if (unnamed >= 0 && (file_ = streamOf(unnamed)) != nullptr) {
+    unnamed_ = true;
+    return true;
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = temporaryPath(target, attempt);

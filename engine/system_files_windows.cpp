@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -85,6 +86,14 @@ bool entryExists(const std::string& path) {
 bool isReadOnlyFile(const std::string& path) {
   const std::wstring native = nativePath(path);
   return ::_waccess(native.c_str(), 0) == 0 && ::_waccess(native.c_str(), 2) != 0;
+}
+
+OutputTarget examineOutput(const std::string& inputPath, std::FILE*, const std::string& outputPath) {
+  OutputTarget target;
+  std::error_code error;
+  target.isInput = std::filesystem::equivalent(pathFromText(inputPath), pathFromText(outputPath), error);
+  if (!target.isInput) target.readOnly = isReadOnlyFile(outputPath);
+  return target;
 }
 
 bool writeLineUnlocked(std::FILE* file, std::string_view line) {
