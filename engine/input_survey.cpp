@@ -12,8 +12,10 @@ namespace quorin::detail {
 namespace {
 
 std::string_view skipBlanks(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t");
-  return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+  // A loop, not find_first_not_of, which costs a call for every character.
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  return text.substr(start);
 }
 
 // Matches `word` (upper case) at the start of `text` in any case, with

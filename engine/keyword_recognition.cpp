@@ -183,14 +183,22 @@ HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length) {
     }
     return p;
   };
-  int p = takePrefixes(skipBlanks(text, length, 1));
+  const int first = skipBlanks(text, length, 1);
+  // A prefix word or a type stands first in such a header: RECURSIVE,
+  // PURE, ELEMENTAL, INTEGER, REAL, DOUBLE ..., COMPLEX, LOGICAL, CHARACTER.
+  switch (toUpperCase(text[first])) {
+    case 'R': case 'P': case 'E': case 'I': case 'D': case 'C': case 'L': break;
+    default: return {};
+  }
+  int p = takePrefixes(first);
   const int afterType = afterTypeSpecification(text, length, p);
   if (afterType != 0) p = takePrefixes(skipBlanks(text, length, afterType));
+  if (prefixes.count == 0) return {};
   // What follows must be the header's keyword and the name after it.
   const bool header = text.holdsIgnoringCase(p, "FUNCTION") ||
                       (afterType == 0 && text.holdsIgnoringCase(p, "SUBROUTINE"));
   const int name = skipBlanks(text, length, p + (text.holdsIgnoringCase(p, "FUNCTION") ? 8 : 10));
-  if (prefixes.count == 0 || !header || name > length || !isLetter(text[name])) return {};
+  if (!header || name > length || !isLetter(text[name])) return {};
   return prefixes;
 }
 
@@ -204,7 +212,14 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   bool inConstant = false;
   int count = 0;
   FixedText<3> first;
-  if (mayHoldQuotedOrHollerith(text.view(1, equals - 1))) {
+  // Double quotes and the H of a Hollerith count are rare: one pass looks
+  // for them before the text is read with a ConstantScanner.
+  bool quoteOrH = false;
+  for (int i = 1; i < equals; ++i) {
+    const char c = text[i];
+    quoteOrH |= c == '"' || c == 'H' || c == 'h';
+  }
+  if (quoteOrH && mayHoldQuotedOrHollerith(text.view(1, equals - 1))) {
     // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
     // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
     ConstantScanner constants;
@@ -253,7 +268,8 @@ KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma
   const RowRange rows = rowsStartingWith(leading[1]);
   for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
-    if (!leading.holds(1, row.upper)) continue;
+    // The rows of a letter differ mostly in their second: a cheap test first.
+    if (leading[2] != row.upper[1] || !leading.holds(1, row.upper)) continue;
     if (k == kDo && !canFollowDo(leading, loopComma)) continue;
     return {k, writtenInUpperCase(text, length, row.length)};
   }

@@ -36,6 +36,16 @@ char firstSignificant(const StatementText& text, int length) {
   return toUpperCase(c);
 }
 
+// The first non-blank characters of a statement in upper case, as many as
+// `buffer` holds: enough to tell the keyword it may begin with.
+template <std::size_t N>
+std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& buffer) {
+  std::size_t count = 0;
+  for (int position = firstNonBlank(text, length); position <= length && count < N; ++position)
+    if (const char c = text[position]; c != ' ') buffer[count++] = toUpperCase(c);
+  return {buffer.data(), count};
+}
+
 }  // namespace
 
 void Converter::applyOptions(const ConversionOptions& requested) {
@@ -97,6 +107,8 @@ bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
   // Most statements are ruled out by their first letter alone.
   if (firstSignificant(statement.text, statement.length) != 'E') return false;
+  std::array<char, 3> leading;
+  if (leadingCharacters(statement.text, statement.length, leading) != "END") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
@@ -113,6 +125,17 @@ bool Converter::isEndStatement() const {
 InterfaceMark Converter::interfaceMark() const {
   const char first = firstSignificant(statement.text, statement.length);
   if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
+  // IF, INTEGER, END IF and the like are told from the three marks by their
+  // first three or twelve characters; only the marks need the whole
+  // statement read.
+  std::array<char, 3> firstThree;
+  const std::string_view start = leadingCharacters(statement.text, statement.length, firstThree);
+  if (start != "INT" && start != "ABS" && start != "END") return InterfaceMark::None;
+  std::array<char, 12> leadingBuffer;
+  const std::string_view leading = leadingCharacters(statement.text, statement.length, leadingBuffer);
+  if (!leading.starts_with("INTERFACE") && !leading.starts_with("ABSTRACTINT") &&
+      !leading.starts_with("ENDINTERFACE"))
+    return InterfaceMark::None;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   const auto marked = [](std::string_view rest) {
