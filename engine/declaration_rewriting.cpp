@@ -91,6 +91,10 @@ void writeSelector(StatementText& text, int from, int to, std::string_view lengt
 void separateDoWhile(Converter& c) {
   StatementText& text = c.statement.text;
   const int length = c.statement.length;
+  // Most DO statements hold no W at all, and so no WHILE in any case.
+  const std::string_view statement = text.view(1, length);
+  if (statement.find('W') == std::string_view::npos && statement.find('w') == std::string_view::npos)
+    return;
   // `word` empty: WHILE in any mixture of cases.
   auto findWhile = [&](std::string_view word) {
     const auto next = [&](int from) {
@@ -293,9 +297,11 @@ void separateLogicalIfStatement(Converter& c) {
   const int s = (close + 1 <= length && text[close + 1] == ' ') ? close + 1 : close;
 
   int number = kNoKeyword;
+  const char first = toUpperCase(text[s + 1]);
   for (int k = 1; k <= kKeywordCount && number == kNoKeyword; ++k) {
     const KeywordRow& row = keywordRow(k);
-    if (row.blankAfterInLogicalIf && text.holdsIgnoringCase(s + 1, row.upper))
+    // The first letter rules out nearly every row at once.
+    if (row.blankAfterInLogicalIf && row.upper[0] == first && text.holdsIgnoringCase(s + 1, row.upper))
       number = k;
   }
   c.values.keywordNumber = number;
