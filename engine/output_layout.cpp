@@ -9,6 +9,9 @@
 // statements and the fallback whenever the indented layout cannot be made.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "character_constants.h"
 #include "characters.h"
@@ -47,9 +50,35 @@ class OutputLine {
   std::string_view view() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
 
  private:
-  std::array<char, 80> chars_{};
+  std::array<char, 80> chars_;  // only the first length_ are written and read
   int length_ = 0;
 };
+
+/// The first position from `from` to `last` - 1 where two blanks stand
+/// side by side; `last` when there is none. Eight positions at a time: a
+/// word of the text and the word one position on are compared with blanks,
+/// and a byte that is zero in both comparisons marks a pair (the lowest
+/// such byte of a word is found exactly).
+int findBlankPair(const StatementText& text, int from, int last) {
+  int i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (; i + 8 <= last; i += 8) {
+      std::uint64_t here = 0;
+      std::uint64_t next = 0;
+      std::memcpy(&here, &text[i], 8);
+      std::memcpy(&next, &text[i + 1], 8);
+      const std::uint64_t pairs = (here ^ kBlanks) | (next ^ kBlanks);
+      const std::uint64_t zeroBytes = (pairs - kOnes) & ~pairs & kHighBits;
+      if (zeroBytes != 0) return i + std::countr_zero(zeroBytes) / 8;
+    }
+  }
+  for (; i < last; ++i)
+    if (text[i] == ' ' && text[i + 1] == ' ') return i;
+  return last;
+}
 
 /// Text-area column (1 to 66) of a position in the layout buffer.
 int textColumnOf(int position) { return (position - 1) % kTextColumns + 1; }
@@ -148,12 +177,13 @@ bool IndentedLayout::isBreakPoint(int m, int runStart) const {
 
 int IndentedLayout::runEnd(int runStart) const {
   const int length = statement_.length;
-  bool inConstant = false;
-  for (int i = runStart; i < length; ++i) {
-    inConstant ^= text_[i] == '\'';
-    if (text_[i] == ' ' && text_[i + 1] == ' ') return inConstant ? 0 : i;
-  }
-  return length;
+  const int pair = findBlankPair(text_, runStart, length);
+  if (pair == length) return length;
+  // An odd number of apostrophes before the pair puts it inside a constant;
+  // most runs hold none.
+  const std::string_view run = text_.view(runStart, pair - runStart);
+  if (run.find('\'') == std::string_view::npos) return pair;
+  return std::count(run.begin(), run.end(), '\'') % 2 != 0 ? 0 : pair;
 }
 
 int IndentedLayout::pieceEnd(int runStart, int runEnd, int output) {
