@@ -76,8 +76,9 @@ class Converter {
   void writeRunReport(LineSink& log) const;
 
   // ==== Source reading and statement assembly (source_reader.cpp) =========
-  /// reads: input, sourceLine.restAfterCr; writes: sourceLine; false at the
-  /// end (a DOS end mark on the last line included).
+  /// reads: input, sourceLine.restAfterCr; writes: sourceLine (its columns
+  /// only for a line not marked as a comment in column 1); false at the end
+  /// (a DOS end mark on the last line included).
   bool readSourceLine();
   /// reads: input, or the line read ahead; false at the end.
   bool readInputLine(std::string_view& line);

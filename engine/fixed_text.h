@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "characters.h"
@@ -63,11 +65,17 @@ struct FixedText : OneBased<char, N> {
       std::copy_n(in, length, out);
     }
   }
+  /// True when positions from..from+7 all hold blanks (they must lie
+  /// within the capacity). One comparison of a word, no call.
+  bool holdsEightBlanks(int from) const {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &(*this)[from], sizeof word);
+    return word == 0x2020202020202020;
+  }
   /// Length of positions 1..length without trailing blanks.
   int trimmedLength(int length) const {
     // Statements end in long runs of padding; eight blanks at a time.
-    static constexpr std::string_view kEightBlanks = "        ";
-    while (length >= 8 && view(length - 7, 8) == kEightBlanks) length -= 8;
+    while (length >= 8 && holdsEightBlanks(length - 7)) length -= 8;
     while (length > 0 && (*this)[length] == ' ') --length;
     return length;
   }

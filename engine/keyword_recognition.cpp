@@ -212,14 +212,24 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   bool inConstant = false;
   int count = 0;
   FixedText<3> first;
-  // Double quotes and the H of a Hollerith count are rare: one pass looks
-  // for them before the text is read with a ConstantScanner.
+  // Only apostrophes can open a constant unless a double quote or the H of
+  // a Hollerith count stands before the `=`; both are rare. The text is
+  // read first as if only apostrophes could, without branches on the
+  // characters, and again with a ConstantScanner when one of them is seen.
   bool quoteOrH = false;
   for (int i = 1; i < equals; ++i) {
     const char c = text[i];
+    const bool significant = c != ' ';
     quoteOrH |= c == '"' || c == 'H' || c == 'h';
+    inConstant ^= c == '\'';
+    depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
+    count += significant;
+    if (significant && count <= 3) first[count] = c;
   }
   if (quoteOrH && mayHoldQuotedOrHollerith(text.view(1, equals - 1))) {
+    depth = 0;
+    count = 0;
+    first = FixedText<3>{};
     // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
     // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
     ConstantScanner constants;
@@ -230,17 +240,6 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
       if (c != ' ' && ++count <= 3) first[count] = c;
     }
     inConstant = constants.insideConstant();
-  } else {
-    // Only apostrophes can open a constant here: without branches on the
-    // characters.
-    for (int i = 1; i < equals; ++i) {
-      const char c = text[i];
-      const bool significant = c != ' ';
-      inConstant ^= c == '\'';
-      depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
-      count += significant;
-      if (significant && count <= 3) first[count] = c;
-    }
   }
   test.beginsWithEquals = count == 0;
   if (depth != 0 || inConstant) return test;

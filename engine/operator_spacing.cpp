@@ -81,8 +81,11 @@ int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, Stateme
   const int kept = squeeze.length;
   int length = 0;
   ConstantScanner rebuilding;
+  // A character grows to three at most: where three times the text fits,
+  // no character needs the check.
+  const bool roomForAll = 3 * kept <= capacity;
   for (int i = 0; i < kept; ++i) {
-    if (length + 3 > capacity) return -1;
+    if (!roomForAll && length + 3 > capacity) return -1;
     const char c = in[i];
     std::string_view form;
     const bool inConstant = constants && rebuilding.step(c);

@@ -111,12 +111,12 @@ bool allBlank(const SourceColumns& line, int lineLength) {
   // Cards first: a bound known here lets the loop be unrolled.
   if (lineLength == kLineColumns) {
     for (int column = 1; column <= kLineColumns; column += 8)
-      if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
+      if (!line.holdsEightBlanks(column)) return false;
     return true;
   }
   int column = 1;
   for (; column + 7 <= lineLength; column += 8)
-    if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
+    if (!line.holdsEightBlanks(column)) return false;
   for (; column <= lineLength; ++column)
     if (line[column] != ' ') return false;
   return true;
@@ -125,8 +125,10 @@ bool allBlank(const SourceColumns& line, int lineLength) {
 
 
 std::string_view trimmedRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(" \t");
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+  // A loop, not find_last_not_of, which costs a call for every character.
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return text.substr(0, end);
 }
 
 }  // namespace
@@ -175,10 +177,9 @@ bool Converter::readSourceLine() {
     if (line.empty()) return false;
   }
   sourceLine.raw = line;
-  if (!line.empty() && isCommentMark(line.front()))
-    placeLine(sourceLine.columns, line, options.lineLength);
-  else
-    placeColumns(sourceLine.columns, line, options.lineLength);
+  // A line marked as a comment in column 1 is read from `raw` alone (it is
+  // kept whole, past column 72): its columns are not placed.
+  if (line.empty() || !isCommentMark(line.front())) placeColumns(sourceLine.columns, line, options.lineLength);
   return true;
 }
 

@@ -20,9 +20,8 @@ bool isName(std::string_view text) {
 // The first non-blank position (length + 1 when there is none); indented
 // statements begin with runs of blanks, passed eight at a time.
 int firstNonBlank(const StatementText& text, int length) {
-  static constexpr std::string_view kEightBlanks = "        ";
   int position = 1;
-  while (position + 7 <= length && text.view(position, 8) == kEightBlanks) position += 8;
+  while (position + 7 <= length && text.holdsEightBlanks(position)) position += 8;
   while (position <= length && text[position] == ' ') ++position;
   return position;
 }
@@ -39,9 +38,10 @@ char firstSignificant(const StatementText& text, int length) {
 // The first non-blank characters of a statement in upper case, as many as
 // `buffer` holds: enough to tell the keyword it may begin with.
 template <std::size_t N>
-std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& buffer) {
+std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& buffer,
+                                   int from = 1) {
   std::size_t count = 0;
-  for (int position = firstNonBlank(text, length); position <= length && count < N; ++position)
+  for (int position = from; position <= length && count < N; ++position)
     if (const char c = text[position]; c != ' ') buffer[count++] = toUpperCase(c);
   return {buffer.data(), count};
 }
@@ -123,16 +123,18 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
-  const char first = firstSignificant(statement.text, statement.length);
+  const int from = firstNonBlank(statement.text, statement.length);
+  const char first = from <= statement.length ? toUpperCase(statement.text[from]) : '\0';
   if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
   // IF, INTEGER, END IF and the like are told from the three marks by their
   // first three or twelve characters; only the marks need the whole
   // statement read.
   std::array<char, 3> firstThree;
-  const std::string_view start = leadingCharacters(statement.text, statement.length, firstThree);
+  const std::string_view start = leadingCharacters(statement.text, statement.length, firstThree, from);
   if (start != "INT" && start != "ABS" && start != "END") return InterfaceMark::None;
   std::array<char, 12> leadingBuffer;
-  const std::string_view leading = leadingCharacters(statement.text, statement.length, leadingBuffer);
+  const std::string_view leading =
+      leadingCharacters(statement.text, statement.length, leadingBuffer, from);
   if (!leading.starts_with("INTERFACE") && !leading.starts_with("ABSTRACTINT") &&
       !leading.starts_with("ENDINTERFACE"))
     return InterfaceMark::None;
