@@ -12,7 +12,9 @@
 namespace quorin::cli {
 
 struct CommandOptions {
-  ConversionOptions conversion;    ///< --indent, --max-level, --no-blank-separation, --interface-only
+  ConversionOptions conversion;    ///< --indent, --max-level, --no-blank-separation,
+                                   ///< --interface-only, --keyword-case, --relational,
+                                   ///< --trim, --modern
   std::string destination;         ///< -d DIR; empty: outputs beside their inputs
   std::vector<std::string> files;  ///< FILE... as given ("-" is standard input)
   bool recursive = false;          ///< -r: descend into sub-folders of folder arguments

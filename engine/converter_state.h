@@ -45,6 +45,9 @@ struct OptionsInEffect {
   bool interfaceOnly = false;
   int indentDepth = 3;      // 0..10
   int maxIndentLevel = 10;  // 0..36
+  bool lowerCaseKeywords = false;   // recognised and written keywords in lower case
+  bool relationalSymbols = false;   // .EQ. and its kin written as == and its kin
+  bool trimTrailingBlanks = false;  // no output line ends in blanks
 };
 
 /// Where the lines of the current conversion come from and go.

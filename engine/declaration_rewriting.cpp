@@ -106,14 +106,52 @@ void separateDoWhile(Converter& c) {
   int w = findWhile("WHILE");
   if (w == 0) w = findWhile("while");
   if (w == 0) w = findWhile({});  // written in a mixture of cases
-  if (w <= 1 || !isDigit(text[w - 1])) return;
+  if (w <= 1) return;
+  if (!isDigit(text[w - 1])) {
+    // WHILE right after DO, its label or the comma after the label is the
+    // keyword of a DO WHILE (`DO WHILE (X)`, `DO 30, WHILE (X)`).
+    bool opensLoop = true;
+    for (int p = 3; p < w && opensLoop; ++p)
+      opensLoop = text[p] == ' ' || text[p] == ',' || isDigit(text[p]);
+    if (opensLoop) c.putInKeywordCase(w, w + 4);
+    return;
+  }
   if (text[w + 5] == ' ') {
     // The blank before the condition makes room: the word moves right.
     text.put(w, " WHILE");
+    c.putInKeywordCase(w + 1, w + 5);
   } else if (c.insertCharacters(w, " ")) {
     text.put(w + 1, "WHILE");
+    c.putInKeywordCase(w + 1, w + 5);
   } else {
     c.diagnostics().statementTooLong();
+  }
+}
+
+// The type words of an IMPLICIT statement (`IMPLICIT REAL (A - H),
+// LOGICAL (L)`, `IMPLICIT NONE`) in the keywords' case: the word that
+// begins the statement's text and each that follows a comma outside
+// parentheses. The letters inside the parentheses are no keywords.
+void putImplicitTypesInKeywordCase(Converter& c) {
+  const StatementText& text = c.statement.text;
+  const int length = c.statement.length;
+  int depth = 0;
+  bool itemStarts = true;
+  for (int p = 9; p <= length; ++p) {
+    const char ch = text[p];
+    if (ch == ' ') continue;
+    if (itemStarts && depth == 0 && isLetter(ch)) {
+      int end = p;
+      while (end < length && isLetter(text[end + 1])) ++end;
+      c.putInKeywordCase(p, end);
+      p = end;
+      itemStarts = false;
+      continue;
+    }
+    itemStarts = false;
+    if (ch == '(') ++depth;
+    if (ch == ')') --depth;
+    if (ch == ',' && depth == 0) itemStarts = true;
   }
 }
 
@@ -250,6 +288,7 @@ RuleOutcome rewriteTypeLength(Converter& c) {
     // The two letters of TO become " TO ".
     c.insertCharacters(p, "  ");
     text.put(p, " TO ");
+    c.putInKeywordCase(p + 1, p + 2);
     return RuleOutcome::Done;
   }
   c.insertCharacters(p, " ");
@@ -299,7 +338,19 @@ void separateLogicalIfStatement(Converter& c) {
       number = k;
   }
   c.values.keywordNumber = number;
-  if (number == kNoKeyword) return;
+  if (number == kNoKeyword) {
+    // The statements that follow a condition without a blank added after
+    // their keyword still have it in the keywords' case.
+    for (const std::string_view keyword : {"WRITE", "CONTINUE", "OPEN", "CLOSE", "INQUIRE"}) {
+      const int end = s + static_cast<int>(keyword.size());
+      if (text.holdsIgnoringCase(s + 1, keyword) && !isLetter(text[end + 1]) && !isDigit(text[end + 1])) {
+        c.putInKeywordCase(s + 1, end);
+        break;
+      }
+    }
+    return;
+  }
+  c.putInKeywordCase(s + 1, s + keywordRow(number).length);
   c.values.keywordEnd = s + keywordRow(number).length + 1;
   if (length >= kStatementCapacity - 2) {
     c.diagnostics().statementTooLong();
@@ -315,6 +366,7 @@ void separateLogicalIfStatement(Converter& c) {
   }
   c.insertCharacters(to, "  ");
   text.put(to, " TO ");
+  c.putInKeywordCase(to + 1, to + 2);
 }
 
 // The position of the `)` that closes the `(` at `open`; 0 when none does.
@@ -356,6 +408,7 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
     text.put(function, selector);
     const int moved = function + static_cast<int>(selector.size()) + 1;
     text.put(moved, "FUNCTION");
+    c.putInKeywordCase(moved, moved + 7);
     text.put(moved + 8, nameText);
     return moved + 8;
   }
@@ -380,6 +433,7 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
                   complex && kind.count > 0 ? kind.view() : lengthText);
   const int moved = function + digits + 3;
   text.put(moved, "FUNCTION");
+  c.putInKeywordCase(moved, moved + 7);
   text.put(moved + 8, nameText);
   return moved + 8;
 }
@@ -397,7 +451,10 @@ void rewriteTypedFunction(Converter& c) {
       after = close + 1;
   }
   if (!text.holdsIgnoringCase(after + 1, "FUNCTION")) return;
-  text.put(after + 1, "FUNCTION");  // a recognised keyword is written in upper case
+  // A recognised keyword is written in upper case, or in lower case when
+  // the options ask so.
+  text.put(after + 1, "FUNCTION");
+  c.putInKeywordCase(after + 1, after + 8);
   const int name = after + 9;
   c.values.keywordEnd = name;
   const int length = c.statement.length;
@@ -438,6 +495,7 @@ void Converter::rewriteByKeyword() {
       return;
     case kImplicit:
       rewriteImplicitLengths(*this);
+      if (options.lowerCaseKeywords) putImplicitTypesInKeywordCase(*this);
       return;
     case kIf:
       separateLogicalIfStatement(*this);

@@ -316,6 +316,7 @@ void Converter::putPrefixesBack(const HeaderPrefixes& prefixes) {
     words[used++] = ' ';
   }
   if (insertCharacters(1, {words.data(), used})) {
+    putInKeywordCase(1, static_cast<int>(used));
     values.keywordEnd += static_cast<int>(used);
     statement.blanksNormalised = true;
   } else {
@@ -333,8 +334,8 @@ void Converter::normaliseKeyword(const KeywordRow& row, bool upperCase) {
       last = i;
       break;
     }
-  if (!upperCase || last != n) {
-    statement.text.put(1, row.upper);
+  if (!upperCase || last != n || options.lowerCaseKeywords) {
+    statement.text.put(1, options.lowerCaseKeywords ? row.lower : row.upper);
     statement.text.blank(n + 1, last);
   }
   values.keywordEnd = n + 1;
@@ -401,6 +402,7 @@ bool Converter::recogniseDoubleComplex() {
   if (statement.length <= n || statement.length + 2 > kStatementCapacity) return false;
   if (!statement.text.holdsIgnoringCase(1, kUpper)) return false;
   statement.text.put(1, kUpper);
+  putInKeywordCase(1, n);
   if (statement.text[n + 1] != ' ') insertCharacters(n + 1, " ");
   statement.blanksNormalised = true;
 
@@ -412,6 +414,7 @@ bool Converter::recogniseDoubleComplex() {
     return true;
   }
   statement.text.put(rest, "FUNCTION");
+  putInKeywordCase(rest, rest + 7);
   if (statement.text[rest + 8] != ' ') insertCharacters(rest + 8, " ");
   unit.header.fill();
   unit.header.put(1, "FUNCTION");

@@ -15,12 +15,37 @@
 
 namespace quorin {
 
-/// The four values handed in with every file.
+/// How the keywords the conversion recognises or writes are spelt.
+enum class KeywordCase : std::int32_t {
+  Upper,  ///< IF, THEN, END DO, .AND.: the classic form
+  Lower,  ///< if, then, end do, .and.
+};
+
+/// How the relational operators are written.
+enum class RelationalStyle : std::int32_t {
+  Letters,  ///< .EQ. .NE. .LT. .LE. .GT. .GE. as in the source
+  Symbols,  ///< == /= < <= > >=
+};
+
+/// The values handed in with every file. The first four are the classic
+/// conversion's; the modern style (the last three) is off by default, and
+/// then every output byte is the classic one.
 struct ConversionOptions {
   std::int32_t indentDepth = 3;    ///< columns per nesting level (limited to 0..10)
   std::int32_t maxNestLevel = 10;  ///< deepest level still indented further
   bool blankSeparation = true;     ///< separate keywords and operators by blanks
   bool interfaceOnly = false;      ///< write interface blocks only (forces blankSeparation)
+  KeywordCase keywordCase = KeywordCase::Upper;
+  RelationalStyle relational = RelationalStyle::Letters;
+  bool trimTrailingBlanks = false;  ///< no output line ends in blanks
+
+  /// The modern style: lower-case keywords, relational symbols, no
+  /// trailing blanks.
+  void setModernStyle() {
+    keywordCase = KeywordCase::Lower;
+    relational = RelationalStyle::Symbols;
+    trimTrailingBlanks = true;
+  }
 };
 
 /// Result of one conversion.
