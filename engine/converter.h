@@ -142,10 +142,9 @@ class Converter {
   bool setPrefixesAside(const HeaderPrefixes& prefixes);
   /// reads/writes: statement (the prefixes in front), values.keywordEnd.
   void putPrefixesBack(const HeaderPrefixes& prefixes);
-  /// reads/writes: statement (`row`'s keyword in upper case, or in lower
-  /// case when the options ask so, at position 1, a blank after it);
-  /// writes: values.keywordEnd, report. `upperCase`: the keyword's letters
-  /// were written in upper case.
+  /// reads/writes: statement (`row`'s keyword in upper case at position 1,
+  /// a blank after it); writes: values.keywordEnd, report. `upperCase`: the
+  /// keyword's letters were written in upper case.
   void normaliseKeyword(const KeywordRow& row, bool upperCase);
   /// What keyword `number` asks for. reads: statement, values, options;
   /// writes: unit.header, unit.interfaceNames, values, statement.

@@ -408,7 +408,6 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
     text.put(function, selector);
     const int moved = function + static_cast<int>(selector.size()) + 1;
     text.put(moved, "FUNCTION");
-    c.putInKeywordCase(moved, moved + 7);
     text.put(moved + 8, nameText);
     return moved + 8;
   }
@@ -433,7 +432,6 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
                   complex && kind.count > 0 ? kind.view() : lengthText);
   const int moved = function + digits + 3;
   text.put(moved, "FUNCTION");
-  c.putInKeywordCase(moved, moved + 7);
   text.put(moved + 8, nameText);
   return moved + 8;
 }
@@ -451,10 +449,7 @@ void rewriteTypedFunction(Converter& c) {
       after = close + 1;
   }
   if (!text.holdsIgnoringCase(after + 1, "FUNCTION")) return;
-  // A recognised keyword is written in upper case, or in lower case when
-  // the options ask so.
-  text.put(after + 1, "FUNCTION");
-  c.putInKeywordCase(after + 1, after + 8);
+  text.put(after + 1, "FUNCTION");  // a recognised keyword is written in upper case
   const int name = after + 9;
   c.values.keywordEnd = name;
   const int length = c.statement.length;

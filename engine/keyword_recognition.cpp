@@ -291,6 +291,9 @@ bool Converter::recogniseLeadingKeyword(bool loopComma) {
   values.keywordNumber = match.number;
   normaliseKeyword(keywordRow(match.number), match.upperCase);
   followKeyword(match.number);
+  // The rewriting reads the keyword in upper case; only now may it take
+  // the case the options ask for.
+  putInKeywordCase(1, keywordRow(match.number).length);
   return true;
 }
 
@@ -334,8 +337,8 @@ void Converter::normaliseKeyword(const KeywordRow& row, bool upperCase) {
       last = i;
       break;
     }
-  if (!upperCase || last != n || options.lowerCaseKeywords) {
-    statement.text.put(1, options.lowerCaseKeywords ? row.lower : row.upper);
+  if (!upperCase || last != n) {
+    statement.text.put(1, row.upper);
     statement.text.blank(n + 1, last);
   }
   values.keywordEnd = n + 1;
@@ -372,9 +375,20 @@ void Converter::followKeyword(int number) {
   if (row.rewritten && !(number == kIf && values.ifAssignmentMark)) rewriteByKeyword();
 
   // A type statement that turned out to be a typed FUNCTION header.
-  if (number != kFunction && values.keywordNumber == kFunction && options.interfaceOnly) {
-    values.dropStatement = false;
-    collectInterfaceNames();
+  if (number != kFunction && values.keywordNumber == kFunction) {
+    if (options.interfaceOnly) {
+      values.dropStatement = false;
+      collectInterfaceNames();
+    }
+    // The names are collected after FUNCTION in upper case; only now may
+    // it take the case the options ask for.
+    if (options.lowerCaseKeywords) {
+      const std::size_t function = statement.text.view(1, statement.length).find("FUNCTION");
+      if (function != std::string_view::npos) {
+        const int at = static_cast<int>(function) + 1;
+        putInKeywordCase(at, at + 7);
+      }
+    }
   }
 }
 

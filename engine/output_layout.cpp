@@ -331,10 +331,23 @@ void Converter::writeUnindentedLayout() {
     for (const char c : piece) constants.step(c);
     return continuedText(piece, values.formatMark || constants.insideConstant());
   };
+  // The last line loses its trailing blanks too, unless they belong to a
+  // constant the statement ends in (`4HP=Q ` ends in a blank of its own).
+  const auto writeLast = [&](std::string_view line, std::string_view piece) {
+    if (trim)
+      for (const char c : piece) constants.step(c);
+    if (trim && constants.insideConstant())
+      files.output->writeLine(line);
+    else
+      writeOutputLine(line);
+  };
   const std::string_view firstPiece = statement.text.view(1, std::min(length, kTextColumns));
   first.append(lines > 1 ? continued(firstPiece) : firstPiece);
   first.append(length > kTextColumns ? '&' : ' ');
-  writeOutputLine(first.view());
+  if (lines > 1)
+    files.output->writeLine(first.view());
+  else
+    writeLast(first.view(), firstPiece);
 
   for (int n = 2; n <= lines; ++n) {
     OutputLine line;
@@ -349,7 +362,7 @@ void Converter::writeUnindentedLayout() {
     }
     line.append(statement.text.view(from, used));
     for (int i = used; i < kTextColumns; ++i) line.append(' ');
-    writeOutputLine(line.view());
+    writeLast(line.view(), statement.text.view(from, used));
   }
 }
 

@@ -297,7 +297,11 @@ void Converter::writeIntersectionLayout() {
     if (options.trimTrailingBlanks) {
       for (int p = from; p < from + used; ++p) constants.step(statement.text[p]);
       if (field == fields) {
-        writeOutputLine({line.data(), width});
+        // Blanks a constant ends in are its own (`4HP=Q `).
+        if (constants.insideConstant())
+          files.output->writeLine({line.data(), width});
+        else
+          writeOutputLine({line.data(), width});
         continue;
       }
       width = 6 + continuedText({line.data() + 6, kTextColumns}, constants.insideConstant()).size();
