@@ -33,6 +33,11 @@ constexpr const char* kFooter =
     "afresh by each run. No output is written twice in one run: of the FILEs\n"
     "that would write one output the first is converted, the others refused.\n"
     "\n"
+    "Include files (INCLUDE 'name', #include \"name\") are searched beside the\n"
+    "including file, then in each -I DIR. One inside the trees converted is\n"
+    "converted once, keeps its name below DIR, gets no END line and is written\n"
+    "for fixed and free form alike; it needs -d. Others are named in the log.\n"
+    "\n"
     "With FILE \"-\", or with no FILE while standard input is not a terminal,\n"
     "quorin reads the source from standard input, writes the conversion to\n"
     "standard output and the run report to standard error.\n"
@@ -40,8 +45,9 @@ constexpr const char* kFooter =
     "Exit status:\n"
     "  0  every file was converted (and verified, with --verify)\n"
     "  1  at least one file was not converted: not found, output or log not\n"
-    "     writable, an illegal line, or its output is that of an earlier FILE\n"
-    "     (x.f and x.for); one line on standard error names each\n"
+    "     writable, an illegal line, its output is that of an earlier FILE\n"
+    "     (x.f and x.for), or an include file without -d; one line on standard\n"
+    "     error names each\n"
     "  2  usage error (unknown option, missing or bad value, no FILE)\n"
     "  3  --verify: at least one conversion was not verified, or no gfortran\n";
 
@@ -79,6 +85,7 @@ struct NumberTexts {
   std::string indent = "3";
   std::string maxLevel = "10";
   std::string jobs;
+  std::string lineLength = "72";
 };
 
 // The style options as given; --modern stands for the three, and an option
@@ -124,6 +131,10 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_flag("--modern", style.modern,
                "Modern style: --keyword-case lower --relational\n"
                "symbols --trim");
+  app.add_option("--line-length", numbers.lineLength,
+                 "Column where statement text ends in FILE: 72, 80 or\n"
+                 "132, as -ffixed-line-length-N (default 72)")
+      ->type_name("N");
   app.add_option("-d,--destination", options.destination,
                  "Write outputs and logs into DIR, made when missing;\n"
                  "folders given are mirrored below it (default: beside\n"
@@ -156,7 +167,15 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
                  "Define a macro for --verify's gfortran (repeatable);\n"
                  "the conversion itself does not change")
       ->type_name("NAME[=VALUE]")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
+  app.add_option("-I,--include-folder", options.includeFolders,
+                 "Search DIR for include files after the including\n"
+                 "file's folder (repeatable, in order); --verify passes\n"
+                 "it to gfortran")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
@@ -187,7 +206,8 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
   for (const NumberOption number :
        {NumberOption{"--indent", numbers.indent, options.conversion.indentDepth},
         NumberOption{"--max-level", numbers.maxLevel, options.conversion.maxNestLevel},
-        NumberOption{"--jobs", numbers.jobs, options.jobs}})
+        NumberOption{"--jobs", numbers.jobs, options.jobs},
+        NumberOption{"--line-length", numbers.lineLength, options.conversion.lineLength}})
     if (const auto reason = readDecimal(number.text, number.value))
       return std::string(number.name) + ": " + *reason;
   if (options.jobs < 1) return "--jobs: N must be 1 or more";
@@ -198,6 +218,9 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
   if (conversion.maxNestLevel < 0 || conversion.maxNestLevel > kMostLevel)
     return "--max-level: N must be 0 to " + std::to_string(kMostLevel) +
            " (the indentation never passes " + std::to_string(kMostLevel) + " columns)";
+
+  if (conversion.lineLength != 72 && conversion.lineLength != 80 && conversion.lineLength != 132)
+    return "--line-length: N must be 72, 80 or 132";
 
   for (const std::string& define : options.defines)
     if (!isMacroDefinition(define)) return "-D: \"" + define + "\" is not NAME or NAME=VALUE";

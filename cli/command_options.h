@@ -13,8 +13,8 @@ namespace quorin::cli {
 
 struct CommandOptions {
   ConversionOptions conversion;    ///< --indent, --max-level, --no-blank-separation,
-                                   ///< --interface-only, --keyword-case, --relational,
-                                   ///< --trim, --modern
+                                   ///< --interface-only, --line-length, --keyword-case,
+                                   ///< --relational, --trim, --modern
   std::string destination;         ///< -d DIR; empty: outputs beside their inputs
   std::vector<std::string> files;  ///< FILE... as given ("-" is standard input)
   bool recursive = false;          ///< -r: descend into sub-folders of folder arguments
@@ -26,6 +26,7 @@ struct CommandOptions {
   bool verify = false;             ///< --verify: check every output with gfortran
   std::string gfortran = "gfortran";  ///< --gfortran PATH
   std::vector<std::string> defines;   ///< -D NAME[=VALUE]: macros for --verify's gfortran
+  std::vector<std::string> includeFolders;  ///< -I DIR: searched for include files, in order
   bool filter = false;             ///< read standard input, write standard output
 };
 

@@ -147,7 +147,7 @@ std::vector<std::string> settingArguments(const CompileSettings& settings) {
   std::vector<std::string> arguments;
   if (settings.preprocess) arguments.push_back("-cpp");
   for (const std::string& define : settings.defines) arguments.push_back("-D" + define);
-  if (!settings.includeFolder.empty()) arguments.push_back("-I" + settings.includeFolder);
+  for (const std::string& folder : settings.includeFolders) arguments.push_back("-I" + folder);
   return arguments;
 }
 

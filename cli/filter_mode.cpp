@@ -59,9 +59,12 @@ ExitCode convertToStdout(std::FILE* input, const std::string& name, const std::s
     std::fputs(heading.c_str(), stderr);
     std::fputs(conversion.report.c_str(), stderr);
   }
+  if (const std::string note = ignoredTextNote(conversion.notes); !note.empty())
+    printProblem(name + ": " + note);
   if (conversion.status == kConverted) return ExitCode::Success;
   if (input == stdin) readToEnd(input);
-  printProblem(name + ": illegal FORTRAN 77 line; the conversion stopped there");
+  printProblem(name + ": " + describeIllegalLine(conversion.notes.illegalLine) +
+               "; the conversion stopped there");
   return ExitCode::ConversionFailed;
 }
 

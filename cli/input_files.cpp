@@ -65,13 +65,17 @@ CollectedInputs collectInputs(const std::vector<std::string>& arguments,
   for (const auto& argument : arguments) {
     std::error_code error;
     if (fs::is_directory(pathFromText(argument), error)) {
+      inputs.trees.push_back({argument, destination, recursive});
       const std::size_t before = inputs.jobs.size();
       collectFolder(pathFromText(argument), destination, recursive, inputs);
       if (inputs.jobs.size() == before)
         inputs.notes.push_back(argument + ": holds no *.f, *.for, *.ftn, *.f77 or *.fpp file" +
                                (recursive ? "" : " (-r descends into sub-folders)"));
-    } else
+    } else {
+      const std::string folder = textFromPath(pathFromText(argument).parent_path());
+      inputs.trees.push_back({folder.empty() ? "." : folder, destination, false});
       inputs.jobs.push_back({argument, destination});
+    }
   }
   return inputs;
 }

@@ -32,10 +32,14 @@ using detail::TemporaryFolder;
 constexpr const char* kUnitFile = "u.f";
 constexpr const char* kObjectFile = "u.o";
 
-/// The compiler's arguments for compiling the staged unit with its tree dump.
-std::vector<std::string> compileArguments(const char* form, const CompileSettings& settings) {
-  std::vector<std::string> arguments{form, "-fdiagnostics-color=never", "-c", kUnitFile,
-                                     "-o", kObjectFile, "-fdump-tree-original"};
+/// The compiler's arguments for compiling the staged unit with its tree dump;
+/// `form` says how to read its source.
+std::vector<std::string> compileArguments(const std::vector<std::string>& form,
+                                          const CompileSettings& settings) {
+  std::vector<std::string> arguments = form;
+  for (const char* argument : {"-fdiagnostics-color=never", "-c", kUnitFile, "-o", kObjectFile,
+                               "-fdump-tree-original"})
+    arguments.emplace_back(argument);
   const std::vector<std::string> more = detail::settingArguments(settings);
   arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
@@ -100,6 +104,15 @@ std::optional<std::string> objectDifference(const fs::path& original, const fs::
          std::to_string(at - left->begin() + 1);
 }
 
+/// The text without a DOS end mark (Ctrl-Z) as its last byte or alone on its
+/// last line: no part of the source, and gfortran would take it for a label.
+std::string withoutDosEndMark(std::string text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
+  if (end > 0 && text[end - 1] == '\x1A') text.erase(end - 1, 1);
+  return text;
+}
+
 /// One side of the check: the file copied as "u.f" into a folder of its own
 /// and compiled there.
 struct CompiledSide {
@@ -107,14 +120,14 @@ struct CompiledSide {
   CompilerRun run;
   std::string problem;  ///< why the file could not be staged
 
-  CompiledSide(const std::string& executable, const std::string& source, const char* form,
-               const CompileSettings& settings) {
+  CompiledSide(const std::string& executable, const std::string& source,
+               const std::vector<std::string>& form, const CompileSettings& settings) {
     const std::optional<std::string> text = detail::readWholeFile(pathFromText(source));
     if (!folder.made()) {
       problem = "cannot create a temporary folder";
     } else if (!text) {
       problem = "cannot read " + source;
-    } else if (!detail::writeWholeFile(folder.path() / kUnitFile, *text)) {
+    } else if (!detail::writeWholeFile(folder.path() / kUnitFile, withoutDosEndMark(*text))) {
       problem = "cannot write into " + textFromPath(folder.path());
     } else {
       run = detail::runCompiler(executable, compileArguments(form, settings), folder.path());
@@ -129,16 +142,28 @@ struct CompiledSide {
   }
 };
 
+std::string absoluteFolder(const fs::path& path) {
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(path, ignored);
+  return textFromPath(absolute.empty() ? path : absolute);
+}
+
 // Compilers preprocess files of these names; the copy named "u.f" would
-// not be, so such files and those holding directives are given -cpp.
-CompileSettings settingsFor(const VerificationRequest& request) {
+// not be, so such files and those holding directives are given -cpp. Each
+// side searches its own file's folder first, as the compiler would have
+// without the copy, then its -I folders.
+CompileSettings settingsFor(const VerificationRequest& request, bool convertedSide) {
   CompileSettings settings;
   const std::optional<std::string> text = detail::readWholeFile(pathFromText(request.originalPath));
   settings.preprocess = preprocessedByCompilers(request.originalPath) ||
                         (text && detail::holdsDirectives(*text));
   settings.defines = request.defines;
+  const std::string& file = convertedSide ? request.convertedPath : request.originalPath;
   std::error_code ignored;
-  settings.includeFolder = textFromPath(fs::absolute(pathFromText(request.originalPath), ignored).parent_path());
+  settings.includeFolders.push_back(absoluteFolder(fs::absolute(pathFromText(file), ignored).parent_path()));
+  for (const std::string& folder :
+       convertedSide ? request.convertedIncludeFolders : request.includeFolders)
+    settings.includeFolders.push_back(absoluteFolder(pathFromText(folder)));
   return settings;
 }
 
@@ -194,22 +219,33 @@ Verification verifyConversion(const VerificationRequest& request) {
             "cannot run \"" + request.gfortran +
                 "\": no such program (install gfortran, or name it with --gfortran PATH)"};
   }
-  const CompileSettings settings = settingsFor(request);
+  const CompileSettings settings = settingsFor(request, false);
+  const CompileSettings convertedSettings = settingsFor(request, true);
   const fs::path includeBase = pathFromText(request.originalPath).parent_path();
 
-  const CompiledSide original(*executable, request.originalPath, "-ffixed-form", settings);
+  // The original is read to the line length it was converted with; the
+  // conversion is free form, whose lines never pass 132 columns.
+  // Debug lines (D in column 1) are comments to the converter, as to
+  // compilers that know them without being asked.
+  std::vector<std::string> fixedForm{"-ffixed-form", "-fd-lines-as-comments"};
+  if (request.options.lineLength != 72)
+    fixedForm.push_back("-ffixed-line-length-" + std::to_string(request.options.lineLength));
+  const CompiledSide original(*executable, request.originalPath, fixedForm, settings);
   if (!original.problem.empty()) return {Verdict::OriginalDoesNotCompile, original.problem};
   if (!original.run.started) return {Verdict::CompilerMissing, original.run.problem};
   if (original.run.exitCode != 0) {
     return {Verdict::OriginalDoesNotCompile, original.firstError(request.originalPath, includeBase)};
   }
-  if (request.options.interfaceOnly) return detail::verifyInterfaceBlock(*executable, request, settings);
+  if (request.options.interfaceOnly)
+    return detail::verifyInterfaceBlock(*executable, request, convertedSettings);
 
-  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", settings);
+  const CompiledSide converted(*executable, request.convertedPath, {"-ffree-form"},
+                               convertedSettings);
   if (!converted.problem.empty()) return {Verdict::DoesNotCompile, converted.problem};
   if (!converted.run.started) return {Verdict::CompilerMissing, converted.run.problem};
   if (converted.run.exitCode != 0) {
-    return {Verdict::DoesNotCompile, converted.firstError(request.convertedPath, includeBase)};
+    return {Verdict::DoesNotCompile,
+            converted.firstError(request.convertedPath, fs::path(request.convertedPath).parent_path())};
   }
   return compareTrees(original, converted);
 }

@@ -1,6 +1,7 @@
-// Control-structure analysis: recognises labelled DO loops, their terminal
-// statements, block IFs, ELSE, END IF and labelled FORMAT statements, and
-// keeps the nesting depths from which the output is indented.
+// Control-structure analysis: recognises DO loops, their terminal
+// statements and END DOs, block IFs, ELSE, END IF and labelled FORMAT
+// statements, and keeps the nesting depths from which the output is
+// indented.
 #include <algorithm>
 #include <string_view>
 
@@ -112,7 +113,8 @@ ControlClass Converter::classifyControl() {
   ControlClass controlClass = ControlClass::Plain;
 
   const Nesting& nesting = unit.nesting;
-  if (nesting.doDepth > 0 && statement.label == nesting.doLabelStack[nesting.doDepth])
+  if (nesting.doDepth > 0 && statement.label == nesting.doLabelStack[nesting.doDepth] &&
+      statement.label != kUnlabelledLoop)
     return ControlClass::DoEnd;
 
   NonBlankCursor cursor(text, length, 0);
@@ -138,7 +140,11 @@ ControlClass Converter::classifyControl() {
     case 'E': {
       if (!cursor.next()) return controlClass;
       if (cursor.currentInUpperCase() == 'N') {
-        if (cursor.spells("DIF") && cursor.restIsBlank()) controlClass = ControlClass::EndIf;
+        if (!cursor.spells("D") || !cursor.next()) return controlClass;
+        if (cursor.currentInUpperCase() == 'I' && cursor.spells("F") && cursor.restIsBlank())
+          controlClass = ControlClass::EndIf;
+        else if (cursor.currentInUpperCase() == 'D' && cursor.spells("O") && cursor.restIsBlank())
+          controlClass = ControlClass::EndDo;
       } else if (cursor.currentInUpperCase() == 'L') {
         if (cursor.spells("SE"))
           controlClass = cursor.restIsBlank() ? ControlClass::Else
@@ -165,12 +171,18 @@ ControlClass Converter::classifyDo(int letterD) {
   if (!cursor.spells("O")) return ControlClass::Plain;
 
   const DoLabel label = readDoLabel(text, length, cursor.position() + 1);
-  if (label.digits == 0) return ControlClass::Plain;
+  if (label.digits == 0) return classifyUnlabelledDo(cursor.position() + 1);
   values.doLabel = label.value;
   if (label.value == 0) return ControlClass::Plain;
 
   NonBlankCursor rest(text, length, label.after - 1);
   if (!rest.next() || rest.current() == ',') return ControlClass::DoStart;
+  const bool canInsert = options.blankSeparation && !values.textFixed && length < options.statementCapacity();
+  // DO 10 WHILE (...) closes at its label like every labelled loop.
+  if (NonBlankCursor condition(text, length, label.after - 1); condition.spells("WHILE(")) {
+    if (canInsert) insertCharacters(label.after, " ");
+    return ControlClass::DoStart;
+  }
 
   // The control variable: a letter, then letters and digits, six at most.
   if (!isLetter(rest.current())) return ControlClass::Plain;
@@ -183,7 +195,32 @@ ControlClass Converter::classifyDo(int letterD) {
   if (rest.current() != '=' || !hasLoopBounds(text, length, rest.position() + 1))
     return ControlClass::Plain;
 
-  if (options.blankSeparation && length < kStatementCapacity) insertCharacters(label.after, " ");
+  if (canInsert) insertCharacters(label.after, " ");
+  return ControlClass::DoStart;
+}
+
+ControlClass Converter::classifyUnlabelledDo(int from) {
+  // DO alone, DO WHILE (...), and DO I = 1, N without a label: END DO
+  // closes them. The loop variable's name may be as long as Fortran 90
+  // allows, since no FORTRAN 77 rule bounds a loop that is an extension.
+  const int length = statement.length;
+  const auto& text = statement.text;
+  values.doLabel = kUnlabelledLoop;
+  NonBlankCursor rest(text, length, from - 1);
+  if (!rest.next()) return ControlClass::DoStart;
+  if (NonBlankCursor condition(text, length, from - 1); condition.spells("WHILE("))
+    return ControlClass::DoStart;
+  if (!isLetter(rest.current())) return ControlClass::Plain;
+  constexpr int kLongestName = 31;
+  int nameLength = 1;
+  for (;;) {
+    if (!rest.next()) return ControlClass::Plain;
+    const char c = rest.current();
+    if (!(isLetter(c) || isDigit(c) || c == '_') || nameLength == kLongestName) break;
+    ++nameLength;
+  }
+  if (rest.current() != '=' || !hasLoopBounds(text, length, rest.position() + 1))
+    return ControlClass::Plain;
   return ControlClass::DoStart;
 }
 
@@ -194,7 +231,18 @@ void Converter::controlBeforeWrite(ControlClass kind) {
       if (nesting.doDepth < kDoStackCapacity) {
         nesting.doLabelStack[nesting.doDepth + 1] = values.doLabel;
         values.doOpened = true;
+      } else if (values.doLabel == kUnlabelledLoop) {
+        ++nesting.untrackedUnlabelledLoops;
       }
+      break;
+    case ControlClass::EndDo:
+      // END DO closes the innermost loop when that has no label; one that
+      // closes a labelled loop carries the loop's label and ends it as its
+      // terminal statement.
+      if (nesting.untrackedUnlabelledLoops > 0)
+        --nesting.untrackedUnlabelledLoops;
+      else if (nesting.doDepth > 0 && nesting.doLabelStack[nesting.doDepth] == kUnlabelledLoop)
+        --nesting.doDepth;
       break;
     case ControlClass::DoEnd: {
       int closed = 0;

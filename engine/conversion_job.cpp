@@ -101,12 +101,17 @@ std::string logPathFor(std::string_view folder) {
   return std::string(folder) + "/" + std::string(kLogName);
 }
 
-FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
-                                  const ConversionOptions& options, std::string_view extension) {
+namespace {
+
+// Converts `inputPath` into `outputPath`; `note` (lines, if any) follows the
+// log entry's heading.
+FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
+                             const ConversionOptions& options, std::string_view note) {
   FileConversion result;
   result.logEntry = logHeading(inputPath);
+  result.logEntry += note;
   const std::string input(inputPath);
-  result.outputPath = outputPathFor(inputPath, folder, options.interfaceOnly, extension);
+  result.outputPath = std::move(outputPath);
 
   const auto fail = [&](ConversionStatus status, std::string line) {
     result.status = status;
@@ -134,6 +139,7 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   detail::TextLineSink log(report);
   auto converter = std::make_unique<detail::Converter>();
   const ConversionStatus status = converter->convert(options, source, output, log);
+  result.includes = std::move(converter->survey.includes);
 
   // A read error would leave a truncated output in place of a good one.
   if (source.failed()) {
@@ -151,8 +157,10 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   }
   result.status = status;
   result.logEntry += report;
+  result.notes = converter->notes();
   if (status == kIllegalLine) {
-    result.problem = "illegal FORTRAN 77 line; conversion stopped there (see the log); ";
+    result.problem = describeIllegalLine(result.notes.illegalLine) +
+                     "; conversion stopped there (see the log); ";
     if (keepEarlierOutput) {
       result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
       result.logEntry += earlierOutputKeptLine(result.outputPath);
@@ -161,6 +169,21 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
     }
   }
   return result;
+}
+
+}  // namespace
+
+FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
+                                  const ConversionOptions& options, std::string_view extension) {
+  return convertToPath(inputPath, outputPathFor(inputPath, folder, options.interfaceOnly, extension),
+                       options, {});
+}
+
+FileConversion convertIncludeFileToEntry(std::string_view inputPath, std::string_view outputPath,
+                                         const ConversionOptions& options) {
+  return convertToPath(inputPath, std::string(outputPath), options,
+                       "**** Include file: converted without an END line, in lines that fixed and free form "
+                       "both read. ****\n");
 }
 
 ConversionStatus FileConverter::convert(std::string_view inputPath, std::string_view folder,

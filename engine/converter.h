@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "converter_state.h"
+#include "directive_lines.h"
 #include "quorin/quorin.h"
 
 namespace quorin::detail {
@@ -26,6 +27,7 @@ enum class ControlClass : int {
   EndIf = 4,
   Format = 5,
   Else = 6,
+  EndDo = 7,  // END DO of a loop without a label
   BadDoLabel = -9999,
 };
 
@@ -41,6 +43,8 @@ class Converter {
   /// follow the heading (run report, or the illegal-line note).
   ConversionStatus convert(const ConversionOptions& options, LineSource& input, LineSink& output,
                            LineSink& log);
+  /// What the last conversion found besides its log entry.
+  ConversionNotes notes() const;
 
   // ==== State =============================================================
   OptionsInEffect options;
@@ -51,6 +55,9 @@ class Converter {
   HeldComments heldComments;
   ProgramUnit unit;
   RunReport report;
+  DirectiveLines directives;
+  Findings findings;
+  InputSurvey survey;
   Scratch scratch;
   /// Records syntax errors and the report's flags: the only writer of the
   /// unit's error mode and of those flags.
@@ -69,8 +76,24 @@ class Converter {
   void writeRunReport(LineSink& log) const;
 
   // ==== Source reading and statement assembly (source_reader.cpp) =========
-  /// reads: input, sourceLine.restAfterCr; writes: sourceLine; false at the end.
+  /// reads: input, sourceLine.restAfterCr; writes: sourceLine; false at the
+  /// end (a DOS end mark on the last line included).
   bool readSourceLine();
+  /// reads: input, or the line read ahead; false at the end.
+  bool readInputLine(std::string_view& line);
+  /// reads ahead one line of input; true when `line` was the last. `line`
+  /// then refers to sourceLine.heldBack.
+  bool isLastInputLine(std::string_view& line);
+  /// reads: sourceLine.raw, options: a statement line whose text past
+  /// column 80 the line length leaves out.
+  bool holdsIgnoredText() const {
+    // Beyond a card's sequence field, columns 73-80, text is code.
+    constexpr std::size_t kSequenceFieldEnd = 80;
+    return sourceLine.raw.size() > kSequenceFieldEnd && options.lineLength == kLineColumns &&
+           sourceLine.raw.find_first_not_of(" \t", kSequenceFieldEnd) != std::string_view::npos;
+  }
+  /// reads: options, unit: error-mode lines reach the output.
+  bool writesErrorModeLines() const;
   /// reads: sourceLine.
   bool isCommentLine() const;
   /// reads: sourceLine.columns.
@@ -97,8 +120,48 @@ class Converter {
   void writeFixedLayout();
   /// reads: statement; writes: its lines unconverted to output.
   void writeIntersectionLayout();
-  /// reads: sourceLine.columns; writes: the illegal-line lines to log.
-  void writeIllegalLine();
+  /// reads: sourceLine.columns, report.linesRead; writes: the illegal-line
+  /// lines to log, findings (the line, and `column` to blame, 0 for none).
+  void writeIllegalLine(int column);
+  /// reads: sourceLine.columns; the column of the first character of columns
+  /// 1-5 that makes them no number.
+  int illegalLabelColumn() const;
+
+  // ==== Preprocessor directives (directive_lines.cpp) =====================
+  /// reads: sourceLine.raw, directives.continuing.
+  bool isDirectiveLine() const {
+    return (!sourceLine.raw.empty() && sourceLine.raw.front() == '#') ||
+           directives.continuing != DirectiveKind::None;
+  }
+  /// reads: sourceLine.raw, statement; writes: directives, output, unit
+  /// (the branch's state).
+  void readDirectiveLine();
+  /// writes: `line` to output, then the unit as its conditional asks.
+  void placeWaitingLine(const WaitingLine& line);
+  /// reads: options; writes: `line` to output (as it stands).
+  void writeWaitingLine(const WaitingLine& line);
+  /// reads: directives.conditionals; writes: unit, report (a branch's errors).
+  void followConditional(const WaitingLine& line);
+  /// reads/writes: directives.deferred (emptied); writes: output, unit.
+  void placeDeferredLines() {
+    if (!directives.deferred.empty()) placeEachDeferredLine();
+  }
+  void placeEachDeferredLine();
+  /// writes: directives.deferred; false when no directive waits, and the
+  /// comment line `text` goes where comments go.
+  bool deferComment(std::string_view text);
+  /// reads: statement; writes: directives (the deferred lines become breaks
+  /// of the pending statement before its next line).
+  void breakStatementBeforeContinuation();
+  /// reads: directives.breaks; writes: unit.
+  void followBreakConditionals();
+  /// The pending statement has directives between its lines. reads:
+  /// statement, unit, options; writes: output, unit (nesting, then the
+  /// branches), directives, statement (cleared); false to stop.
+  [[nodiscard]] bool processStatementWithBreaks();
+  /// reads: statement, directives.breaks; writes: the statement's lines with
+  /// the directives between them (only the directives unless `withStatement`).
+  void writeLinesWithBreaks(bool withStatement);
 
   // ==== Statement dispatch and program units (statement_dispatch.cpp) =====
   /// reads: statement, unit, options; writes: statement (cleared), unit,
@@ -124,6 +187,13 @@ class Converter {
   void writeEndLine(int label);
   /// reads: statement, unit; writes: output, report, heldComments; false to stop.
   [[nodiscard]] bool finishInput();
+
+  // ==== The input survey (input_survey.cpp) ===============================
+  /// reads: statement; writes: survey (an include name, whether the input
+  /// opens program units).
+  void surveyStatement();
+  /// reads: sourceLine.raw; writes: survey.includes.
+  void surveyDirective();
 
   // ==== Operator spacing (operator_spacing.cpp) ===========================
   /// reads: statement, options; writes: statement (spaced, two blanks at
@@ -174,6 +244,8 @@ class Converter {
   ControlClass classifyControl();
   /// As classifyControl, for a statement whose first letter D is at `letterD`.
   ControlClass classifyDo(int letterD);
+  /// As classifyDo, for the text after a DO without a label, from `from` on.
+  ControlClass classifyUnlabelledDo(int from);
   /// reads: statement, values.doLabel; writes: values, unit.nesting,
   /// statement (END DO), unit.errorMode.
   void controlBeforeWrite(ControlClass controlClass);

@@ -6,15 +6,26 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "character_constants.h"
 #include "fixed_text.h"
+#include "quorin/quorin.h"
 
 namespace quorin::detail {
 
-inline constexpr int kLineColumns = 72;          // columns read per source line
-inline constexpr int kTextColumns = 66;          // text columns 7-72
+inline constexpr int kLineColumns = 72;          // columns of a card, the usual line length
+inline constexpr int kTextColumns = 66;          // text columns 7-72 of a card and of every output line
 inline constexpr int kStatementCapacity = 2640;  // 40 lines of 66
+inline constexpr int kStatementLines = 40;       // an initial line and 39 continuation lines
+// Longer lines, as compilers read them with -ffixed-line-length-132.
+inline constexpr int kMaxLineColumns = 132;
+inline constexpr int kMaxTextColumns = kMaxLineColumns - 6;
+inline constexpr int kMaxStatementCapacity = kStatementLines * kMaxTextColumns;
+// Statements are laid out in output lines of 66 text columns; the buffers
+// hold the longest statement in whole output lines.
+inline constexpr int kMaxLayoutCapacity =
+    (kMaxStatementCapacity + kTextColumns - 1) / kTextColumns * kTextColumns;
 inline constexpr int kHeldCommentCapacity = 200;
 inline constexpr int kDoStackCapacity = 32;
 inline constexpr int kUnitHeaderLength = 42;
@@ -22,7 +33,7 @@ inline constexpr int kInterfaceNameCapacity = 445;
 inline constexpr int kInterfaceNameLength = 6;
 inline constexpr int kNoKeyword = 43;
 
-using StatementText = FixedText<kStatementCapacity>;
+using StatementText = FixedText<kMaxLayoutCapacity>;
 
 /// Where lines come from: one line per call, without its terminator.
 class LineSource {
@@ -43,11 +54,20 @@ class LineSink {
 struct OptionsInEffect {
   bool blankSeparation = true;  // always set when interfaceOnly is
   bool interfaceOnly = false;
+  bool intersectionLayout = false;  // every line read alike by fixed and free form
   int indentDepth = 3;      // 0..10
   int maxIndentLevel = 10;  // 0..36
+  int lineLength = kLineColumns;  // where statement text ends: 72..132
   bool lowerCaseKeywords = false;   // recognised and written keywords in lower case
   bool relationalSymbols = false;   // .EQ. and its kin written as == and its kin
   bool trimTrailingBlanks = false;  // no output line ends in blanks
+
+  /// Text columns of a source line: 7 to the line length.
+  int textColumns() const { return lineLength - 6; }
+  /// Characters a statement holds: 40 lines of its text columns.
+  int statementCapacity() const { return kStatementLines * textColumns(); }
+  /// Output lines of 66 text columns that hold the longest statement.
+  int outputLineCapacity() const { return (statementCapacity() + kTextColumns - 1) / kTextColumns; }
 };
 
 /// Where the lines of the current conversion come from and go.
@@ -60,11 +80,16 @@ struct Files {
 /// The source line just read, and what reading carries from one line to the
 /// next.
 struct SourceLine {
-  FixedText<kLineColumns> columns;  // columns 1-72, blank-padded
-  int label = 0;                    // the number in columns 1-5; 0 when blank
-  char continuationMark = ' ';      // "&" on a continuation line, else blank
-  FixedText<kTextColumns> text;     // columns 7-72
+  FixedText<kMaxLineColumns> columns;  // columns 1 to the line length, blank-padded
+  int label = 0;                       // the number in columns 1-5; 0 when blank
+  char continuationMark = ' ';         // "&" on a continuation line, else blank
+  FixedText<kMaxTextColumns> text;     // columns 7 to the line length
   std::string_view raw;  // the line as read, for comment lines past column 72
+  // A line that ended in the DOS end mark, kept while the next is read to
+  // see whether it was the last.
+  std::string heldBack;
+  std::string_view lookedAhead;  // the line read after it
+  bool lookedAheadPending = false;
   // What followed a CR that ended the line just read: the next line.
   std::string_view restAfterCr;
   bool restPending = false;
@@ -106,6 +131,9 @@ struct StatementValues {
   // The statement began with IF( and has an = outside parentheses.
   bool ifAssignmentMark = false;
   int doLabel = 0;  // the label of the DO statement just classified
+  // The statement is written as its source lines stand, so no step may
+  // change its text.
+  bool textFixed = false;
 };
 
 /// The comment lines held back while a statement is pending, to be written
@@ -131,12 +159,19 @@ class HeldComments {
   int count_ = 0;
 };
 
-/// Labelled DO loops, block IFs and INTERFACE blocks open in the unit.
+/// The DO stack entry of a loop without a label, which END DO closes.
+inline constexpr int kUnlabelledLoop = 0;
+
+/// DO loops, block IFs and INTERFACE blocks open in the unit.
 struct Nesting {
-  OneBased<int, kDoStackCapacity> doLabelStack;  // entry 1 the outermost loop
+  // Entry 1 the outermost loop: its label, or kUnlabelledLoop.
+  OneBased<int, kDoStackCapacity> doLabelStack;
   int doDepth = 0;
   int ifDepth = 0;
   int interfaceBlockDepth = 0;
+  // Unlabelled loops opened while the stack was full: their END DOs close
+  // none of the loops on it.
+  int untrackedUnlabelledLoops = 0;
 };
 
 /// The names an interface body's declarations must mention: the function
@@ -149,20 +184,43 @@ struct InterfaceNames {
   bool overflowed = false;
 };
 
+/// What a program unit is, as its header statement says.
+enum class UnitKind {
+  Neither,     // a main program, BLOCK DATA, or no header read yet
+  Subprogram,  // a SUBROUTINE or FUNCTION, which has an interface body
+};
+
 /// The program unit being converted; reset whole when its END is reached.
 struct ProgramUnit {
   // Keyword and name of the unit (SUBROUTINE and its name), repeated on its
   // END line; blank when none was recorded.
   FixedText<kUnitHeaderLength> header;
+  // Fixed when the header is read, and kept through error mode to the END.
+  UnitKind kind = UnitKind::Neither;
   // A syntax error was found: the rest of the unit is copied as it stands.
   bool errorMode = false;
   Nesting nesting;
   InterfaceNames interfaceNames;
 
   /// The unit makes an interface body (a SUBROUTINE or FUNCTION unit).
-  bool hasInterfaceBody() const {
+  bool hasInterfaceBody() const { return kind == UnitKind::Subprogram; }
+  /// The header recorded names a SUBROUTINE or FUNCTION.
+  bool headerNamesSubprogram() const {
     return header.holds(1, "SUBROUTINE") || header.holds(1, "FUNCTION");
   }
+};
+
+/// What the input shows as a whole (see input_survey.h).
+struct InputSurvey {
+  // The first statement that is no INCLUDE line has been looked at.
+  bool firstStatementSeen = false;
+  // The input is no fragment: its first statement opened a program unit, or
+  // an END statement closed one. Only then does its end close a unit.
+  bool opensUnits = false;
+  std::vector<IncludeName> includes;  // each once, in the order met
+
+  /// Records `include` unless it is recorded already.
+  void addInclude(IncludeName include);
 };
 
 /// The counters and flags of the file's run report.
@@ -174,6 +232,18 @@ struct RunReport {
   bool globalSyntaxError = false;   // some unit was in error mode
   bool statementTooLong = false;    // some statement had no room for a blank
   bool nonStandardKeyword = false;  // some statement began with no keyword
+};
+
+/// What the conversion tells its caller besides the log.
+struct Findings {
+  // Where an illegal line stopped the conversion: its number among the
+  // lines read, and the character to blame (column 0 when none is).
+  int illegalLineNumber = 0;
+  int illegalColumn = 0;
+  unsigned char illegalCharacter = 0;
+  // Statement lines with text past column 80, which the card's 72 columns
+  // leave out: certainly code, not a sequence number.
+  int linesPastColumn80 = 0;
 };
 
 /// The one place that records what went wrong: syntax errors put the unit
@@ -191,6 +261,9 @@ class Diagnostics {
   void nonStandardKeyword() { report_->nonStandardKeyword = true; }
   /// The unit ends: an error in it counts for the whole file.
   void unitEnded() { report_->globalSyntaxError = report_->globalSyntaxError || unit_->errorMode; }
+  /// A conditional branch ends, and the unit goes on as another left it: an
+  /// error in this one counts for the whole file all the same.
+  void branchEnded() { unitEnded(); }
 
  private:
   ProgramUnit* unit_;

@@ -279,7 +279,7 @@ RuleOutcome rewriteTypeLength(Converter& c) {
   if (written.digits.count == 0) return RuleOutcome::NotApplicable;
   const int p = written.after;  // the first character after the length
   c.values.keywordEnd = p;
-  if (c.statement.length >= kStatementCapacity - 1) {
+  if (c.statement.length >= c.options.statementCapacity() - 1) {
     c.diagnostics().statementTooLong();
     return RuleOutcome::Stop;
   }
@@ -352,7 +352,7 @@ void separateLogicalIfStatement(Converter& c) {
   }
   c.putInKeywordCase(s + 1, s + keywordRow(number).length);
   c.values.keywordEnd = s + keywordRow(number).length + 1;
-  if (length >= kStatementCapacity - 2) {
+  if (length >= c.options.statementCapacity() - 2) {
     c.diagnostics().statementTooLong();
     return;
   }
@@ -474,7 +474,7 @@ void rewriteTypedFunction(Converter& c) {
     }
     if (moved > 0) c.values.keywordEnd = moved;
   }
-  if (c.statement.length >= kStatementCapacity - 2) {
+  if (c.statement.length >= c.options.statementCapacity() - 2) {
     c.diagnostics().statementTooLong();
     return;
   }

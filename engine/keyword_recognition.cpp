@@ -75,12 +75,12 @@ bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
 // A statement without a keyword goes on as it was written, only trimmed,
 // since spaced text would run its words together (`DOUBLE COMPLEX Z` would
 // read DOUBLECOMPLEXZ).
-void restoreSourceText(PendingStatement& statement) {
+void restoreSourceText(PendingStatement& statement, int capacity) {
   const int trimmed =
-      statement.unspacedText.trimmedLength(std::min(statement.unspacedLength, kStatementCapacity));
+      statement.unspacedText.trimmedLength(std::min(statement.unspacedLength, capacity));
   statement.text.fill();
   statement.text.copyFrom(1, statement.unspacedText, 1, trimmed);
-  statement.length = std::min(trimmed + 2, kStatementCapacity);
+  statement.length = std::min(trimmed + 2, capacity);
   statement.blanksNormalised = false;
 }
 
@@ -285,7 +285,7 @@ bool Converter::recogniseLeadingKeyword(bool loopComma) {
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
     if (recogniseDoubleComplex()) return true;
-    restoreSourceText(statement);
+    restoreSourceText(statement, options.statementCapacity());
     return false;
   }
   values.keywordNumber = match.number;
@@ -299,7 +299,7 @@ bool Converter::recogniseLeadingKeyword(bool loopComma) {
 
 bool Converter::setPrefixesAside(const HeaderPrefixes& prefixes) {
   // The prefixes come back with a blank after each: there must be room.
-  if (statement.length + 2 * HeaderPrefixes::kCapacity + 16 > kStatementCapacity) return false;
+  if (statement.length + 2 * HeaderPrefixes::kCapacity + 16 > options.statementCapacity()) return false;
   for (int k = prefixes.count - 1; k >= 0; --k) {
     const HeaderPrefixes::Word& word = prefixes.words[static_cast<std::size_t>(k)];
     removeCharacters(word.position, static_cast<int>(word.upper.size()));
@@ -413,7 +413,7 @@ FixedText<32> Converter::extractUnitName(std::string_view text) {
 bool Converter::recogniseDoubleComplex() {
   constexpr std::string_view kUpper = "DOUBLECOMPLEX";
   constexpr int n = static_cast<int>(kUpper.size());
-  if (statement.length <= n || statement.length + 2 > kStatementCapacity) return false;
+  if (statement.length <= n || statement.length + 2 > options.statementCapacity()) return false;
   if (!statement.text.holdsIgnoringCase(1, kUpper)) return false;
   statement.text.put(1, kUpper);
   putInKeywordCase(1, n);

@@ -20,9 +20,9 @@ namespace {
 bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
 
 /// Writes up to two blanks after the first `used` positions; returns the new
-/// length, which never passes the capacity.
-int appendTwoBlanks(StatementText& text, int used) {
-  const int length = std::min(used + 2, kStatementCapacity);
+/// length, which never passes `capacity`.
+int appendTwoBlanks(StatementText& text, int used, int capacity) {
+  const int length = std::min(used + 2, capacity);
   text.blank(used + 1, length);
   return length;
 }
@@ -71,7 +71,8 @@ constexpr auto kOperatorCharacters = [] {
 
 /// Rebuilds the squeezed text into `spaced` with the standard spacing;
 /// returns its length, or -1 when the spacing finds no room.
-int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced) {
+int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced,
+                  int capacity) {
   // The two buffers never overlap; saying so lets the loop keep the
   // neighbours of a character in registers while it writes.
   const char* __restrict in = &squeezed[1];
@@ -81,7 +82,7 @@ int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, Stateme
   int length = 0;
   ConstantScanner rebuilding;
   for (int i = 0; i < kept; ++i) {
-    if (length + 3 > kStatementCapacity) return -1;
+    if (length + 3 > capacity) return -1;
     const char c = in[i];
     std::string_view form;
     const bool inConstant = constants && rebuilding.step(c);
@@ -330,7 +331,8 @@ int closeUpNumbersAndOperators(StatementText& text, int length) {
   return kept;
 }
 
-Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed) {
+Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed,
+                         int capacity) {
   Squeeze squeeze;
   // Without constants the scans need no ConstantScanner.
   squeeze.mayHoldConstant = mayHoldConstant(text.view(1, length));
@@ -350,7 +352,7 @@ Squeeze squeezeStatement(const StatementText& text, int length, StatementText& s
     }
   }
   squeeze.significant = kept;
-  squeeze.length = appendTwoBlanks(squeezed, kept);
+  squeeze.length = appendTwoBlanks(squeezed, kept, capacity);
   return squeeze;
 }
 
@@ -362,27 +364,28 @@ bool isLabelledFormat(std::string_view significant, int label) {
 
 void Converter::spaceOperators() {
   const int trimmed = statement.text.trimmedLength(statement.length);
+  const int capacity = options.statementCapacity();
   statement.blanksNormalised = false;
   if (!options.blankSeparation) {
     // A labelled FORMAT statement's edit descriptors are no constants.
     const bool format = statement.label != 0 && startsWithFormat(statement.text, trimmed);
     const int closed = format ? trimmed : closeUpNumbersAndOperators(statement.text, trimmed);
-    statement.length = appendTwoBlanks(statement.text, closed);
+    statement.length = appendTwoBlanks(statement.text, closed, capacity);
     return;
   }
   statement.blanksNormalised = true;
 
-  const Squeeze squeeze = squeezeStatement(statement.text, trimmed, scratch.squeezed);
+  const Squeeze squeeze = squeezeStatement(statement.text, trimmed, scratch.squeezed, capacity);
   if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
-    statement.length = appendTwoBlanks(statement.text, trimmed);
+    statement.length = appendTwoBlanks(statement.text, trimmed, capacity);
     return;
   }
 
-  const int length = spaceSqueezed(scratch.squeezed, squeeze, statement.text);
+  const int length = spaceSqueezed(scratch.squeezed, squeeze, statement.text, capacity);
   if (length < 0) {
     // No room for the spacing: the statement goes on squeezed.
     statement.text.copyFrom(1, scratch.squeezed, 1, squeeze.length);
-    statement.text.blank(squeeze.length + 1, kStatementCapacity);
+    statement.text.blank(squeeze.length + 1, capacity);
     statement.length = squeeze.length;
     diagnostics().statementTooLong();
     return;
@@ -391,7 +394,7 @@ void Converter::spaceOperators() {
   if (trimmed > length) statement.text.blank(length + 1, trimmed);
   // Later layouts copy whole pieces of 66 characters, so nothing of the old
   // text may stay in the last piece.
-  if (length % kTextColumns != 0 && length < kStatementCapacity)
+  if (length % kTextColumns != 0 && length < capacity)
     statement.text.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
 }
 

@@ -19,8 +19,9 @@ struct Squeeze {
 
 /// Writes positions 1..length of `text` to `squeezed` without the blanks
 /// outside character constants (blanks are insignificant in fixed form),
-/// followed by two blanks.
-Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed);
+/// followed by two blanks, as far as `capacity` allows.
+Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed,
+                         int capacity = kStatementCapacity);
 
 /// Without blank separation a statement keeps its own blanks, but free form
 /// cannot read one inside a numeric constant (`0.6931471805 5994530942E0`,

@@ -18,11 +18,12 @@ namespace quorin::detail {
 
 namespace {
 
-constexpr int kMaxOutputLines = kStatementCapacity / kTextColumns;  // 40
+constexpr int kMaxOutputLines = kMaxLayoutCapacity / kTextColumns;
 // Beyond this many characters of text, continuation lines always carry "&".
 constexpr int kMarkedContinuationLength = 2406;
-// An unlabelled statement this long starts its first line in column 1.
-constexpr int kFullWidthFirstLineLength = 2634;
+// An unlabelled statement this much shorter than the capacity, or longer,
+// starts its first line in column 1.
+constexpr int kFullWidthFirstLineMargin = 6;
 // After a whole run, the next run shares the line only from a column
 // before this one.
 constexpr int kNewLineColumn = 60;
@@ -73,8 +74,14 @@ bool isExponentSign(char letter, char sign) {
 /// buffer, line by line.
 class IndentedLayout {
  public:
-  IndentedLayout(const PendingStatement& statement, StatementText& buffer, int indentation)
-      : statement_(statement), text_(statement.text), buffer_(buffer), indentation_(indentation) {}
+  /// `capacity`: the layout holds that many characters, in whole lines.
+  IndentedLayout(const PendingStatement& statement, StatementText& buffer, int indentation,
+                 int capacity)
+      : statement_(statement),
+        text_(statement.text),
+        buffer_(buffer),
+        indentation_(indentation),
+        capacity_(capacity) {}
 
   /// Fills the buffer; false when the statement must take the unindented
   /// layout instead.
@@ -94,6 +101,12 @@ class IndentedLayout {
   /// The text-area column of the last character placed on line n: where
   /// its text ends, the blank that closed its last run included.
   int lineEnd(int line) const { return lineEnds_[line]; }
+  /// Some token had to be cut between two lines.
+  bool cutsToken() const {
+    for (int line = 2; line <= kMaxOutputLines; ++line)
+      if (continuesCutToken_[line]) return true;
+    return false;
+  }
 
  private:
   /// A line may end after position m of a run that starts at `runStart`.
@@ -111,6 +124,7 @@ class IndentedLayout {
   const StatementText& text_;
   StatementText& buffer_;
   int indentation_;
+  int capacity_;
   int length_ = 0;
   bool foundNoText_ = false;
   // One entry more than there are lines: a cut on the last line marks the
@@ -168,7 +182,7 @@ bool IndentedLayout::place() {
   length_ = 0;
   for (;;) {
     if (textColumnOf(output) == 1) {
-      if (output + kTextColumns - 1 > kStatementCapacity) return false;  // a 41st line
+      if (output + kTextColumns - 1 > capacity_) return false;  // a line too many
       buffer_.blank(output, output + kTextColumns - 1);
       output += indentation_;
     }
@@ -188,7 +202,7 @@ bool IndentedLayout::place() {
     if (piece == 0) return false;
 
     const int last = output + (piece - runStart);
-    if (last > kStatementCapacity) return false;
+    if (last > capacity_) return false;
     buffer_.copyFrom(output, text_, runStart, piece - runStart + 1);
     length_ = last;
     lineEnds_[lineOf(last)] = textColumnOf(last);
@@ -222,9 +236,9 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 /// then the continuation lines, marked with "&" in column 6 in interface
 /// blocks and for very long statements. `trim`: no line ends in blanks.
 void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int label,
-                        bool interfaceOnly, int indentation, bool trim) {
+                        bool markAlways, int indentation, bool trim) {
   const int length = layout.length();
-  const bool markContinuations = interfaceOnly || length > kMarkedContinuationLength;
+  const bool markContinuations = markAlways || length > kMarkedContinuationLength;
   const int lines = (length + kTextColumns - 1) / kTextColumns;
   ConstantScanner constants;
   OutputLine first;
@@ -299,12 +313,18 @@ bool Converter::writeIndentedLayout() {
   if (values.elseMark) level = std::max(level - 1, 0);
   const int indentation = level * options.indentDepth;
 
-  IndentedLayout layout(statement, scratch.layout, indentation);
+  IndentedLayout layout(statement, scratch.layout, indentation,
+                        options.outputLineCapacity() * kTextColumns);
   if (!layout.place()) {
     if (layout.foundNoText()) diagnostics().syntaxError();
     return false;
   }
-  writeIndentedLines(*files.output, layout, statement.label, options.interfaceOnly, indentation,
+  // Where both forms must read the lines alike, a continuation line goes on
+  // right after the "&" in column 6, so a token cut between two lines would
+  // take in the indentation: the unindented layout cuts it at column 72.
+  if (options.intersectionLayout && layout.cutsToken()) return false;
+  writeIndentedLines(*files.output, layout, statement.label,
+                     options.interfaceOnly || options.intersectionLayout, indentation,
                      options.trimTrailingBlanks);
   return true;
 }
@@ -317,7 +337,8 @@ void Converter::writeUnindentedLayout() {
   if (statement.label != 0) {
     first.appendLabelField(statement.label);
     first.append(' ');
-  } else if (length < kFullWidthFirstLineLength) {
+  } else if (length < options.statementCapacity() - kFullWidthFirstLineMargin ||
+             options.intersectionLayout) {
     first.append("      ");
   }
   const int lines = (length + kTextColumns - 1) / kTextColumns;

@@ -17,35 +17,53 @@ constexpr std::string_view kBlankLine =
     "                                                                        ";
 static_assert(kBlankLine.size() == kLineColumns);
 
-bool isCommentMark(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
+// The DOS end-of-file mark, Ctrl-Z.
+constexpr char kDosEndMark = '\x1A';
 
-// Columns 1-72 of a line, blank-padded: a line never leaves anything of the
-// one before it.
-void placeLine(FixedText<kLineColumns>& columns, std::string_view line) {
-  const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(kLineColumns)));
-  // Whole lines are long enough for one block copy.
-  line.copy(&columns[1], static_cast<std::size_t>(length));
-  columns.blank(length + 1, kLineColumns);
+// Debug lines, "D" or "d" in column 1, are comments unless the compiler is
+// asked to compile them.
+bool isDebugMark(char c) { return c == 'D' || c == 'd'; }
+
+bool isCommentMark(char c) {
+  return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+' || isDebugMark(c);
+}
+
+using SourceColumns = FixedText<kMaxLineColumns>;
+
+// Columns 1 to the line length, blank-padded: a line never leaves anything
+// of the one before it.
+void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
+  const auto place = [&](int width) {
+    const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(width)));
+    // Whole lines are long enough for one block copy.
+    line.copy(&columns[1], static_cast<std::size_t>(length));
+    columns.blank(length + 1, width);
+  };
+  // A card's length known here makes the copy and the padding cheaper.
+  if (lineLength == kLineColumns)
+    place(kLineColumns);
+  else
+    place(lineLength);
 }
 
 // Columns of a statement line as the tab-format convention reads them: a tab
 // among the first six characters ends the label field; what follows it
 // stands in column 7, or in column 6 as the continuation mark when it is a
 // digit 1-9.
-void placeColumns(FixedText<kLineColumns>& columns, std::string_view line) {
+void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
   const std::size_t tab = line.substr(0, 6).find('\t');
   if (tab == std::string_view::npos) {
-    placeLine(columns, line);
+    placeLine(columns, line, lineLength);
     return;
   }
-  columns.fill();
+  columns.blank(1, lineLength);
   columns.put(1, line.substr(0, tab));
   std::string_view rest = line.substr(tab + 1);
   if (!rest.empty() && rest.front() >= '1' && rest.front() <= '9') {
     columns[6] = rest.front();
     rest.remove_prefix(1);
   }
-  columns.put(7, rest.substr(0, kTextColumns));
+  columns.put(7, rest.substr(0, static_cast<std::size_t>(lineLength - 6)));
 }
 
 // Appends one held line: `mark` and `rest`, blank-padded to 72 columns when
@@ -70,7 +88,7 @@ void appendHeldLine(std::string& held, std::string_view mark, std::string_view r
 // its last two non-blank characters decide, when the last of them is not a
 // digit; the digits after it are scanned as usual. The scanner is then primed
 // with those two characters, and the scan goes on after them.
-int scanStart(const FixedText<kLineColumns>& line, int lastText, ConstantScanner& constants) {
+int scanStart(const SourceColumns& line, int lastText, ConstantScanner& constants) {
   constexpr int kFirstTextColumn = 7;
   const std::string_view text = line.view(kFirstTextColumn, lastText - kFirstTextColumn + 1);
   if (text.find('!') != std::string_view::npos || mayHoldConstant(text)) return kFirstTextColumn;
@@ -86,13 +104,25 @@ int scanStart(const FixedText<kLineColumns>& line, int lastText, ConstantScanner
   return last + 1;
 }
 
-// All 72 columns blank; a statement line is told by its first eight.
-bool allBlank(const FixedText<kLineColumns>& line) {
+// All columns to the line length blank; a statement line is told by its
+// first eight.
+bool allBlank(const SourceColumns& line, int lineLength) {
   static_assert(kLineColumns % 8 == 0);
-  for (int column = 1; column <= kLineColumns; column += 8)
+  // Cards first: a bound known here lets the loop be unrolled.
+  if (lineLength == kLineColumns) {
+    for (int column = 1; column <= kLineColumns; column += 8)
+      if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
+    return true;
+  }
+  int column = 1;
+  for (; column + 7 <= lineLength; column += 8)
     if (line.view(column, 8) != kBlankLine.substr(0, 8)) return false;
+  for (; column <= lineLength; ++column)
+    if (line[column] != ' ') return false;
   return true;
 }
+
+
 
 std::string_view trimmedRight(std::string_view text) {
   const std::size_t end = text.find_last_not_of(" \t");
@@ -101,13 +131,33 @@ std::string_view trimmedRight(std::string_view text) {
 
 }  // namespace
 
+bool Converter::readInputLine(std::string_view& line) {
+  if (!sourceLine.lookedAheadPending) [[likely]]
+    return files.input->readLine(line);
+  sourceLine.lookedAheadPending = false;
+  line = sourceLine.lookedAhead;
+  return true;
+}
+
+bool Converter::isLastInputLine(std::string_view& line) {
+  // Reading ahead ends the life of the text read before, so the line is
+  // kept first.
+  sourceLine.heldBack.assign(line);
+  line = sourceLine.heldBack;
+  std::string_view next;
+  if (!files.input->readLine(next)) return true;
+  sourceLine.lookedAhead = next;
+  sourceLine.lookedAheadPending = true;
+  return false;
+}
+
 bool Converter::readSourceLine() {
   std::string_view line;
   if (sourceLine.restPending) {
     line = sourceLine.restAfterCr;
     sourceLine.restPending = false;
   } else {
-    if (!files.input->readLine(line)) return false;
+    if (!readInputLine(line)) return false;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   }
   // A CR alone ends a line too, as in files from old systems; the rest of
@@ -117,11 +167,18 @@ bool Converter::readSourceLine() {
     sourceLine.restPending = true;
     line = line.substr(0, cr);
   }
+  // DOS ended a file with Ctrl-Z, as its last byte or alone on a last line;
+  // it is no part of the text.
+  if (!line.empty() && line.back() == kDosEndMark && !sourceLine.restPending &&
+      isLastInputLine(line)) {
+    line.remove_suffix(1);
+    if (line.empty()) return false;
+  }
   sourceLine.raw = line;
   if (!line.empty() && isCommentMark(line.front()))
-    placeLine(sourceLine.columns, line);
+    placeLine(sourceLine.columns, line, options.lineLength);
   else
-    placeColumns(sourceLine.columns, line);
+    placeColumns(sourceLine.columns, line, options.lineLength);
   return true;
 }
 
@@ -147,10 +204,21 @@ void Converter::writeCommentLine(std::string_view line) {
 void Converter::holdComment() {
   if (options.interfaceOnly) return;
   // A comment keeps all of its text, also past column 72, and free form knows
-  // only "!" as its mark; a line blank in its 72 columns stays blank.
+  // only "!" as its mark; a line blank in its 72 columns stays blank. A debug
+  // line keeps its "D" after the "!", so that it can be told and restored.
   const bool marked = !sourceLine.raw.empty() && isCommentMark(sourceLine.raw.front());
+  const bool debug = marked && isDebugMark(sourceLine.raw.front());
   const std::string_view rest =
-      marked ? trimmedRight(sourceLine.raw).substr(1) : std::string_view{};
+      marked ? trimmedRight(sourceLine.raw).substr(debug ? 0 : 1) : std::string_view{};
+  if (!directives.deferred.empty()) {
+    // After a directive that waits for the statement before it, the comment
+    // waits too, so that the lines keep their order.
+    scratch.comment.clear();
+    if (marked) scratch.comment.push_back('!');
+    scratch.comment.append(rest);
+    deferComment(scratch.comment);
+    return;
+  }
   const bool full = heldComments.full();
   if (full || unit.errorMode || !sourceLine.statementSeen) {
     if (full) flushHeldComments();
@@ -202,7 +270,10 @@ void Converter::splitInlineComment() {
   const bool continuation = mark != ' ' && mark != '0';
   ConstantScanner constants = continuation ? sourceLine.openConstant : ConstantScanner{};
   if (inQuote && !constants.insideConstant()) constants.step('\'');
-  const int lastText = sourceLine.columns.trimmedLength(kLineColumns);
+  const int lineLength = options.lineLength;
+  // A card's length known here lets the search be unrolled.
+  const int lastText = lineLength == kLineColumns ? sourceLine.columns.trimmedLength(kLineColumns)
+                                                  : sourceLine.columns.trimmedLength(lineLength);
   int column = 7;
   if (commentColumn == 0 && !constants.insideConstant())
     column = scanStart(sourceLine.columns, lastText, constants);
@@ -212,7 +283,7 @@ void Converter::splitInlineComment() {
   }
   // The blanks after the text belong to a constant still open; outside one,
   // the first blank ends a Hollerith count and the rest change nothing.
-  for (; column <= kLineColumns && commentColumn == 0; ++column) {
+  for (; column <= lineLength && commentColumn == 0; ++column) {
     constants.step(' ');
     if (!constants.insideConstant()) break;
   }
@@ -221,16 +292,17 @@ void Converter::splitInlineComment() {
 
   if (!options.interfaceOnly) {
     // The comment keeps its column: blanks up to the "!", then the rest.
-    FixedText<kLineColumns> comment;
+    SourceColumns comment;
     comment.copyFrom(commentColumn, sourceLine.columns, commentColumn,
-                     kLineColumns - commentColumn + 1);
-    const std::string_view line = comment.view(1, kLineColumns);
+                     lineLength - commentColumn + 1);
+    const std::string_view line =
+        comment.view(1, std::max(kLineColumns, comment.trimmedLength(lineLength)));
     if (!heldComments.full())
       heldComments.hold({}, line);
     else
       writeCommentLine(line);
   }
-  sourceLine.columns.blank(commentColumn, kLineColumns);
+  sourceLine.columns.blank(commentColumn, lineLength);
 }
 
 bool Converter::readLabelField() {
@@ -259,25 +331,64 @@ bool Converter::readLabelField() {
   return true;
 }
 
-void Converter::writeIllegalLine() {
+int Converter::illegalLabelColumn() const {
+  // Blanks are passed over; a sign may lead; then digits only.
+  bool first = true;
+  int lastSign = 0;
+  for (int column = 1; column <= 5; ++column) {
+    const char c = sourceLine.columns[column];
+    if (c == ' ') continue;
+    const bool sign = first && (c == '+' || c == '-');
+    first = false;
+    if (sign) {
+      lastSign = column;
+      continue;
+    }
+    if (!isDigit(c)) return column;
+  }
+  // Nothing but a sign.
+  return lastSign;
+}
+
+void Converter::writeIllegalLine(int column) {
   files.log->writeLine("*** The Input Line:");
-  files.log->writeLine(sourceLine.columns.view(1, kLineColumns));
+  files.log->writeLine(sourceLine.columns.view(1, options.lineLength));
+  findings.illegalLineNumber = report.linesRead;
+  findings.illegalColumn = column;
+  findings.illegalCharacter =
+      column > 0 ? static_cast<unsigned char>(sourceLine.columns[column]) : 0;
+}
+
+bool Converter::writesErrorModeLines() const {
+  // An interface block holds only the units that have an interface body.
+  return !options.interfaceOnly || unit.hasInterfaceBody();
 }
 
 void Converter::writeFixedLayout() {
-  std::array<char, kLineColumns> line;
+  if (!writesErrorModeLines()) return;
+  std::array<char, kMaxLineColumns> line;
   line.fill(' ');
   putLabelField(std::span(line).first<5>(), sourceLine.label);
   line[5] = sourceLine.continuationMark;
-  std::copy_n(&sourceLine.text[1], kTextColumns, line.data() + 6);
+  const int width = options.textColumns();
+  std::copy_n(&sourceLine.text[1], width, line.data() + 6);
+  const std::string_view written(line.data(), static_cast<std::size_t>(6 + width));
   // The blanks of a constant that goes on in the next line belong to it.
   if (sourceLine.openConstant.insideConstant())
-    files.output->writeLine({line.data(), line.size()});
+    files.output->writeLine(written);
   else
-    writeOutputLine({line.data(), line.size()});
+    writeOutputLine(written);
 }
 
 void Converter::writeIntersectionLayout() {
+  if (!directives.breaks.empty()) {
+    // The directives between its lines stay between them.
+    writeLinesWithBreaks(writesErrorModeLines());
+    followBreakConditionals();
+    directives.breaks.clear();
+    return;
+  }
+  if (!writesErrorModeLines()) return;
   const int fields = (statement.length + kTextColumns - 1) / kTextColumns;
   std::array<char, kLineColumns + 1> line;
   ConstantScanner constants;  // where each field ends, for trimming
@@ -315,23 +426,34 @@ bool Converter::dispatchLine() {
   const char mark = sourceLine.columns[6];
   const bool continuation = mark != ' ' && mark != '0';
   sourceLine.continuationMark = continuation ? '&' : ' ';
-  sourceLine.text.copyFrom(1, sourceLine.columns, 7, kTextColumns);
+  const int width = options.textColumns();
+  // The text of a card has a length known here, which makes the copies
+  // plain moves.
+  if (width == kTextColumns)
+    sourceLine.text.copyFrom(1, sourceLine.columns, 7, kTextColumns);
+  else
+    sourceLine.text.copyFrom(1, sourceLine.columns, 7, width);
 
   if (continuation) {
     if (unit.errorMode) {
       writeFixedLayout();
       return true;
     }
+    // Directives read since the statement's last line stand inside it.
+    breakStatementBeforeContinuation();
     if (sourceLine.label != 0 || statement.length == 0 ||
-        statement.length + kTextColumns > kStatementCapacity) {
+        statement.length + width > options.statementCapacity()) {
       diagnostics().syntaxError();
       if (statement.length > 0) writeIntersectionLayout();
       writeFixedLayout();
       statement.clear();
       return true;
     }
-    statement.text.copyFrom(statement.length + 1, sourceLine.text, 1, kTextColumns);
-    statement.length += kTextColumns;
+    if (width == kTextColumns)
+      statement.text.copyFrom(statement.length + 1, sourceLine.text, 1, kTextColumns);
+    else
+      statement.text.copyFrom(statement.length + 1, sourceLine.text, 1, width);
+    statement.length += width;
     ++statement.continuationCount;
     return true;
   }
@@ -344,10 +466,17 @@ bool Converter::dispatchLine() {
       continue;
     }
     if (statement.length == 0) {
-      statement.text.copyFrom(1, sourceLine.text, 1, kTextColumns);
-      statement.length = kTextColumns;
+      // The statement before is complete, so the directives after it stand
+      // between two statements.
+      placeDeferredLines();
+      if (width == kTextColumns)
+        statement.text.copyFrom(1, sourceLine.text, 1, kTextColumns);
+      else
+        statement.text.copyFrom(1, sourceLine.text, 1, width);
+      statement.length = width;
       statement.label = sourceLine.label;
       if (!unit.errorMode) return true;
+      surveyStatement();
       if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;
@@ -366,9 +495,10 @@ bool Converter::dispatchLine() {
 
 bool Converter::isCommentLine() const {
   if (!sourceLine.raw.empty() && isCommentMark(sourceLine.raw.front())) return true;
-  return allBlank(sourceLine.columns);
+  return allBlank(sourceLine.columns, options.lineLength);
 }
 
-bool Converter::isBlankLine() const { return allBlank(sourceLine.columns); }
+bool Converter::isBlankLine() const { return allBlank(sourceLine.columns, options.lineLength); }
+
 
 }  // namespace quorin::detail

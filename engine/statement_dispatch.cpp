@@ -42,12 +42,14 @@ void Converter::applyOptions(const ConversionOptions& requested) {
   // Interface blocks need the keywords, so that mode always separates blanks.
   options.blankSeparation = requested.blankSeparation || requested.interfaceOnly;
   options.interfaceOnly = requested.interfaceOnly;
+  options.intersectionLayout = requested.intersectionLayout;
   options.indentDepth = std::clamp(requested.indentDepth, 0, 10);
   options.maxIndentLevel =
       std::min(std::max(0, requested.maxNestLevel), 36 / std::max(options.indentDepth, 1));
   options.lowerCaseKeywords = requested.keywordCase == KeywordCase::Lower;
   options.relationalSymbols = requested.relational == RelationalStyle::Symbols;
   options.trimTrailingBlanks = requested.trimTrailingBlanks;
+  options.lineLength = std::clamp(requested.lineLength, kLineColumns, kMaxLineColumns);
 }
 
 void Converter::startSource() {
@@ -58,6 +60,9 @@ void Converter::startSource() {
   statement = PendingStatement{};
   sourceLine = SourceLine{};
   values = StatementValues{};
+  directives = DirectiveLines{};
+  findings = Findings{};
+  survey = InputSurvey{};
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
@@ -70,14 +75,20 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 
   while (readSourceLine()) {
     ++report.linesRead;
+    if (isDirectiveLine()) {
+      if (directives.continuing == DirectiveKind::None) surveyDirective();
+      readDirectiveLine();
+      continue;
+    }
     if (isCommentLine()) {
       holdComment();
       continue;
     }
+    if (holdsIgnoredText()) ++findings.linesPastColumn80;
     splitInlineComment();
     if (isBlankLine()) continue;
     if (!readLabelField()) {
-      writeIllegalLine();
+      writeIllegalLine(illegalLabelColumn());
       return false;
     }
     sourceLine.statementSeen = true;
@@ -145,7 +156,10 @@ void Converter::writeEndLine(int label) {
 }
 
 void Converter::endProgramUnit() {
-  if (!unit.errorMode) closeUnit(statement.label);
+  const bool errorMode = unit.errorMode;
+  const UnitKind kind = unit.kind;
+  survey.opensUnits = true;
+  if (!errorMode) closeUnit(statement.label);
   diagnostics().unitEnded();
   statement.clear();
   flushHeldComments();
@@ -153,6 +167,9 @@ void Converter::endProgramUnit() {
   // the interface name list anew for every unit would cost more.
   static const ProgramUnit kFreshUnit{};
   unit = kFreshUnit;
+  // Out of error mode, the END statement is read again and closes the unit
+  // it ended, which keeps its kind for that.
+  if (errorMode) unit.kind = kind;
 }
 
 void Converter::closeUnit(int label) {
@@ -176,8 +193,10 @@ bool Converter::followInterfaceBlock() {
 }
 
 bool Converter::processStatement() {
+  if (!directives.breaks.empty()) return processStatementWithBreaks();
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
+  surveyStatement();
   const bool inInterfaceBlock = followInterfaceBlock();
   if (options.blankSeparation) {
     statement.unspacedText.copyFrom(1, statement.text, 1, statement.length);
@@ -193,6 +212,10 @@ bool Converter::processStatement() {
     unit.header = header;
   } else if (options.blankSeparation) {
     recogniseKeyword();
+    // The unit is what its header says, from the header on.
+    // A recorded header begins with its keyword.
+    if (unit.header[1] != ' ')
+      unit.kind = unit.headerNamesSubprogram() ? UnitKind::Subprogram : UnitKind::Neither;
     // Only subprograms have interface bodies: a main program or BLOCK DATA
     // cannot stand in an INTERFACE block.
     if (options.interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
@@ -213,7 +236,7 @@ bool Converter::processStatement() {
   if (!(options.blankSeparation && values.isAssignment && statement.label == 0)) {
     control = classifyControl();
     if (control == ControlClass::BadDoLabel) {
-      writeIllegalLine();
+      writeIllegalLine(0);
       return false;
     }
     controlBeforeWrite(control);
@@ -227,20 +250,27 @@ bool Converter::processStatement() {
 bool Converter::finishInput() {
   // A pending END closes the last unit with its label. Anything else still
   // pending (a unit cut short) is converted like any statement, and the END
-  // line follows it.
+  // line follows it, unless the input is a fragment that never opened a
+  // unit (an include file): an END there would close the including unit.
+  // Directives after the last statement follow it, and follow the END line
+  // when that statement is the END.
   int label = 0;
   if (statement.length > 0) {
     if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
         isEndStatement()) {
       label = statement.label;
+      survey.opensUnits = true;
     } else if (!processStatement()) {
       return false;
+    } else {
+      placeDeferredLines();
     }
   }
-  closeUnit(label);
+  if (survey.opensUnits) closeUnit(label);
   statement.clear();
   diagnostics().unitEnded();
   flushHeldComments();
+  placeDeferredLines();
   if (options.interfaceOnly)
     files.output->writeLine(options.lowerCaseKeywords ? "      end interface" : "      END INTERFACE");
   return true;

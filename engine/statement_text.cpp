@@ -9,7 +9,7 @@ namespace quorin::detail {
 
 bool Converter::insertCharacters(int position, std::string_view text) {
   const int count = static_cast<int>(text.size());
-  if (statement.length + count > kStatementCapacity) return false;
+  if (statement.length + count > options.statementCapacity()) return false;
   const int tail = statement.length - position + 1;
   if (tail > 0) {
     scratch.insertionTail.copyFrom(position, statement.text, position, tail);

@@ -19,9 +19,10 @@ inline constexpr bool kWindowsPaths = false;
 /// nullptr, with `problem` set to the reason, otherwise.
 std::FILE* openInputFile(const std::string& path, std::string* problem);
 
-/// Opens a log for writing as bytes, emptied. A FIFO of that name fails at
-/// once rather than blocking until some other process reads it.
-std::FILE* openLogFile(const std::string& path);
+/// Opens a log for writing as bytes: emptied, or with `append` written on
+/// after what it holds (made when missing). A FIFO of that name fails at once
+/// rather than blocking until some other process reads it.
+std::FILE* openLogFile(const std::string& path, bool append = false);
 
 /// Any entry of that name exists, a dangling link included.
 bool entryExists(const std::string& path);

@@ -83,14 +83,15 @@ std::FILE* openInputFile(const std::string& path, std::string* problem) {
   return file;
 }
 
-std::FILE* openLogFile(const std::string& path) {
+std::FILE* openLogFile(const std::string& path, bool append) {
   // With O_NONBLOCK the open of a FIFO fails at once; writes block as usual
   // afterwards.
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int start = append ? O_APPEND : O_TRUNC;
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | start | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) return nullptr;
   const int flags = ::fcntl(descriptor, F_GETFL);
   std::FILE* file = nullptr;
-  if (flags != -1 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != -1) file = ::fdopen(descriptor, "w");
+  if (flags != -1 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != -1) file = ::fdopen(descriptor, append ? "a" : "w");
   if (file == nullptr) {
     const int error = errno;
     ::close(descriptor);

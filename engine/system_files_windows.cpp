@@ -74,7 +74,9 @@ std::FILE* openInputFile(const std::string& path, std::string* problem) {
   return file;
 }
 
-std::FILE* openLogFile(const std::string& path) { return ::_wfopen(nativePath(path).c_str(), L"wb"); }
+std::FILE* openLogFile(const std::string& path, bool append) {
+  return ::_wfopen(nativePath(path).c_str(), append ? L"ab" : L"wb");
+}
 
 bool entryExists(const std::string& path) {
   return ::GetFileAttributesW(nativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "converter.h"
 #include "file_lines.h"
@@ -54,12 +55,17 @@ class UntilOutputFails : public LineSource {
 };
 
 /// One conversion of lines to lines; the log entry after its heading goes
-/// to `report`.
+/// to `report`, the files the source includes to `includes`, what else it
+/// found to `notes`.
 ConversionStatus convertLines(const ConversionOptions& options, LineSource& input, LineSink& output,
-                              std::string& report) {
+                              std::string& report, std::vector<IncludeName>& includes,
+                              ConversionNotes& notes) {
   TextLineSink log(report);
   auto converter = std::make_unique<Converter>();
-  return converter->convert(options, input, output, log);
+  const ConversionStatus status = converter->convert(options, input, output, log);
+  includes = std::move(converter->survey.includes);
+  notes = converter->notes();
+  return status;
 }
 
 }  // namespace
@@ -76,7 +82,51 @@ ConversionStatus Converter::convert(const ConversionOptions& options, LineSource
   return kConverted;
 }
 
+ConversionNotes Converter::notes() const {
+  ConversionNotes notes;
+  notes.illegalLine.lineNumber = findings.illegalLineNumber;
+  notes.illegalLine.column = findings.illegalColumn;
+  notes.illegalLine.character = findings.illegalCharacter;
+  notes.linesPastColumn80 = findings.linesPastColumn80;
+  return notes;
+}
+
 }  // namespace detail
+
+std::string describeIllegalLine(const IllegalLine& line) {
+  // Built by appending: GCC 12 warns falsely about chains of string sums.
+  std::string text = "line ";
+  text.append(std::to_string(line.lineNumber));
+  text.append(": illegal FORTRAN 77 ");
+  if (line.column == 0) return text.append("statement");
+  text.append("line (character ");
+  // An invisible character must not look like a blank.
+  const unsigned char c = line.character;
+  if (c > ' ' && c < 0x7F) {
+    text.push_back('"');
+    text.push_back(static_cast<char>(c));
+    text.push_back('"');
+  } else {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    text.append("0x");
+    text.push_back(kHex[c >> 4]);
+    text.push_back(kHex[c & 0xF]);
+  }
+  text.append(" in column ");
+  text.append(std::to_string(line.column));
+  text.push_back(')');
+  return text;
+}
+
+std::string ignoredTextNote(const ConversionNotes& notes) {
+  if (notes.linesPastColumn80 == 0) return {};
+  const std::int32_t lines = notes.linesPastColumn80;
+  std::string note = "text past column 72 ignored on ";
+  note.append(std::to_string(lines));
+  note.append(lines == 1 ? " line" : " lines");
+  note.append("; see --line-length");
+  return note;
+}
 
 std::string logHeading(std::string_view inputPath) {
   std::string heading = "\n------------- ";
@@ -91,7 +141,8 @@ TextConversion convertText(std::string_view source, const ConversionOptions& opt
   // Comment lines come out padded to 72 columns and statements spaced, so
   // the output tends to be larger than the source.
   detail::OutputBlock output(2 * source.size() + 4096);
-  result.status = detail::convertLines(options, input, output, result.report);
+  result.status =
+      detail::convertLines(options, input, output, result.report, result.includes, result.notes);
   result.output.assign(output.text());
   return result;
 }
@@ -101,7 +152,8 @@ StreamConversion convertStream(std::FILE* input, std::FILE* output, const Conver
   detail::FileLineSource lines(input);
   detail::BlockStreamSink sink(output);
   detail::UntilOutputFails source(lines, sink);
-  result.status = detail::convertLines(options, source, sink, result.report);
+  std::vector<IncludeName> includes;
+  result.status = detail::convertLines(options, source, sink, result.report, includes, result.notes);
   sink.finish();
   result.readError = lines.error();
   result.writeError = sink.error();

@@ -1,7 +1,8 @@
 // Fuzz target over the in-memory conversion. The first two bytes choose the
 // indent depth and the maximum nest level (ordinary, limit and absurd
-// values); the rest is the source text, converted with each of the four
-// combinations of blank separation and interface-only mode.
+// values); the rest is the source text, converted with each of the eight
+// combinations of blank separation, interface-only mode and the intersection
+// layout, and once more with lines of 132 columns.
 //
 // On every input it checks: the status is one a text conversion can give,
 // every output line fits the widths the layouts allow, the log entry has the
@@ -25,8 +26,7 @@ namespace {
 using quorin::detail::Converter;
 using quorin::detail::kHeldCommentCapacity;
 using quorin::detail::kDoStackCapacity;
-using quorin::detail::kStatementCapacity;
-using quorin::detail::kTextColumns;
+using quorin::detail::kLineColumns;
 
 [[noreturn]] void fail(const char* what, std::string_view detail = {}) {
   std::fprintf(stderr, "convert_fuzzer: %s\n", what);
@@ -53,7 +53,11 @@ std::string_view trimmedRight(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-bool isCommentMark(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
+bool isDebugMark(char c) { return c == 'D' || c == 'd'; }
+
+bool isCommentMark(char c) {
+  return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+' || isDebugMark(c);
+}
 
 template <typename Visit>
 void forEachLine(std::string_view text, Visit visit) {
@@ -65,44 +69,89 @@ void forEachLine(std::string_view text, Visit visit) {
   }
 }
 
-// Comment lines of the source wider than 72 columns, as the output keeps
-// them: "!" and the rest of the line without trailing blanks. A CR ends a
-// line as an LF does.
-std::unordered_set<std::string> longComments(std::string_view source) {
-  std::unordered_set<std::string> comments;
+// Calls `visit` for every line as the converter reads them: a CR ends a line
+// as an LF does.
+template <typename Visit>
+void forEachSourceLine(std::string_view source, Visit visit) {
   forEachLine(source, [&](std::string_view text) {
     for (;;) {
       const std::size_t cr = text.find('\r');
-      const std::string_view line = text.substr(0, cr);
-      if (!line.empty() && isCommentMark(line.front())) {
-        const std::string_view kept = trimmedRight(line);
-        if (kept.size() > 72) comments.insert("!" + std::string(kept.substr(1)));
-      }
+      visit(text.substr(0, cr));
       if (cr == std::string_view::npos) break;
       text.remove_prefix(cr + 1);
     }
   });
-  return comments;
 }
 
-void checkOutputLines(std::string_view output, const std::unordered_set<std::string>& comments,
+// Lines of the source that the output may hold whatever their width:
+// comment lines wider than 72 columns, as the output keeps them ("!" and the
+// rest of the line without trailing blanks; a debug line keeps its D), and
+// preprocessor directives with the lines that continue them, as they stand.
+std::unordered_set<std::string> verbatimLines(std::string_view source) {
+  std::unordered_set<std::string> lines;
+  bool directiveGoesOn = false;
+  forEachSourceLine(source, [&](std::string_view line) {
+    const bool directive = directiveGoesOn || (!line.empty() && line.front() == '#');
+    if (directive) {
+      lines.insert(std::string(line));
+      // The DOS end mark ends the input when it is the last byte.
+      if (!line.empty() && line.back() == '\x1A') lines.insert(std::string(line.substr(0, line.size() - 1)));
+      const std::string_view kept = trimmedRight(line);
+      directiveGoesOn = !kept.empty() && kept.back() == '\\';
+      return;
+    }
+    if (!line.empty() && isCommentMark(line.front())) {
+      const std::string_view kept = trimmedRight(line);
+      const std::string_view rest = isDebugMark(line.front()) ? kept : kept.substr(1);
+      if (rest.size() + 1 > 72) {
+        lines.insert("!" + std::string(rest));
+        if (rest.back() == '\x1A') lines.insert("!" + std::string(rest.substr(0, rest.size() - 1)));
+      }
+    }
+  });
+  return lines;
+}
+
+void checkOutputLines(std::string_view output, const std::unordered_set<std::string>& verbatim,
                       const quorin::ConversionOptions& options) {
   require(output.empty() || output.back() == '\n', "output does not end with a line end");
+  // Lines longer than a card come out in error mode as they were read, and
+  // inline comments keep their text to the end of the line.
+  const bool cards = options.lineLength == kLineColumns;
+  const std::size_t widest = cards ? 73 : static_cast<std::size_t>(options.lineLength);
   bool first = true;
   forEachLine(output, [&](std::string_view line) {
     if (first && options.interfaceOnly) require(line == "      INTERFACE", "no INTERFACE line first", line);
     first = false;
-    if (line.size() > 72 && comments.count(std::string(line)) > 0) return;
-    require(line.size() <= 73, "output line wider than 73 columns", line);
+    if (verbatim.count(std::string(line)) > 0) return;
+    require(line.size() <= widest, "output line wider than the layouts allow", line);
     // Column 73 holds "&" when the statement goes on, or the one blank after
     // a text that fills all 66 columns.
-    if (line.size() == 73)
+    if (line.size() == 73 && cards)
       require(line[72] == '&' || (line[72] == ' ' && line[71] != ' '),
               "column 73 holds neither \"&\" nor the blank after a full text", line);
     if (!line.empty() && line.front() == '!') {
       require(!options.interfaceOnly, "comment line in interface-only output", line);
       require(line.size() == 72, "comment line not 72 columns wide", line);
     }
+  });
+}
+
+// In the intersection layout every line that a continuation line follows
+// has "&" in column 73, and the continuation line "&" in column 6 after a
+// blank label field (directive lines may stand between them).
+void checkIntersectionLayout(std::string_view output, const std::unordered_set<std::string>& verbatim) {
+  bool continues = false;
+  forEachLine(output, [&](std::string_view line) {
+    // Directives and the lines that continue them are the preprocessor's.
+    if (line.starts_with('#') || verbatim.count(std::string(line)) > 0) return;
+    if (continues) require(line.starts_with("     &"), "continuation line without \"&\" in column 6", line);
+    continues = line.size() == 73 && line[72] == '&';
+    // Before column 6 only a label, or the "!" of a comment line.
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first < 5 && line[first] != '!' &&
+        line.substr(0, 5).find_first_not_of(" 0123456789*-") != std::string_view::npos)
+      fail("text in columns 1-5 that is no label", line);
   });
 }
 
@@ -117,12 +166,15 @@ void checkReport(std::string_view report, quorin::ConversionStatus status) {
 }
 
 void checkInvariants(const Converter& c) {
-  require(c.statement.length >= 0 && c.statement.length <= kStatementCapacity, "statementLength out of range");
+  require(c.statement.length >= 0 && c.statement.length <= c.options.statementCapacity(),
+          "statementLength out of range");
   require(c.heldComments.count() >= 0 && c.heldComments.count() <= kHeldCommentCapacity,
           "heldCommentCount out of range");
   require(c.unit.nesting.doDepth >= 0 && c.unit.nesting.doDepth <= kDoStackCapacity, "doDepth out of range");
+  // 0 marks a loop without a label.
   for (int level = 1; level <= c.unit.nesting.doDepth; ++level)
-    require(c.unit.nesting.doLabelStack[level] != 0, "zero label on the DO stack");
+    require(c.unit.nesting.doLabelStack[level] >= 0 && c.unit.nesting.doLabelStack[level] <= 99999,
+            "DO stack entry is no label");
   require(c.unit.nesting.ifDepth >= 0, "ifDepth negative");
   require(!c.options.interfaceOnly || c.options.blankSeparation, "interface-only without blank separation");
   require(c.options.indentDepth >= 0 && c.options.indentDepth <= 10, "indentDepth out of range");
@@ -139,8 +191,12 @@ class CheckingSource : public quorin::detail::LineSource {
     checkInvariants(converter_);
     if (converter_.unit.errorMode)
       require(converter_.statement.length == 0, "statement pending in error mode");
+    if (converter_.statement.length == 0)
+      require(converter_.directives.deferred.empty() && converter_.directives.breaks.empty(),
+              "directive lines wait with no statement pending");
     if (converter_.statement.length > 0)
-      require(converter_.statement.length == kTextColumns * (1 + converter_.statement.continuationCount),
+      require(converter_.statement.length ==
+                  converter_.options.textColumns() * (1 + converter_.statement.continuationCount),
               "statement length does not match its lines");
     return lines_.readLine(line);
   }
@@ -175,20 +231,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.maxNestLevel = optionValue(data[1]);
     source.remove_prefix(2);
   }
-  const auto comments = longComments(source);
+  const auto verbatim = verbatimLines(source);
 
   // One converter for all runs: each conversion must start afresh whatever
   // the one before left behind.
   static auto reused = std::make_unique<Converter>();
 
-  for (int combination = 0; combination < 4; ++combination) {
-    options.blankSeparation = (combination & 1) != 0;
-    options.interfaceOnly = (combination & 2) != 0;
+  for (int combination = 0; combination < 9; ++combination) {
+    options.blankSeparation = (combination & 1) != 0 || combination == 8;
+    options.interfaceOnly = (combination & 2) != 0 && combination != 8;
+    options.intersectionLayout = (combination & 4) != 0 && combination != 8;
+    options.lineLength = combination == 8 ? 132 : 72;
 
     const quorin::TextConversion fresh = quorin::convertText(source, options);
     require(fresh.status == quorin::kConverted || fresh.status == quorin::kIllegalLine,
             "status outside {0, -3}");
-    checkOutputLines(fresh.output, comments, options);
+    checkOutputLines(fresh.output, verbatim, options);
+    if (options.intersectionLayout) checkIntersectionLayout(fresh.output, verbatim);
     if (options.interfaceOnly && fresh.status == quorin::kConverted)
       require(fresh.output.ends_with("\n      END INTERFACE\n"), "interface block not closed");
     checkReport(fresh.report, fresh.status);

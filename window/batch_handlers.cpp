@@ -105,8 +105,9 @@ void CConverterDlg::OnStart() {
   const BatchResult result = runBatch(settings, host);
   // The run is over: its log is let go, so that it can be read, moved or
   // removed while the window stays open (Windows allows none of that to an
-  // open file); the next run starts it afresh.
-  converter_.log().close();
+  // open file). The next run into the same folder writes on after its
+  // entries, as one log per folder has it.
+  converter_.log().release();
 
   apply(DialogEvent::RunEnds);
   // The run's log, as the engine names it for the folder, in full.

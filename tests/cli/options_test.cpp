@@ -138,6 +138,14 @@ TEST_F(CommandTest, FileThatIsNoFortranSourceIsConvertedWhenNamed) {
   EXPECT_EQ(read("notes.f90"), convertText(kSumUpSource, {}).output);
 }
 
+// -D and -I take one value each time, so FILEs may follow them.
+TEST_F(CommandTest, RepeatableOptionsTakeOneValueEach) {
+  write("a.f", kSumUpSource);
+  const CommandResult result = run({"-D", "X", "-DY=2", "-I", "inc", "-Iinc2", "a.f", "-I", "more"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(read("a.f90"), convertText(kSumUpSource, {}).output);
+}
+
 TEST_F(CommandTest, VersionAndHelp) {
   const CommandResult version = run({"--version"});
   EXPECT_EQ(version.exitCode, 0);
@@ -149,6 +157,7 @@ TEST_F(CommandTest, VersionAndHelp) {
        {"--indent N", "--max-level N", "--no-blank-separation", "--interface-only",
         "-d,--destination DIR", "-r,--recursive", "-j,--jobs N", "-q,--quiet", "-v,--verbose",
         "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "-D,--define NAME[=VALUE]",
+        "-I,--include-folder DIR",
         "--version", "-h,--help", ".F90", "*.fpp",
         "0 to 10 (default 3)", "0 to 36", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
         "is replaced", "$_ERROR_$.log"})

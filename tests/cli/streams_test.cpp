@@ -35,7 +35,10 @@ TEST_F(CommandTest, FilterTakesOptionsAndReportsAnIllegalLine) {
   const CommandResult illegal = run({"-"}, kIllegalSource);
   EXPECT_EQ(illegal.exitCode, 1);
   EXPECT_EQ(illegal.out, convertText(kIllegalSource, {}).output);
-  EXPECT_NE(illegal.err.find("quorin: standard input: illegal"), std::string::npos) << illegal.err;
+  EXPECT_NE(illegal.err.find("quorin: standard input: line 2: illegal FORTRAN 77 line "
+                            "(character \"X\" in column 5); the conversion stopped there"),
+            std::string::npos)
+      << illegal.err;
 
   const CommandResult quiet = run({"-q", "-"}, kSumUpSource);
   EXPECT_EQ(quiet.exitCode, 0);

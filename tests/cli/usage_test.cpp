@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"MaxLevelAbove36", {"--max-level", "37", "a.f"}, "--max-level: N must be 0 to 36"},
         UsageCase{"NegativeMaxLevel", {"--max-level", "-4", "a.f"}, "--max-level: N must be 0 to 36"},
         UsageCase{"MissingIndentValue", {"a.f", "--indent"}, "--indent"},
+        UsageCase{"LineLengthNotACompilersOwn", {"--line-length", "100", "a.f"},
+                  "--line-length: N must be 72, 80 or 132"},
+        UsageCase{"LineLengthNotANumber", {"--line-length", "wide", "a.f"}, "--line-length"},
         UsageCase{"MissingDestination", {"a.f", "-d"}, "--destination"},
         UsageCase{"EmptySuffix", {"--suffix", "", "a.f"}, "--suffix"},
         UsageCase{"SuffixWithFolder", {"--suffix", "x/.f90", "a.f"}, "--suffix"},
@@ -91,7 +94,11 @@ TEST_F(CommandTest, IllegalLineFailsTheFileAndNamesIt) {
   write("good.f", kSumUpSource);
   const CommandResult result = run({"bad.f", "good.f"});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err.rfind("quorin: bad.f: ", 0), 0u) << result.err;
+  EXPECT_EQ(result.err.rfind("quorin: bad.f: line 2: illegal FORTRAN 77 line (character \"X\" in "
+                            "column 5); conversion stopped there",
+                            0),
+            0u)
+      << result.err;
   EXPECT_EQ(result.err.find("good.f"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("1 Files Completed ! (Error on 1 files)"), std::string::npos);
 }
@@ -114,6 +121,24 @@ TEST_F(CommandTest, IllegalLineNeverReplacesAnEarlierOutput) {
       << second.err;
   EXPECT_NE(read("$_ERROR_$.log").find("**** The earlier bad.f90 is kept; the partial output was discarded. ****\n"),
             std::string::npos);
+}
+
+TEST_F(CommandTest, TextPastColumn80GetsANoteUnlessTheLineLengthTakesIt) {
+  const std::string longLine = "      X = 1" + std::string(70, ' ') + "+ 2";
+  const std::string source = "      Y = 1" + std::string(75, ' ') + "\n" + longLine + "\n" + longLine +
+                             "\nC" + std::string(90, 'c') + "\n      END\n";
+  write("wide.f", source);
+  const CommandResult cards = run({"-q", "wide.f"});
+  EXPECT_EQ(cards.exitCode, 0);
+  EXPECT_EQ(cards.err, "quorin: wide.f: text past column 72 ignored on 2 lines; see --line-length\n");
+
+  const CommandResult wide = run({"-q", "--line-length", "132", "wide.f"});
+  EXPECT_EQ(wide.exitCode, 0);
+  EXPECT_TRUE(wide.err.empty()) << wide.err;
+  ConversionOptions options;
+  options.lineLength = 132;
+  EXPECT_EQ(read("wide.f90"), convertText(source, options).output);
+  EXPECT_NE(read("wide.f90").find("X = 1 + 2"), std::string::npos) << read("wide.f90");
 }
 
 TEST_F(CommandTest, UnwritableDestinationFailsEveryFile) {

@@ -41,10 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"DO 10 K = F (1, 2) , 3  ", 0, ControlClass::DoStart, "DO 10  K = F (1, 2) , 3  "},
         ClassCase{"DO 10, I = 1, N  ", 0, ControlClass::DoStart, nullptr},
         ClassCase{"DO 10  ", 0, ControlClass::DoStart, nullptr},
-        ClassCase{"DO I = 1, N  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO I = 1, N  ", 0, ControlClass::DoStart, nullptr},
+        ClassCase{"DO COUNTER_1 = 1, N  ", 0, ControlClass::DoStart, nullptr},
+        ClassCase{"DO WHILE (X .GT. 0)  ", 0, ControlClass::DoStart, nullptr},
+        ClassCase{"DO  ", 0, ControlClass::DoStart, nullptr},
+        ClassCase{"DO I = 1.5  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO I  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO WHILE = 1  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"END DO  ", 0, ControlClass::EndDo, nullptr},
+        ClassCase{"ENDDO  ", 0, ControlClass::EndDo, nullptr},
+        ClassCase{"END DO X  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"ENDDOX = 1  ", 0, ControlClass::Plain, nullptr},
         ClassCase{"DOUBLE PRECISION X  ", 0, ControlClass::Plain, nullptr},
         ClassCase{"DO 0 I = 1, 2  ", 0, ControlClass::Plain, nullptr},
-        ClassCase{"DO 10 WHILE (X)  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 WHILE (X)  ", 0, ControlClass::DoStart, "DO 10  WHILE (X)  "},
+        ClassCase{"DO10WHILE(X)  ", 0, ControlClass::DoStart, "DO10 WHILE(X)  "},
+        ClassCase{"DO 10 WHILEX = 1, 2  ", 0, ControlClass::DoStart, "DO 10  WHILEX = 1, 2  "},
         ClassCase{"DO 10 COUNTR = 1, 5  ", 0, ControlClass::DoStart, "DO 10  COUNTR = 1, 5  "},
         ClassCase{"DO 10 COUNTER = 1, 5  ", 0, ControlClass::Plain, nullptr},
         ClassCase{"DO 123456 I = 1, 2  ", 0, ControlClass::Plain, nullptr},
@@ -156,6 +168,47 @@ TEST(Bookkeeping, TheThirtyThirdLoopIsNotTracked) {
   converter.values.doLabel = 99;
   converter.controlBeforeWrite(ControlClass::DoStart);
   EXPECT_FALSE(converter.values.doOpened);
+}
+
+TEST(Bookkeeping, EndDoClosesTheInnermostLoopOnlyWhenItHasNoLabel) {
+  Converter inner = closingLoops({10, kUnlabelledLoop}, 0, "END DO  ");
+  EXPECT_EQ(inner.unit.nesting.doDepth, 1);
+  // A labelled loop ends at its label, not at an END DO without one.
+  Converter labelled = closingLoops({kUnlabelledLoop, 10}, 0, "END DO  ");
+  EXPECT_EQ(labelled.unit.nesting.doDepth, 2);
+  // A label of its own on the END DO changes nothing.
+  Converter ownLabel = closingLoops({kUnlabelledLoop}, 20, "END DO  ");
+  EXPECT_EQ(ownLabel.unit.nesting.doDepth, 0);
+  // An unlabelled statement is no terminal statement of the loop.
+  Converter unlabelled = closingLoops({kUnlabelledLoop}, 0, "CONTINUE  ");
+  EXPECT_EQ(unlabelled.unit.nesting.doDepth, 1);
+  EXPECT_EQ(unlabelled.statement.text.view(1, unlabelled.statement.length), "CONTINUE  ");
+  Converter none = closingLoops({}, 0, "END DO  ");
+  EXPECT_EQ(none.unit.nesting.doDepth, 0);
+  EXPECT_FALSE(none.unit.errorMode);
+}
+
+TEST(Bookkeeping, UnlabelledLoopsPastTheStackAreCountedSoTheirEndDosCloseNoneOnIt) {
+  Converter converter;
+  Nesting& nesting = converter.unit.nesting;
+  for (int entry = 1; entry <= kDoStackCapacity; ++entry) nesting.doLabelStack[entry] = kUnlabelledLoop;
+  nesting.doDepth = kDoStackCapacity;
+  converter.values.doLabel = kUnlabelledLoop;
+  converter.controlBeforeWrite(ControlClass::DoStart);
+  EXPECT_FALSE(converter.values.doOpened);
+  converter.controlBeforeWrite(ControlClass::EndDo);
+  EXPECT_EQ(nesting.doDepth, kDoStackCapacity);
+  converter.controlBeforeWrite(ControlClass::EndDo);
+  EXPECT_EQ(nesting.doDepth, kDoStackCapacity - 1);
+}
+
+TEST(Classification, StatementWrittenAsItStandsGetsNoBlankAfterItsDoLabel) {
+  Converter converter;
+  converter.values.textFixed = true;
+  converter.statement.text.put(1, "DO10I=1,N  ");
+  converter.statement.length = 11;
+  EXPECT_EQ(converter.classifyControl(), ControlClass::DoStart);
+  EXPECT_EQ(converter.statement.text.view(1, converter.statement.length), "DO10I=1,N  ");
 }
 
 }  // namespace

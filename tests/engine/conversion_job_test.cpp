@@ -124,6 +124,23 @@ TEST_F(ConversionJob, ALogIsStartedAfreshWhenTheFolderChanges) {
   EXPECT_EQ(log, logHeading(path("src/a.f")) + convertText(kUnit, {}).report);
 }
 
+TEST_F(ConversionJob, AReleasedLogGoesOnInItsFolderAndStartsAfreshElsewhere) {
+  writeFile(path("src/a.f"), kUnit);
+  fs::create_directories(path("other"));
+  const std::string entry = logHeading(path("src/a.f")) + convertText(kUnit, {}).report;
+  FileConverter converter;
+  converter.convert(path("src/a.f"), path("out"), {});
+  converter.log().release();
+  converter.convert(path("src/a.f"), path("out"), {});
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")), entry + entry);
+
+  converter.log().release();
+  converter.convert(path("src/a.f"), path("other"), {});
+  converter.log().release();
+  converter.convert(path("src/a.f"), path("out"), {});
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")), entry);
+}
+
 TEST_F(ConversionJob, FailuresGiveTheirStatusAndLogLineAndLeaveFilesAlone) {
   writeFile(path("src/x.f90"), kUnit);
   writeFile(path("out/gone.f90"), "earlier output\n");

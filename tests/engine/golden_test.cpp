@@ -1,7 +1,8 @@
 // Golden files: every NAME.VARIANT.f90 under the golden folder is the exact
 // output expected from converting NAME.f with the options VARIANT names:
-// "separated" (the default options), "plain" (no blank separation) or
-// "interface" (interface blocks only).
+// "separated" (the default options), "plain" (no blank separation),
+// "interface" (interface blocks only) or "wide" (the default options with
+// lines of 132 columns).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,8 @@ TEST_P(Golden, ConvertsToTheExpectedBytes) {
     options.blankSeparation = false;
   } else if (c.variant == "interface") {
     options.interfaceOnly = true;
+  } else if (c.variant == "wide") {
+    options.lineLength = 132;
   } else {
     ASSERT_EQ(c.variant, "separated") << "unknown variant";
   }

@@ -91,7 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
                     }()},
         ReadingCase{"CommentsAfterTheLastEndFollowTheEndLine",
                     source({"      X = 1", "      END", "C after"}),
-                    {kX, plainEndLine(), padded("! after")}}),
+                    {kX, plainEndLine(), padded("! after")}},
+        ReadingCase{"DebugLinesAreCommentsThatKeepTheirMark",
+                    source({"D     PRINT *, X", "      X = 1", "d     Y = 2 ! two", "      END"}),
+                    {padded("!D     PRINT *, X"), kX, padded("!d     Y = 2 ! two"), plainEndLine()}},
+        ReadingCase{"FullWidthDebugLineGrowsByItsMark",
+                    source({"D" + std::string(71, 'x'), "      END"}),
+                    {"!D" + std::string(71, 'x'), plainEndLine()}},
+        ReadingCase{"DosEndMarkAloneOnTheLastLineEndsTheInput",
+                    "      X = 1\r\n      END\r\n\x1A", {kX, plainEndLine()}},
+        ReadingCase{"DosEndMarkAloneOnTheLastLineBeforeItsLineEnd",
+                    "      X = 1\n      END\n\x1A\r\n", {kX, plainEndLine()}},
+        ReadingCase{"DosEndMarkAsTheLastByteOfAStatementLine",
+                    "      X = 1\n      END\x1A", {kX, plainEndLine()}},
+        ReadingCase{"DosEndMarkAsTheLastByteOfACommentLine",
+                    "      X = 1\n      END\nC done\x1A", {kX, plainEndLine(), padded("! done")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadingCycle, ThirtyNineContinuationLinesAreJoinedAndTheFortiethStartsErrorMode) {
@@ -127,12 +141,58 @@ TEST(ReadingCycle, ContinuationErrorsCopyTheUnitUnconverted) {
 
 TEST(ReadingCycle, LetterInTheLabelFieldStopsTheFileAsIllegal) {
   const TextConversion result =
-      convertText(source({"C first", "      X = 1", "D     Y = 2 ! debug", "      END"}), {});
+      convertText(source({"C first", "      X = 1", "  1A  Y = 2 ! two", "      END"}), {});
   EXPECT_EQ(result.status, kIllegalLine);
   // What was written stays; the pending statement and held comments do not.
   EXPECT_EQ(linesOf(result.output), std::vector<std::string>{padded("! first")});
-  EXPECT_EQ(result.report, "*** The Input Line:\n" + padded("D     Y = 2") +
+  EXPECT_EQ(result.report, "*** The Input Line:\n" + padded("  1A  Y = 2") +
                                "\n\nincludes illegal FORTRAN77 character or statement. ****\n");
+  EXPECT_EQ(describeIllegalLine(result.notes.illegalLine),
+            "line 3: illegal FORTRAN 77 line (character \"A\" in column 4)");
+}
+
+struct IllegalCase {
+  const char* name;
+  std::string line;  // the second line of the source
+  int column;
+  unsigned char character;
+  const char* description;
+};
+
+class IllegalLabelField : public ::testing::TestWithParam<IllegalCase> {};
+
+TEST_P(IllegalLabelField, NamesTheLineAndTheCharacterToBlame) {
+  const IllegalCase& c = GetParam();
+  const TextConversion result = convertText(source({"      X = 1", c.line, "      END"}), {});
+  ASSERT_EQ(result.status, kIllegalLine);
+  EXPECT_EQ(result.notes.illegalLine.lineNumber, 2);
+  EXPECT_EQ(result.notes.illegalLine.column, c.column);
+  EXPECT_EQ(result.notes.illegalLine.character, c.character);
+  EXPECT_EQ(describeIllegalLine(result.notes.illegalLine), c.description);
+  // The log keeps the line as the card shows it.
+  EXPECT_EQ(result.report, "*** The Input Line:\n" + padded(c.line) +
+                               "\n\nincludes illegal FORTRAN77 character or statement. ****\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IllegalLabelField,
+    ::testing::Values(
+        IllegalCase{"DosEndMarkNotOnTheLastLine", "\x1A", 1, 0x1A,
+                    "line 2: illegal FORTRAN 77 line (character 0x1A in column 1)"},
+        IllegalCase{"DosEndMarkInsideTheLabelField", "  1\x1A  Y = 2", 4, 0x1A,
+                    "line 2: illegal FORTRAN 77 line (character 0x1A in column 4)"},
+        IllegalCase{"SignAlone", "  +   Y = 2", 3, '+',
+                    "line 2: illegal FORTRAN 77 line (character \"+\" in column 3)"},
+        IllegalCase{"SignAfterDigits", "1 -2  Y = 2", 3, '-',
+                    "line 2: illegal FORTRAN 77 line (character \"-\" in column 3)"},
+        IllegalCase{"PeriodInTheLabel", "   1. Y = 2", 5, '.',
+                    "line 2: illegal FORTRAN 77 line (character \".\" in column 5)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadingCycle, LinesCountedForTheIllegalLineIncludeCommentsAndCrEndedLines) {
+  const TextConversion result = convertText("C one\r      X = 1\n\n  1A  Y\n", {});
+  ASSERT_EQ(result.status, kIllegalLine);
+  EXPECT_EQ(result.notes.illegalLine.lineNumber, 4);
 }
 
 }  // namespace

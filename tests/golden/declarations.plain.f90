@@ -13,8 +13,8 @@
       L=.TRUE. 
       I=0 
       DO 10 WHILE(I.LT.3) 
-      I=I+1 
-   10 CONTINUE 
+         I=I+1 
+   10 END DO 
       IF(L)GO TO 20 
       Call SUB(S) 
    20 CF=C1 

@@ -13,8 +13,8 @@
       L = .TRUE. 
       I = 0 
       DO 10 WHILE(I.LT.3) 
-      I = I + 1 
-   10 CONTINUE 
+         I = I + 1 
+   10 END DO 
       IF (L) GOTO 20 
       CALL SUB (S) 
    20 CF = C1 

@@ -102,11 +102,17 @@ TEST_P(CorpusConversion, KeepsItsMeaning) {
   const auto& [file, setIndex] = GetParam();
   const OptionSet& set = optionSets()[setIndex];
   const std::string input = std::string(QUORIN_CORPUS_DIR) + "/" + file;
+  ConversionOptions options = set.options;
+  // Files written for 132 columns say so in their names.
+  if (file.ends_with("_132col.f")) options.lineLength = 132;
 
-  FileConversion conversion = convertFileToEntry(input, path("out"), set.options);
+  FileConversion conversion = convertFileToEntry(input, path("out"), options);
   ASSERT_EQ(conversion.status, kConverted) << conversion.problem << conversion.logEntry;
 
-  Verification result = verifyConversion({input, conversion.outputPath, "gfortran", set.options, {}});
+  // The corpus's include file is valid in both forms, so the conversion
+  // includes it as it stands.
+  Verification result = verifyConversion(
+      {input, conversion.outputPath, "gfortran", options, {}, {}, {QUORIN_CORPUS_DIR}});
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
   if (const KnownFailure* known = knownFailure(file, set.name)) {
     if (result.verdict != Verdict::Verified) {

@@ -37,7 +37,7 @@ class OracleVerdict : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(OracleVerdict, JudgesHandMadeConversion) {
   const OracleCase& c = GetParam();
-  VerificationRequest request{fixture(c.original), fixture(c.converted), "gfortran", {}, c.defines};
+  VerificationRequest request{fixture(c.original), fixture(c.converted), "gfortran", {}, c.defines, {}, {}};
   request.options.interfaceOnly = c.interfaceOnly;
   Verification result = verifyConversion(request);
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;

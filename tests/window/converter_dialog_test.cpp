@@ -29,12 +29,13 @@ using test_support::ScriptedBoxes;
 namespace {
 
 const QByteArray kGoodSource = "C     SUM OF TWO\n      X=1\n      Y=X+2\n      END\n";
-const QByteArray kIllegalSource = "D     X=1\n      END\n";
+const QByteArray kIllegalSource = "X     X=1\n      END\n";
 // The engine's reason for an illegal line, as the command prints it too.
 // The reason a failure box adds for an illegal line; where no output existed,
 // the partial one is kept at `output`.
 QString illegalReason(const QString& output) {
-  return QStringLiteral("\nillegal FORTRAN 77 line; conversion stopped there (see the log); "
+  return QStringLiteral("\nline 1: illegal FORTRAN 77 line (character \"X\" in column 1); "
+                        "conversion stopped there (see the log); "
                         "the partial output is in ") + output;
 }
 
@@ -502,13 +503,14 @@ void ConverterDialogTest::eachRunLetsItsLogGo() {
   const QString logPath = out + QStringLiteral("/$_ERROR_$.log");
   dialog_->OnStart();
   QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
-  // Once the run is over the log can go, and the next run into the same
-  // folder starts it afresh rather than writing on into a removed file.
+  // Once the run is over the log can go; the next run into the same folder
+  // makes it anew rather than writing on into a removed file, and the run
+  // after that writes on after its entries, as one open log would.
   QVERIFY(QFile::remove(logPath));
   dialog_->OnStart();
   QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
   dialog_->OnStart();
-  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 4);
 }
 
 void ConverterDialogTest::missingDestinationIsCreatedOnlyWhenTheUserSaysYes() {

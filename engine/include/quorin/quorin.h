@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorin {
 
@@ -27,14 +28,20 @@ enum class RelationalStyle : std::int32_t {
   Symbols,  ///< == /= < <= > >=
 };
 
-/// The values handed in with every file. The first four are the classic
-/// conversion's; the modern style (the last three) is off by default, and
-/// then every output byte is the classic one.
+/// The four values handed in with every file, the layout options of source
+/// and include files, and the modern style, which is off by default: then
+/// every output byte is the classic one.
 struct ConversionOptions {
   std::int32_t indentDepth = 3;    ///< columns per nesting level (limited to 0..10)
   std::int32_t maxNestLevel = 10;  ///< deepest level still indented further
   bool blankSeparation = true;     ///< separate keywords and operators by blanks
   bool interfaceOnly = false;      ///< write interface blocks only (forces blankSeparation)
+  std::int32_t lineLength = 72;    ///< column where statement text ends: 72, 80 or 132
+                                   ///< (limited to 72..132), as -ffixed-line-length-N
+  /// Write every line so that fixed and free form both read it (text in
+  /// columns 7-72, "&" in column 73 and in column 6 of every continuation
+  /// line), as an include file needs that is included from both forms.
+  bool intersectionLayout = false;
   KeywordCase keywordCase = KeywordCase::Upper;
   RelationalStyle relational = RelationalStyle::Letters;
   bool trimTrailingBlanks = false;  ///< no output line ends in blanks
@@ -48,6 +55,14 @@ struct ConversionOptions {
   }
 };
 
+/// An include file that a source names: by `INCLUDE 'name'` (or "name"), or
+/// by `#include "name"` or `#include <name>`.
+struct IncludeName {
+  std::string name;            ///< as written between the delimiters
+  bool angleBrackets = false;  ///< `#include <name>`: not searched beside the includer
+  bool operator==(const IncludeName&) const = default;
+};
+
 /// Result of one conversion.
 using ConversionStatus = std::int32_t;
 inline constexpr ConversionStatus kConverted = 0;        ///< syntax errors only in the log
@@ -55,11 +70,36 @@ inline constexpr ConversionStatus kInputNotOpened = -1;  ///< the input cannot b
 inline constexpr ConversionStatus kOutputNotOpened = -2; ///< output or log cannot be written
 inline constexpr ConversionStatus kIllegalLine = -3;     ///< an illegal line stopped the file
 
+/// Where an illegal line stopped a conversion (status kIllegalLine).
+struct IllegalLine {
+  std::int32_t lineNumber = 0;  ///< 1-based, counting every line read
+  std::int32_t column = 0;      ///< of the character to blame; 0 when none is
+  unsigned char character = 0;  ///< that character
+};
+
+/// The illegal line in plain words:
+/// "line 12: illegal FORTRAN 77 line (character 0x1A in column 1)"
+/// (printable characters are shown in quotes, others by their code).
+std::string describeIllegalLine(const IllegalLine& line);
+
+/// What a conversion found that the log entry does not say.
+struct ConversionNotes {
+  IllegalLine illegalLine;           ///< where it stopped, for kIllegalLine
+  std::int32_t linesPastColumn80 = 0;  ///< statement lines whose text past column 80 the
+                                       ///< line length 72 left out (0 with longer lines)
+};
+
+/// The note for `notes.linesPastColumn80`, empty when there is none:
+/// "text past column 72 ignored on N lines; see --line-length".
+std::string ignoredTextNote(const ConversionNotes& notes);
+
 /// The in-memory conversion of one source text.
 struct TextConversion {
   std::string output;   ///< the converted lines, each ending in LF
   std::string report;   ///< the log entry after its heading (run report or error lines)
   ConversionStatus status = kConverted;
+  ConversionNotes notes;
+  std::vector<IncludeName> includes;  ///< the files included, each once, in order met
 };
 
 /// Converts source text to text; touches no file. `source` may use LF or
@@ -72,6 +112,7 @@ struct StreamConversion {
   std::string report;  ///< the log entry after its heading, as for convertText
   int readError = 0;   ///< errno of a failed read (the input ended there); 0 if none
   int writeError = 0;  ///< errno of a failed write (nothing more was written); 0 if none
+  ConversionNotes notes;
 };
 
 /// Converts the source read from `input` and writes the output to `output`
@@ -90,6 +131,8 @@ struct FileConversion {
   std::string logEntry;    ///< heading plus report or error lines, ready to append
   std::string problem;     ///< plain-words reason when status is not kConverted;
                            ///< it does not repeat the input path
+  ConversionNotes notes;
+  std::vector<IncludeName> includes;  ///< the files included, each once, in order met
 };
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
@@ -117,6 +160,12 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
                                   const ConversionOptions& options,
                                   std::string_view extension = {});
 
+/// Converts one include file into `outputPath`, chosen by the caller, with
+/// what convertFileToEntry does otherwise; the log entry says that the file
+/// is an include file.
+FileConversion convertIncludeFileToEntry(std::string_view inputPath, std::string_view outputPath,
+                                         const ConversionOptions& options);
+
 /// The ErrorLog: kept open while entries go to the same path, started afresh
 /// when the path changes. Flushed after every entry.
 class ErrorLog {
@@ -129,12 +178,20 @@ class ErrorLog {
   /// Makes `path` the open log (keeping it when already open). False, with
   /// `problem` set, when it cannot be opened.
   bool use(std::string_view path, std::string* problem);
+  /// As use, but a log not open is appended to, not started afresh: for a
+  /// log that earlier entries of the same run went to.
+  bool resume(std::string_view path, std::string* problem);
   /// Appends text to the open log and flushes it. False when that fails.
   bool append(std::string_view text, std::string* problem);
   const std::string& path() const;
+  /// Lets the file go between batches: it is closed, so that it can be read,
+  /// moved or removed meanwhile, yet the next `use` of the same path writes on
+  /// after its entries, as if it had stayed open (made anew when removed).
+  void release();
   void close();
 
  private:
+  bool open(std::string_view path, bool append, std::string* problem);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,15 @@
+C     DEBUG LINES: D OR d IN COLUMN 1 MAKES A COMMENT UNLESS THE
+C     COMPILER IS ASKED TO COMPILE THEM.
+D     PRINT *, 'DEBUG BEFORE THE FIRST STATEMENT'
+      SUBROUTINE SCALE(A, N, F)
+      INTEGER N, I
+      REAL A(N), F
+d     PRINT *, 'SCALE CALLED WITH', N
+      DO 10 I = 1, N
+D        PRINT *, I, A(I)
+         A(I) = A(I) *
+D    &   2.0 *
+     &      F
+   10 CONTINUE
+D     IF (N .GT. 0) PRINT *, A(1)
+      END

@@ -1,0 +1,6 @@
+C     A FILE FROM A DOS SYSTEM: CR LF LINE ENDS AND CTRL-Z AT ITS END
+      SUBROUTINE DOSEND(X, Y)
+      REAL X, Y
+      Y = X * 2.
+      END
+

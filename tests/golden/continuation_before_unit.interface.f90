@@ -1,0 +1,5 @@
+      INTERFACE
+      SUBROUTINE T (B) 
+      REAL B 
+      END SUBROUTINE T                              
+      END INTERFACE

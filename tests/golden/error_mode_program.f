@@ -1,0 +1,4 @@
+      PROGRAM P
+      X = 1 +
+   10&2
+      END

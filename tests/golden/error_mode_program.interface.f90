@@ -1,0 +1,2 @@
+      INTERFACE
+      END INTERFACE

@@ -1,0 +1,4 @@
+      SUBROUTINE S(A)
+      X = 1 +
+   10&2
+      END
