@@ -9,6 +9,7 @@
 // are left alone, since their edit descriptors are no expressions.
 #include "modern_style.h"
 
+#include <algorithm>
 #include <array>
 
 #include "character_constants.h"
@@ -68,6 +69,18 @@ FoundOperator operatorAt(const StatementText& text, int length, int dot) {
   return {};
 }
 
+// The last position of a Hollerith constant that begins right after
+// `position` (blanks before its count allowed); 0 when none does.
+int hollerithAfter(const StatementText& text, int length, int position) {
+  int p = position + 1;
+  while (p <= length && text[p] == ' ') ++p;
+  int count = 0;
+  const int digits = p;
+  for (; p <= length && isDigit(text[p]) && count < 100000; ++p) count = count * 10 + (text[p] - '0');
+  if (p == digits || count == 0 || p > length || (text[p] != 'H' && text[p] != 'h')) return 0;
+  return std::min(length, p + count);
+}
+
 bool isNameText(std::string_view text) {
   if (text.empty() || !isUpperCaseLetter(text.front())) return false;
   for (const char c : text)
@@ -106,6 +119,11 @@ int rewriteLetterOperators(StatementText& text, int length, OperatorStyle style)
       }
     }
     p = found.closingDot;
+    // A Hollerith constant may follow a relation (`C.EQ.1H*`), where the
+    // constant scan does not look for one: its text is copied as it stands.
+    const int hollerith = hollerithAfter(text, length, p);
+    for (int q = p + 1; q <= hollerith; ++q) text[++kept] = text[q];
+    p = std::max(p, hollerith);
   }
   text.blank(kept + 1, length);
   return kept;
@@ -165,6 +183,13 @@ void lowerKnownStatementHead(StatementText& text, int length) {
     letters = interfaceRest(9);
   } else if (words.starts_with("ENDINTERFACE")) {
     letters = interfaceRest(12);
+  } else if (words.starts_with("END")) {
+    // The END of an interface body, in any of its forms.
+    const std::string_view rest = words.substr(3);
+    letters = rest.empty() ? 3 : 0;
+    for (const std::string_view kind : {"SUBROUTINE", "FUNCTION", "PROGRAM", "BLOCKDATA"})
+      if (rest.starts_with(kind) && (rest.size() == kind.size() || isNameText(rest.substr(kind.size()))))
+        letters = 3 + kind.size();
   }
   lowerFirst(letters);
 }

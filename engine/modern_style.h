@@ -32,8 +32,8 @@ void lowerClosingThen(StatementText& text, int length);
 
 /// For a statement that goes on as written: puts in lower case the words of
 /// the Fortran 90 statement heads the conversion knows (END DO, ENDDO,
-/// INCLUDE, INTERFACE, ABSTRACT INTERFACE, END INTERFACE, and the DO WHILE
-/// that opens an unlabelled loop), keeping every blank; other statements
+/// INCLUDE, INTERFACE, ABSTRACT INTERFACE, END INTERFACE, and the END
+/// statements of interface bodies), keeping every blank; other statements
 /// are left alone.
 void lowerKnownStatementHead(StatementText& text, int length);
 
