@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     if (argc < 4) return usage();
     return writeSingle(argv[2], std::atoll(argv[3]), argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1);
   }
+  // Any other option (--help among them) is no folder to fill.
+  if (first.starts_with('-')) return usage();
   const long long files = argc > 2 ? std::atoll(argv[2]) : 2000;
   const long long lines = argc > 3 ? std::atoll(argv[3]) : 800000;
   const std::uint64_t seed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;

@@ -145,8 +145,12 @@ void checkOutputLines(std::string_view output, const std::unordered_set<std::str
 void checkIntersectionLayout(std::string_view output, const std::unordered_set<std::string>& verbatim) {
   bool continues = false;
   forEachLine(output, [&](std::string_view line) {
-    // Directives and the lines that continue them are the preprocessor's.
+    // Directives and the lines that continue them are the preprocessor's;
+    // comment and blank lines may stand between continued lines in both
+    // forms.
     if (line.starts_with('#') || verbatim.count(std::string(line)) > 0) return;
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text == std::string_view::npos || line[text] == '!') return;
     if (continues) require(line.starts_with("     &"), "continuation line without \"&\" in column 6", line);
     continues = line.size() == 73 && line[72] == '&';
     // Before column 6 only a label, or the "!" of a comment line.

@@ -3,7 +3,10 @@
 // compiles from the output with the converted include files and means what
 // its original means, and the fixed-form originals still compile with the
 // converted include files. system/ holds a header that only the compiler
-// finds, as it finds the headers of a library installed with it.
+// finds, as it finds the headers of a library installed with it. physics/
+// is in the style of the CERN library: .F files that #include a settings
+// header and the .inc files of physics/inc (one of them found through -I
+// only), with conditionals that each macro set below takes the other way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +28,16 @@ using test_support::readFile;
 const fs::path kCodebase = fs::path(QUORIN_CORPUS_DIR) / "codebase";
 const fs::path kSource = kCodebase / "src";
 const fs::path kSystem = kCodebase / "system";
+const fs::path kPhysicsIncludes = kSource / "physics" / "inc";
+
+/// Between them these take every branch of the conditionals in physics/.
+const std::vector<std::vector<std::string>> kMacroSets = {{}, {"QP_DOUBLE", "QP_NOFIELD"}};
+
+std::string macroText(const std::vector<std::string>& macros) {
+  std::string text;
+  for (const std::string& macro : macros) text += " -D " + macro;
+  return macros.empty() ? " without macros" : text;
+}
 
 bool isSourceFile(const fs::path& path) {
   const std::string suffix = path.extension().generic_string();
@@ -58,7 +71,8 @@ class Codebase : public test_support::ScratchFolder {
 TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
   const auto sources = filesBelow(kSource);
   int status = 0;
-  const std::string messages = quorin({"-q", "-r", "-d", path("out"), kSource.generic_string()}, status);
+  const std::string messages = quorin(
+      {"-q", "-r", "-d", path("out"), "-I", kPhysicsIncludes.generic_string(), kSource.generic_string()}, status);
   ASSERT_EQ(status, 0) << messages;
   EXPECT_EQ(filesBelow(kSource), sources) << "the sources are untouched";
 
@@ -78,8 +92,12 @@ TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
               1u)
         << name << "\n" << log;
   }
-  EXPECT_GE(includeFiles, 2u);
+  EXPECT_GE(includeFiles, 5u);
   EXPECT_NE(logs["structural"].find("**** Include file mpif.h is not found"), std::string::npos);
+  for (const auto& [name, text] : filesBelow(root_ / "out"))
+    EXPECT_EQ(text.find('\x1A'), std::string::npos) << name << " keeps the DOS end mark";
+
+  const std::string convertedIncludes = path("out/physics/inc");
 
   for (const auto& [name, text] : sources) {
     const fs::path file(name);
@@ -87,35 +105,51 @@ TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
     const std::string original = (kSource / file).generic_string();
     const std::string converted = outputPathFor(original, path("out/" + file.parent_path().generic_string()), false);
     const std::string convertedFolder = path("out/" + file.parent_path().generic_string());
-    // The original with its own include files against the conversion with
-    // the converted ones.
-    const Verification meaning = verifyConversion(
-        {original, converted, "gfortran", {}, {}, {kSystem.generic_string()}, {kSystem.generic_string()}});
-    if (meaning.verdict == Verdict::CompilerMissing) GTEST_SKIP() << meaning.detail;
-    EXPECT_STREQ(verdictText(meaning.verdict), "verified") << name << ": " << meaning.detail;
-
-    // The original, alone in a folder, with the converted include files.
+    if (file.extension() == ".F") {
+      EXPECT_EQ(fs::path(converted).filename(), file.stem().generic_string() + ".F90")
+          << "a .F output is preprocessed as its input is";
+    }
     const fs::path lone = root_ / "lone" / file;
     fs::create_directories(lone.parent_path());
     fs::copy_file(original, lone);
-    const Verification mixed = verifyConversion(
-        {lone.generic_string(), converted, "gfortran", {}, {}, {convertedFolder, kSystem.generic_string()}, {kSystem.generic_string()}});
-    EXPECT_STREQ(verdictText(mixed.verdict), "verified") << name << ": " << mixed.detail;
+    for (const std::vector<std::string>& macros : kMacroSets) {
+      // The original with its own include files against the conversion with
+      // the converted ones.
+      const Verification meaning =
+          verifyConversion({original, converted, "gfortran", {}, macros,
+                            {kSystem.generic_string(), kPhysicsIncludes.generic_string()},
+                            {kSystem.generic_string(), convertedIncludes}});
+      if (meaning.verdict == Verdict::CompilerMissing) GTEST_SKIP() << meaning.detail;
+      EXPECT_STREQ(verdictText(meaning.verdict), "verified") << name << macroText(macros) << ": " << meaning.detail;
+
+      // The original, alone in a folder, with the converted include files.
+      const Verification mixed =
+          verifyConversion({lone.generic_string(), converted, "gfortran", {}, macros,
+                            {convertedFolder, convertedIncludes, kSystem.generic_string()},
+                            {kSystem.generic_string(), convertedIncludes}});
+      EXPECT_STREQ(verdictText(mixed.verdict), "verified") << name << macroText(macros) << ": " << mixed.detail;
+    }
   }
 }
 
-// The user's way: --verify with -I says "verified" for every file.
+// The user's way: --verify with -I, and with -D for each macro set, says
+// "verified" for every file.
 TEST_F(Codebase, VerifyWithIncludeFoldersVerifiesEveryFile) {
-  int status = 0;
-  const std::string messages =
-      quorin({"-q", "--verify", "-r", "-d", path("out"), "-I", kSystem.generic_string(), kSource.generic_string()}, status);
   std::size_t sourceFiles = 0;
   for (const auto& [name, text] : filesBelow(kSource)) sourceFiles += isSourceFile(name) ? 1 : 0;
-  if (status == 3 && messages.find("gfortran") != std::string::npos &&
-      messages.find("verified") == std::string::npos)
-    GTEST_SKIP() << messages;
-  EXPECT_EQ(status, 0) << messages;
-  EXPECT_EQ(occurrences(messages, ": verified\n"), sourceFiles) << messages;
+  for (const std::vector<std::string>& macros : kMacroSets) {
+    std::vector<std::string> arguments{"-q", "--verify", "-r", "-d", path("out"),
+                                       "-I", kSystem.generic_string(), "-I", kPhysicsIncludes.generic_string()};
+    for (const std::string& macro : macros) arguments.insert(arguments.end(), {"-D", macro});
+    arguments.push_back(kSource.generic_string());
+    int status = 0;
+    const std::string messages = quorin(arguments, status);
+    if (status == 3 && messages.find("gfortran") != std::string::npos &&
+        messages.find("verified") == std::string::npos)
+      GTEST_SKIP() << messages;
+    EXPECT_EQ(status, 0) << macroText(macros) << "\n" << messages;
+    EXPECT_EQ(occurrences(messages, ": verified\n"), sourceFiles) << macroText(macros) << "\n" << messages;
+  }
 }
 
 }  // namespace

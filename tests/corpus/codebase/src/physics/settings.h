@@ -1,0 +1,3 @@
+#define QP_VERSION 3
+#define QP_MAXSTEP \
+        1000
