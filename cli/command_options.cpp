@@ -88,8 +88,17 @@ struct NumberTexts {
   std::string lineLength = "72";
 };
 
+// The style options as given; --modern stands for the three, and an option
+// given by name wins over it.
+struct StyleTexts {
+  std::string keywordCase;
+  std::string relational;
+  bool trim = false;
+  bool modern = false;
+};
+
 void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& numbers,
-                     bool& noBlankSeparation) {
+                     StyleTexts& style, bool& noBlankSeparation) {
   app.footer(kFooter);
   app.get_formatter()->column_width(26);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -107,6 +116,21 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
                "and operators separated by blanks)");
   app.add_flag("--interface-only", options.conversion.interfaceOnly,
                "Write only INTERFACE blocks, into .fi files (default off)");
+  app.add_option("--keyword-case", style.keywordCase,
+                 "Write the keywords the conversion recognises or\n"
+                 "writes (IF, THEN, END DO, REAL, .AND.) in upper or\n"
+                 "lower case (default upper)")
+      ->type_name("upper|lower");
+  app.add_option("--relational", style.relational,
+                 "Write .EQ. .NE. .LT. .LE. .GT. .GE. as letters, or as\n"
+                 "the symbols == /= < <= > >= (default letters)")
+      ->type_name("letters|symbols");
+  app.add_flag("--trim", style.trim,
+               "End no output line in blanks (default: comment lines\n"
+               "and statements padded as the classic layout pads them)");
+  app.add_flag("--modern", style.modern,
+               "Modern style: --keyword-case lower --relational\n"
+               "symbols --trim");
   app.add_option("--line-length", numbers.lineLength,
                  "Column where statement text ends in FILE: 72, 80 or\n"
                  "132, as -ffixed-line-length-N (default 72)")
@@ -155,6 +179,23 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
+}
+
+// Puts the style options into the conversion's; the reason when a value is
+// none of the words an option takes.
+std::optional<std::string> applyStyle(const StyleTexts& style, ConversionOptions& conversion) {
+  if (style.modern) conversion.setModernStyle();
+  if (style.keywordCase == "lower" || style.keywordCase == "upper")
+    conversion.keywordCase = style.keywordCase == "lower" ? KeywordCase::Lower : KeywordCase::Upper;
+  else if (!style.keywordCase.empty())
+    return "--keyword-case: \"" + style.keywordCase + "\" is not upper or lower";
+  if (style.relational == "symbols" || style.relational == "letters")
+    conversion.relational =
+        style.relational == "symbols" ? RelationalStyle::Symbols : RelationalStyle::Letters;
+  else if (!style.relational.empty())
+    return "--relational: \"" + style.relational + "\" is not letters or symbols";
+  conversion.trimTrailingBlanks = conversion.trimTrailingBlanks || style.trim;
+  return std::nullopt;
 }
 
 // Checks what CLI11 cannot and fills in what follows from it; the reason
@@ -220,8 +261,9 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
   NumberTexts numbers;
   numbers.jobs = std::to_string(defaultJobs());
   bool noBlankSeparation = false;
+  StyleTexts style;
   CLI::App app{"quorin converts fixed-form FORTRAN 77 source into free-form Fortran 90.", "quorin"};
-  describeOptions(app, options, numbers, noBlankSeparation);
+  describeOptions(app, options, numbers, style, noBlankSeparation);
 
   try {
     app.parse(argc, argv);
@@ -237,7 +279,9 @@ ParsedCommandLine parseCommandLine(int argc, char** argv, bool stdinIsTerminal) 
   }
 
   options.conversion.blankSeparation = !noBlankSeparation;
-  if (const auto reason = completeOptions(options, numbers, app.count("--suffix") > 0, stdinIsTerminal)) {
+  std::optional<std::string> reason = applyStyle(style, options.conversion);
+  if (!reason) reason = completeOptions(options, numbers, app.count("--suffix") > 0, stdinIsTerminal);
+  if (reason) {
     printUsageError(*reason);
     return {std::nullopt, ExitCode::UsageError};
   }

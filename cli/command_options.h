@@ -13,7 +13,8 @@ namespace quorin::cli {
 
 struct CommandOptions {
   ConversionOptions conversion;    ///< --indent, --max-level, --no-blank-separation,
-                                   ///< --interface-only, --line-length
+                                   ///< --interface-only, --line-length, --keyword-case,
+                                   ///< --relational, --trim, --modern
   std::string destination;         ///< -d DIR; empty: outputs beside their inputs
   std::vector<std::string> files;  ///< FILE... as given ("-" is standard input)
   bool recursive = false;          ///< -r: descend into sub-folders of folder arguments

@@ -10,6 +10,7 @@ constexpr bool isUpperCaseLetter(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool isLowerCaseLetter(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool isLetter(char c) { return isUpperCaseLetter(c) || isLowerCaseLetter(c); }
 constexpr char toUpperCase(char c) { return isLowerCaseLetter(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char toLowerCase(char c) { return isUpperCaseLetter(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 /// True when `text` spells `upper`, written in upper case, with its letters
 /// in any mixture of cases: FORTRAN reads keywords and names so.

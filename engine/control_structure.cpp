@@ -253,7 +253,7 @@ void Converter::controlBeforeWrite(ControlClass kind) {
       // The CONTINUE that ends a single loop becomes END DO; one shared by
       // several loops stays as it is.
       if (closed == 1 && statement.length == 10 && statement.text.holdsIgnoringCase(1, "CONTINUE  ")) {
-        statement.text.put(1, "END DO    ");
+        statement.text.put(1, options.lowerCaseKeywords ? "end do    " : "END DO    ");
         statement.length = 6;
       }
       break;

@@ -111,8 +111,12 @@ class Converter {
   [[nodiscard]] bool dispatchLine();
   /// reads: heldComments; writes: output, heldComments (emptied).
   void flushHeldComments();
-  /// writes: `line` to output, blank-padded to 72 columns.
+  /// writes: `line` to output, blank-padded to 72 columns (trimmed when
+  /// trailing blanks are to go).
   void writeCommentLine(std::string_view line);
+  /// reads: options; writes: `line` to output, without its trailing blanks
+  /// when they are to go.
+  void writeOutputLine(std::string_view line);
   /// reads: sourceLine; writes: the line unconverted to output.
   void writeFixedLayout();
   /// reads: statement; writes: its lines unconverted to output.
@@ -249,6 +253,14 @@ class Converter {
   /// reads: values; writes: unit.nesting, report.
   void controlAfterWrite();
 
+  // ==== Modern style (modern_style.cpp) ===================================
+  /// reads: statement, values, options, `controlClass`; writes: statement
+  /// (relational symbols, letter operators and THEN in their case).
+  void applyModernStyle(ControlClass controlClass);
+  /// reads: options; writes: statement positions from..to in lower case
+  /// when keywords are asked for in lower case.
+  void putInKeywordCase(int from, int to);
+
   // ==== Output formatting (output_layout.cpp) =============================
   /// reads: statement, values, unit.nesting, options; writes: output,
   /// heldComments (flushed).
@@ -267,6 +279,12 @@ class Converter {
   /// the positions left at the end become blanks.
   void removeCharacters(int position, int count);
 };
+
+/// The text of an output line that another line continues, for an output
+/// whose lines end in no blank: all of `text` when it ends inside a constant
+/// (the blanks there belong to the constant), else `text` with its trailing
+/// blanks cut to one, which keeps apart what they separated. The "&" follows.
+std::string_view continuedText(std::string_view text, bool insideConstant);
 
 /// Formats `value` right-aligned in `width` columns; asterisks when too wide.
 std::string rightAligned(long long value, int width);

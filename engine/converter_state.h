@@ -58,6 +58,9 @@ struct OptionsInEffect {
   int indentDepth = 3;      // 0..10
   int maxIndentLevel = 10;  // 0..36
   int lineLength = kLineColumns;  // where statement text ends: 72..132
+  bool lowerCaseKeywords = false;   // recognised and written keywords in lower case
+  bool relationalSymbols = false;   // .EQ. and its kin written as == and its kin
+  bool trimTrailingBlanks = false;  // no output line ends in blanks
 
   /// Text columns of a source line: 7 to the line length.
   int textColumns() const { return lineLength - 6; }

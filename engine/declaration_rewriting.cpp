@@ -110,14 +110,52 @@ void separateDoWhile(Converter& c) {
   int w = findWhile("WHILE");
   if (w == 0) w = findWhile("while");
   if (w == 0) w = findWhile({});  // written in a mixture of cases
-  if (w <= 1 || !isDigit(text[w - 1])) return;
+  if (w <= 1) return;
+  if (!isDigit(text[w - 1])) {
+    // WHILE right after DO, its label or the comma after the label is the
+    // keyword of a DO WHILE (`DO WHILE (X)`, `DO 30, WHILE (X)`).
+    bool opensLoop = true;
+    for (int p = 3; p < w && opensLoop; ++p)
+      opensLoop = text[p] == ' ' || text[p] == ',' || isDigit(text[p]);
+    if (opensLoop) c.putInKeywordCase(w, w + 4);
+    return;
+  }
   if (text[w + 5] == ' ') {
     // The blank before the condition makes room: the word moves right.
     text.put(w, " WHILE");
+    c.putInKeywordCase(w + 1, w + 5);
   } else if (c.insertCharacters(w, " ")) {
     text.put(w + 1, "WHILE");
+    c.putInKeywordCase(w + 1, w + 5);
   } else {
     c.diagnostics().statementTooLong();
+  }
+}
+
+// The type words of an IMPLICIT statement (`IMPLICIT REAL (A - H),
+// LOGICAL (L)`, `IMPLICIT NONE`) in the keywords' case: the word that
+// begins the statement's text and each that follows a comma outside
+// parentheses. The letters inside the parentheses are no keywords.
+void putImplicitTypesInKeywordCase(Converter& c) {
+  const StatementText& text = c.statement.text;
+  const int length = c.statement.length;
+  int depth = 0;
+  bool itemStarts = true;
+  for (int p = 9; p <= length; ++p) {
+    const char ch = text[p];
+    if (ch == ' ') continue;
+    if (itemStarts && depth == 0 && isLetter(ch)) {
+      int end = p;
+      while (end < length && isLetter(text[end + 1])) ++end;
+      c.putInKeywordCase(p, end);
+      p = end;
+      itemStarts = false;
+      continue;
+    }
+    itemStarts = false;
+    if (ch == '(') ++depth;
+    if (ch == ')') --depth;
+    if (ch == ',' && depth == 0) itemStarts = true;
   }
 }
 
@@ -254,6 +292,7 @@ RuleOutcome rewriteTypeLength(Converter& c) {
     // The two letters of TO become " TO ".
     c.insertCharacters(p, "  ");
     text.put(p, " TO ");
+    c.putInKeywordCase(p + 1, p + 2);
     return RuleOutcome::Done;
   }
   c.insertCharacters(p, " ");
@@ -305,7 +344,19 @@ void separateLogicalIfStatement(Converter& c) {
       number = k;
   }
   c.values.keywordNumber = number;
-  if (number == kNoKeyword) return;
+  if (number == kNoKeyword) {
+    // The statements that follow a condition without a blank added after
+    // their keyword still have it in the keywords' case.
+    for (const std::string_view keyword : {"WRITE", "CONTINUE", "OPEN", "CLOSE", "INQUIRE"}) {
+      const int end = s + static_cast<int>(keyword.size());
+      if (text.holdsIgnoringCase(s + 1, keyword) && !isLetter(text[end + 1]) && !isDigit(text[end + 1])) {
+        c.putInKeywordCase(s + 1, end);
+        break;
+      }
+    }
+    return;
+  }
+  c.putInKeywordCase(s + 1, s + keywordRow(number).length);
   c.values.keywordEnd = s + keywordRow(number).length + 1;
   if (length >= c.options.statementCapacity() - 2) {
     c.diagnostics().statementTooLong();
@@ -321,6 +372,7 @@ void separateLogicalIfStatement(Converter& c) {
   }
   c.insertCharacters(to, "  ");
   text.put(to, " TO ");
+  c.putInKeywordCase(to + 1, to + 2);
 }
 
 // The position of the `)` that closes the `(` at `open`; 0 when none does.
@@ -444,6 +496,7 @@ void Converter::rewriteByKeyword() {
       return;
     case kImplicit:
       rewriteImplicitLengths(*this);
+      if (options.lowerCaseKeywords) putImplicitTypesInKeywordCase(*this);
       return;
     case kIf:
       separateLogicalIfStatement(*this);

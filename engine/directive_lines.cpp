@@ -259,7 +259,7 @@ void Converter::writeWaitingLine(const WaitingLine& line) {
   // An interface block takes no file's text: an included file would bring
   // statements of the unit's body into it.
   if (options.interfaceOnly && line.kind == DirectiveKind::Include) return;
-  files.output->writeLine(line.text);
+  writeOutputLine(line.text);
 }
 
 void Converter::followConditional(const WaitingLine& line) {
@@ -358,6 +358,7 @@ void Converter::writeLinesWithBreaks(bool withStatement) {
 
   nextBreak = 0;
   std::array<char, kLineColumns + 1> line;
+  ConstantScanner constants;  // where each piece ends, for trimming
   for (int number = 1; number <= lines; ++number) {
     const int from = (number - 1) * width + 1;
     const int used = std::min(width, statement.length - from + 1);
@@ -371,7 +372,19 @@ void Converter::writeLinesWithBreaks(bool withStatement) {
       std::copy_n(&statement.text[from + piece], length, line.data() + 6);
       std::size_t end = 6 + static_cast<std::size_t>(length);
       const bool lastPiece = piece + length >= used;
-      if (!lastPiece || continued[static_cast<std::size_t>(number - 1)]) line[end++] = '&';
+      const bool goesOn = !lastPiece || continued[static_cast<std::size_t>(number - 1)];
+      if (options.trimTrailingBlanks) {
+        // Without trailing blanks, but for those of a constant that goes on.
+        for (int p = 0; p < length; ++p) constants.step(statement.text[from + piece + p]);
+        const std::string_view text(line.data() + 6, static_cast<std::size_t>(length));
+        if (goesOn) {
+          end = 6 + continuedText(text, constants.insideConstant()).size();
+        } else if (!constants.insideConstant()) {
+          const std::size_t last = text.find_last_not_of(' ');
+          end = 6 + (last == std::string_view::npos ? 0 : last + 1);
+        }
+      }
+      if (goesOn) line[end++] = '&';
       files.output->writeLine({line.data(), end});
     }
     for (; nextBreak < directives.breaks.size() && directives.breaks[nextBreak].afterLine == number;

@@ -306,6 +306,9 @@ bool Converter::recogniseLeadingKeyword(bool loopComma) {
   values.keywordNumber = match.number;
   normaliseKeyword(keywordRow(match.number), match.upperCase);
   followKeyword(match.number);
+  // The rewriting reads the keyword in upper case; only now may it take
+  // the case the options ask for.
+  putInKeywordCase(1, keywordRow(match.number).length);
   return true;
 }
 
@@ -331,6 +334,7 @@ void Converter::putPrefixesBack(const HeaderPrefixes& prefixes) {
     words[used++] = ' ';
   }
   if (insertCharacters(1, {words.data(), used})) {
+    putInKeywordCase(1, static_cast<int>(used));
     values.keywordEnd += static_cast<int>(used);
     statement.blanksNormalised = true;
   } else {
@@ -386,9 +390,20 @@ void Converter::followKeyword(int number) {
   if (row.rewritten && !(number == kIf && values.ifAssignmentMark)) rewriteByKeyword();
 
   // A type statement that turned out to be a typed FUNCTION header.
-  if (number != kFunction && values.keywordNumber == kFunction && options.interfaceOnly) {
-    values.dropStatement = false;
-    collectInterfaceNames();
+  if (number != kFunction && values.keywordNumber == kFunction) {
+    if (options.interfaceOnly) {
+      values.dropStatement = false;
+      collectInterfaceNames();
+    }
+    // The names are collected after FUNCTION in upper case; only now may
+    // it take the case the options ask for.
+    if (options.lowerCaseKeywords) {
+      const std::size_t function = statement.text.view(1, statement.length).find("FUNCTION");
+      if (function != std::string_view::npos) {
+        const int at = static_cast<int>(function) + 1;
+        putInKeywordCase(at, at + 7);
+      }
+    }
   }
 }
 
@@ -416,6 +431,7 @@ bool Converter::recogniseDoubleComplex() {
   if (statement.length <= n || statement.length + 2 > options.statementCapacity()) return false;
   if (!statement.text.holdsIgnoringCase(1, kUpper)) return false;
   statement.text.put(1, kUpper);
+  putInKeywordCase(1, n);
   if (statement.text[n + 1] != ' ') insertCharacters(n + 1, " ");
   statement.blanksNormalised = true;
 
@@ -427,6 +443,7 @@ bool Converter::recogniseDoubleComplex() {
     return true;
   }
   statement.text.put(rest, "FUNCTION");
+  putInKeywordCase(rest, rest + 7);
   if (statement.text[rest + 8] != ' ') insertCharacters(rest + 8, " ");
   unit.header.fill();
   unit.header.put(1, "FUNCTION");

@@ -20,7 +20,7 @@ constexpr bool rowsAreConsistent() {
 }
 
 static_assert(rowsAreConsistent(), "KeywordTable rows must be numbered 1..42 in order");
-static_assert(keywordRow(kFunction).upper == "FUNCTION");
+static_assert(keywordRow(kFunction).upper == "FUNCTION" && keywordRow(kFormat).upper == "FORMAT");
 static_assert(keywordRow(kDo).upper == "DO" && keywordRow(kDoublePrecision).number < kDo,
               "DOUBLEPRECISION must be tried before DO");
 static_assert(keywordRow(14).upper == "ELSEIF" && keywordRow(15).upper == "ELSE",

@@ -38,6 +38,7 @@ inline constexpr int kCharacter = 5;
 inline constexpr int kComplex = 8;
 inline constexpr int kDoublePrecision = 12;
 inline constexpr int kDo = 13;
+inline constexpr int kFormat = 21;
 inline constexpr int kFunction = 22;
 inline constexpr int kIf = 24;
 inline constexpr int kImplicit = 25;

@@ -127,6 +127,9 @@ class IndentedLayout {
   /// Line n begins with the rest of a token that had to be cut at the end of
   /// line n-1, where no break point was found.
   bool continuesCutToken(int line) const { return continuesCutToken_[line]; }
+  /// The text-area column of the last character placed on line n: where
+  /// its text ends, the blank that closed its last run included.
+  int lineEnd(int line) const { return lineEnds_[line]; }
   /// Some token had to be cut between two lines.
   bool cutsToken() const {
     for (int line = 2; line <= kMaxOutputLines; ++line)
@@ -156,6 +159,7 @@ class IndentedLayout {
   // One entry more than there are lines: a cut on the last line marks the
   // line after it, which is never written.
   OneBased<bool, kMaxOutputLines + 1> continuesCutToken_{};
+  OneBased<int, kMaxOutputLines> lineEnds_{};
 };
 
 bool IndentedLayout::isBreakPoint(int m, int runStart) const {
@@ -231,6 +235,7 @@ bool IndentedLayout::place() {
     if (last > capacity_) return false;
     buffer_.copyFrom(output, text_, runStart, piece - runStart + 1);
     length_ = last;
+    lineEnds_[lineOf(last)] = textColumnOf(last);
     if (piece == length) return true;
 
     output = last + 1;
@@ -242,27 +247,51 @@ bool IndentedLayout::place() {
   }
 }
 
+/// Where the text of line n ends, for an output without trailing blanks: a
+/// line that another continues keeps its text up to its last character
+/// placed, or all 66 columns when it ends inside a character constant,
+/// whose blanks go on to the "&".
+std::string_view keptTextArea(const IndentedLayout& layout, int line, ConstantScanner& constants) {
+  const std::string_view area = layout.textArea(line);
+  const std::string_view placed = area.substr(0, static_cast<std::size_t>(layout.lineEnd(line)));
+  for (const char c : placed) constants.step(c);
+  return constants.insideConstant() ? area : placed;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);  // npos + 1 is 0
+}
+
 /// Writes the lines of a placed layout: the label and the first text area,
 /// then the continuation lines, marked with "&" in column 6 in interface
-/// blocks and for very long statements.
+/// blocks and for very long statements. `trim`: no line ends in blanks.
 void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int label,
-                        bool markAlways, int indentation) {
+                        bool markAlways, int indentation, bool trim) {
   const int length = layout.length();
   const bool markContinuations = markAlways || length > kMarkedContinuationLength;
+  const int lines = (length + kTextColumns - 1) / kTextColumns;
+  ConstantScanner constants;
   OutputLine first;
   first.appendLabelField(label);
   first.append(' ');
   const auto firstLength = static_cast<std::size_t>(std::min(length, kTextColumns));
-  first.append(layout.textArea(1).substr(0, firstLength));
+  if (trim && lines > 1)
+    first.append(keptTextArea(layout, 1, constants));
+  else
+    first.append(layout.textArea(1).substr(0, firstLength));
   first.append(length > kTextColumns ? '&' : ' ');
-  output.writeLine(first.view());
+  output.writeLine(trim ? withoutTrailingBlanks(first.view()) : first.view());
 
-  const int lines = (length + kTextColumns - 1) / kTextColumns;
   for (int n = 2; n <= lines; ++n) {
     OutputLine line;
     line.append("     ");
     line.append(markContinuations ? '&' : ' ');
-    line.append(layout.textArea(n));
+    if (trim && n < lines)
+      line.append(keptTextArea(layout, n, constants));
+    else if (trim)
+      line.append(withoutTrailingBlanks(layout.textArea(n)));
+    else
+      line.append(layout.textArea(n));
     if (n < lines) line.append('&');
     if (layout.continuesCutToken(n)) {
       // The "&" stands right before the continued text, in the last column
@@ -325,7 +354,8 @@ bool Converter::writeIndentedLayout() {
   // take in the indentation: the unindented layout cuts it at column 72.
   if (options.intersectionLayout && layout.cutsToken()) return false;
   writeIndentedLines(*files.output, layout, statement.label,
-                     options.interfaceOnly || options.intersectionLayout, indentation);
+                     options.interfaceOnly || options.intersectionLayout, indentation,
+                     options.trimTrailingBlanks);
   return true;
 }
 
@@ -341,20 +371,49 @@ void Converter::writeUnindentedLayout() {
              options.intersectionLayout) {
     first.append("      ");
   }
-  first.append(statement.text.view(1, std::min(length, kTextColumns)));
-  first.append(length > kTextColumns ? '&' : ' ');
-  files.output->writeLine(first.view());
-
   const int lines = (length + kTextColumns - 1) / kTextColumns;
+  // Without trailing blanks, a line that another continues ends where
+  // continuedText says; a FORMAT statement's lines stay whole, since the
+  // Hollerith texts of its edit descriptors are no constants to a scan.
+  const bool trim = options.trimTrailingBlanks;
+  ConstantScanner constants;
+  const auto continued = [&](std::string_view piece) {
+    if (!trim) return piece;
+    for (const char c : piece) constants.step(c);
+    return continuedText(piece, values.formatMark || constants.insideConstant());
+  };
+  // The last line loses its trailing blanks too, unless they belong to a
+  // constant the statement ends in (`4HP=Q ` ends in a blank of its own).
+  const auto writeLast = [&](std::string_view line, std::string_view piece) {
+    if (trim)
+      for (const char c : piece) constants.step(c);
+    if (trim && constants.insideConstant())
+      files.output->writeLine(line);
+    else
+      writeOutputLine(line);
+  };
+  const std::string_view firstPiece = statement.text.view(1, std::min(length, kTextColumns));
+  first.append(lines > 1 ? continued(firstPiece) : firstPiece);
+  first.append(length > kTextColumns ? '&' : ' ');
+  if (lines > 1)
+    files.output->writeLine(first.view());
+  else
+    writeLast(first.view(), firstPiece);
+
   for (int n = 2; n <= lines; ++n) {
     OutputLine line;
     line.append("     &");
     const int from = kTextColumns * (n - 1) + 1;
     const int used = std::min(kTextColumns, length - from + 1);
+    if (n < lines) {
+      line.append(continued(statement.text.view(from, used)));
+      line.append('&');
+      files.output->writeLine(line.view());
+      continue;
+    }
     line.append(statement.text.view(from, used));
     for (int i = used; i < kTextColumns; ++i) line.append(' ');
-    if (n < lines) line.append('&');
-    files.output->writeLine(line.view());
+    writeLast(line.view(), statement.text.view(from, used));
   }
 }
 

@@ -183,9 +183,17 @@ bool Converter::readSourceLine() {
   return true;
 }
 
+void Converter::writeOutputLine(std::string_view line) {
+  if (options.trimTrailingBlanks) {
+    const std::size_t last = line.find_last_not_of(' ');
+    line = last == std::string_view::npos ? std::string_view{} : line.substr(0, last + 1);
+  }
+  files.output->writeLine(line);
+}
+
 void Converter::writeCommentLine(std::string_view line) {
-  if (line.size() >= static_cast<std::size_t>(kLineColumns)) {
-    files.output->writeLine(line);
+  if (line.size() >= static_cast<std::size_t>(kLineColumns) || options.trimTrailingBlanks) {
+    writeOutputLine(line);
     return;
   }
   std::array<char, kLineColumns> padded;
@@ -241,7 +249,7 @@ std::string_view HeldComments::line(int number) const {
 
 void Converter::flushHeldComments() {
   for (int number = 1; number <= heldComments.count(); ++number)
-    files.output->writeLine(heldComments.line(number));
+    writeOutputLine(heldComments.line(number));
   heldComments.clear();
 }
 
@@ -365,7 +373,12 @@ void Converter::writeFixedLayout() {
   line[5] = sourceLine.continuationMark;
   const int width = options.textColumns();
   std::copy_n(&sourceLine.text[1], width, line.data() + 6);
-  files.output->writeLine({line.data(), static_cast<std::size_t>(6 + width)});
+  const std::string_view written(line.data(), static_cast<std::size_t>(6 + width));
+  // The blanks of a constant that goes on in the next line belong to it.
+  if (sourceLine.openConstant.insideConstant())
+    files.output->writeLine(written);
+  else
+    writeOutputLine(written);
 }
 
 void Converter::writeIntersectionLayout() {
@@ -379,6 +392,7 @@ void Converter::writeIntersectionLayout() {
   if (!writesErrorModeLines()) return;
   const int fields = (statement.length + kTextColumns - 1) / kTextColumns;
   std::array<char, kLineColumns + 1> line;
+  ConstantScanner constants;  // where each field ends, for trimming
   for (int field = 1; field <= fields; ++field) {
     line.fill(' ');
     if (field == 1) {
@@ -392,6 +406,18 @@ void Converter::writeIntersectionLayout() {
     const int used = std::min(kTextColumns, statement.length - from + 1);
     std::copy_n(&statement.text[from], used, line.data() + 6);
     std::size_t width = kLineColumns;
+    if (options.trimTrailingBlanks) {
+      for (int p = from; p < from + used; ++p) constants.step(statement.text[p]);
+      if (field == fields) {
+        // Blanks a constant ends in are its own (`4HP=Q `).
+        if (constants.insideConstant())
+          files.output->writeLine({line.data(), width});
+        else
+          writeOutputLine({line.data(), width});
+        continue;
+      }
+      width = 6 + continuedText({line.data() + 6, kTextColumns}, constants.insideConstant()).size();
+    }
     if (field < fields) line[width++] = '&';
     files.output->writeLine({line.data(), width});
   }

@@ -56,6 +56,9 @@ void Converter::applyOptions(const ConversionOptions& requested) {
   options.indentDepth = std::clamp(requested.indentDepth, 0, 10);
   options.maxIndentLevel =
       std::min(std::max(0, requested.maxNestLevel), 36 / std::max(options.indentDepth, 1));
+  options.lowerCaseKeywords = requested.keywordCase == KeywordCase::Lower;
+  options.relationalSymbols = requested.relational == RelationalStyle::Symbols;
+  options.trimTrailingBlanks = requested.trimTrailingBlanks;
   options.lineLength = std::clamp(requested.lineLength, kLineColumns, kMaxLineColumns);
 }
 
@@ -77,7 +80,8 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
   files.output = &output;
   files.log = &log;
   startSource();
-  if (options.interfaceOnly) files.output->writeLine("      INTERFACE");
+  if (options.interfaceOnly)
+    files.output->writeLine(options.lowerCaseKeywords ? "      interface" : "      INTERFACE");
 
   while (readSourceLine()) {
     ++report.linesRead;
@@ -167,9 +171,13 @@ void Converter::writeEndLine(int label) {
   std::array<char, 10 + kUnitHeaderLength> line;
   line.fill(' ');
   putLabelField(std::span(line).first<5>(), label);
-  std::string_view("END").copy(line.data() + 6, 3);
+  std::string_view(options.lowerCaseKeywords ? "end" : "END").copy(line.data() + 6, 3);
   std::copy_n(&unit.header[1], kUnitHeaderLength, line.data() + 10);
-  files.output->writeLine({line.data(), line.size()});
+  if (options.lowerCaseKeywords) {
+    // The unit's keyword; its name stays as written.
+    for (std::size_t i = 10; i < line.size() && line[i] != ' '; ++i) line[i] = toLowerCase(line[i]);
+  }
+  writeOutputLine({line.data(), line.size()});
 }
 
 void Converter::endProgramUnit() {
@@ -249,14 +257,16 @@ bool Converter::processStatement() {
   }
 
   // An unlabelled assignment can neither open nor end a block.
+  ControlClass control = ControlClass::Plain;
   if (!(options.blankSeparation && values.isAssignment && statement.label == 0)) {
-    const ControlClass control = classifyControl();
+    control = classifyControl();
     if (control == ControlClass::BadDoLabel) {
       writeIllegalLine(0);
       return false;
     }
     controlBeforeWrite(control);
   }
+  applyModernStyle(control);
   writeStatement();
   controlAfterWrite();
   return finish();
@@ -286,7 +296,8 @@ bool Converter::finishInput() {
   diagnostics().unitEnded();
   flushHeldComments();
   placeDeferredLines();
-  if (options.interfaceOnly) files.output->writeLine("      END INTERFACE");
+  if (options.interfaceOnly)
+    files.output->writeLine(options.lowerCaseKeywords ? "      end interface" : "      END INTERFACE");
   return true;
 }
 

@@ -46,6 +46,13 @@ void putLabelField(std::span<char, 5> field, int label) {
   for (int i = 0; i < count; ++i) field[static_cast<std::size_t>(4 - i)] = digits[static_cast<std::size_t>(i)];
 }
 
+std::string_view continuedText(std::string_view text, bool insideConstant) {
+  if (insideConstant) return text;
+  const std::size_t last = text.find_last_not_of(' ');
+  const std::size_t kept = last == std::string_view::npos ? 0 : last + 1;
+  return text.substr(0, std::min(text.size(), kept + 1));
+}
+
 std::string rightAligned(long long value, int width) {
   std::string digits = std::to_string(value);
   if (static_cast<int>(digits.size()) > width) return std::string(static_cast<std::size_t>(width), '*');

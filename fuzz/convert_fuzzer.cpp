@@ -6,8 +6,9 @@
 //
 // On every input it checks: the status is one a text conversion can give,
 // every output line fits the widths the layouts allow, the log entry has the
-// shape of its status, the converter's invariants hold while it runs, and a
-// converter used again gives the same output as a fresh one.
+// shape of its status, the converter's invariants hold while it runs, a
+// converter used again gives the same output as a fresh one, and the modern
+// style's options change only what each of them names.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "converter.h"
 #include "line_io.h"
@@ -227,6 +229,75 @@ class CheckingSink : public quorin::detail::LineSink {
 
 }  // namespace
 
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
+}
+
+std::vector<std::string_view> linesIn(std::string_view text) {
+  std::vector<std::string_view> lines;
+  forEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+  return lines;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The modern style against the classic output `classic` of the same
+// options: keywords in lower case change nothing but letter case; trimming
+// changes nothing but blanks at the end of a line (before the "&" of one
+// that goes on), or leaves the line whole where a constant keeps them; the
+// whole style keeps the status and the line widths.
+void checkModernStyle(std::string_view source, quorin::ConversionOptions options,
+                      const quorin::TextConversion& classic) {
+  quorin::ConversionOptions lower = options;
+  lower.keywordCase = quorin::KeywordCase::Lower;
+  const quorin::TextConversion lowered = quorin::convertText(source, lower);
+  require(lowered.status == classic.status, "lower-case keywords change the status");
+  require(sameIgnoringCase(lowered.output, classic.output), "lower-case keywords change more than case");
+
+  quorin::ConversionOptions trim = options;
+  trim.trimTrailingBlanks = true;
+  const quorin::TextConversion trimmed = quorin::convertText(source, trim);
+  require(trimmed.status == classic.status, "trimming changes the status");
+  const std::vector<std::string_view> before = linesIn(classic.output);
+  const std::vector<std::string_view> after = linesIn(trimmed.output);
+  require(before.size() == after.size(), "trimming changes the number of lines");
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const std::string_view line = after[i];
+    if (line == before[i] || line == withoutTrailingBlanks(before[i])) continue;
+    const bool continued = line.ends_with("&") && before[i].ends_with("&");
+    require(continued && withoutTrailingBlanks(line.substr(0, line.size() - 1)) ==
+                             withoutTrailingBlanks(before[i].substr(0, before[i].size() - 1)),
+            "trimming changes more than trailing blanks", line);
+    // One blank may stay before the "&" to keep two words apart; a piece of
+    // blanks only keeps one after the label field.
+    const std::string_view text = line.substr(std::min<std::size_t>(6, line.size() - 1), line.size() - 7);
+    require(!text.ends_with("  ") || withoutTrailingBlanks(text).empty(), "two blanks before a trimmed \"&\"",
+            line);
+  }
+
+  options.setModernStyle();
+  const quorin::TextConversion modern = quorin::convertText(source, options);
+  require(modern.status == classic.status, "the modern style changes the status");
+  // Lines wider than 73 columns are those the classic output has as wide
+  // (comments and directives keep all their text).
+  std::unordered_set<std::string_view> wide;
+  for (const std::string_view line : before)
+    if (line.size() > 73) {
+      wide.insert(line);
+      wide.insert(withoutTrailingBlanks(line));
+    }
+  for (const std::string_view line : linesIn(modern.output)) {
+    require(line.size() <= 73 || wide.count(line) > 0, "modern output line wider than 73 columns", line);
+    if (!line.empty() && line.front() == '!') require(!line.ends_with(" "), "comment line ends in a blank", line);
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quorin::ConversionOptions options;
   std::string_view source(reinterpret_cast<const char*>(data), size);
@@ -270,6 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(status == fresh.status, "a reused converter gives another status");
     require(output == fresh.output, "a reused converter gives another output");
     require(report == fresh.report, "a reused converter gives another report");
+    if (!options.intersectionLayout) checkModernStyle(source, options, fresh);
   }
   return 0;
 }

@@ -34,6 +34,15 @@ ConversionOptions with(int indent, int maxLevel, bool blankSeparation, bool inte
   return {indent, maxLevel, blankSeparation, interfaceOnly};
 }
 
+ConversionOptions styled(KeywordCase keywordCase, RelationalStyle relational, bool trim,
+                         bool interfaceOnly = false) {
+  ConversionOptions options = with(3, 10, true, interfaceOnly);
+  options.keywordCase = keywordCase;
+  options.relational = relational;
+  options.trimTrailingBlanks = trim;
+  return options;
+}
+
 void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 class OptionTest : public CommandTest, public ::testing::WithParamInterface<OptionCase> {};
@@ -73,6 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
                    with(3, 10, true, true), "nest.inc"},
         OptionCase{"LastValueWins", {"--indent", "2", "--indent", "4"}, with(4, 10, true, false),
                    "nest.f90"},
+        OptionCase{"KeywordCaseLower", {"--keyword-case", "lower"},
+                   styled(KeywordCase::Lower, RelationalStyle::Letters, false), "nest.f90"},
+        OptionCase{"KeywordCaseUpper", {"--keyword-case=upper"},
+                   styled(KeywordCase::Upper, RelationalStyle::Letters, false), "nest.f90"},
+        OptionCase{"RelationalSymbols", {"--relational", "symbols"},
+                   styled(KeywordCase::Upper, RelationalStyle::Symbols, false), "nest.f90"},
+        OptionCase{"Trim", {"--trim"}, styled(KeywordCase::Upper, RelationalStyle::Letters, true),
+                   "nest.f90"},
+        OptionCase{"Modern", {"--modern"}, styled(KeywordCase::Lower, RelationalStyle::Symbols, true),
+                   "nest.f90"},
+        OptionCase{"ModernInterfaceOnly", {"--modern", "--interface-only"},
+                   styled(KeywordCase::Lower, RelationalStyle::Symbols, true, true), "nest.fi"},
+        OptionCase{"ModernWithANamedOptionOverriding", {"--relational", "letters", "--modern"},
+                   styled(KeywordCase::Lower, RelationalStyle::Letters, true), "nest.f90"},
         OptionCase{"AllTogether",
                    {"--indent", "2", "--max-level", "2", "--no-blank-separation", "-j", "1", "-q"},
                    with(2, 2, false, false), "nest.f90"}),
@@ -157,7 +180,8 @@ TEST_F(CommandTest, VersionAndHelp) {
        {"--indent N", "--max-level N", "--no-blank-separation", "--interface-only",
         "-d,--destination DIR", "-r,--recursive", "-j,--jobs N", "-q,--quiet", "-v,--verbose",
         "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "-D,--define NAME[=VALUE]",
-        "-I,--include-folder DIR",
+        "-I,--include-folder DIR", "--keyword-case upper|lower", "--relational letters|symbols",
+        "--trim", "--modern",
         "--version", "-h,--help", ".F90", "*.fpp",
         "0 to 10 (default 3)", "0 to 36", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
         "is replaced", "$_ERROR_$.log"})

@@ -32,6 +32,10 @@ TEST_F(CommandTest, FilterTakesOptionsAndReportsAnIllegalLine) {
   const CommandResult converted = run({"--indent", "0", "--no-blank-separation", "-"}, kSumUpSource);
   EXPECT_EQ(converted.out, convertText(kSumUpSource, options).output);
 
+  ConversionOptions modern;
+  modern.setModernStyle();
+  EXPECT_EQ(run({"--modern", "-"}, kSumUpSource).out, convertText(kSumUpSource, modern).output);
+
   const CommandResult illegal = run({"-"}, kIllegalSource);
   EXPECT_EQ(illegal.exitCode, 1);
   EXPECT_EQ(illegal.out, convertText(kIllegalSource, {}).output);

@@ -136,5 +136,19 @@ TEST_F(CommandTest, VerifyPassesAFaithfulConversion) {
   EXPECT_EQ(result.exitCode, 0);
 }
 
+TEST_F(CommandTest, VerifyProvesTheModernStyle) {
+  if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
+  write("sumup.f", kSumUpSource);
+  write("rel.f", "      LOGICAL FUNCTION REL(X)\n      REAL X\n"
+                 "      REL=1.GT.2..OR.X.LT..5.AND.'A.EQ.B'.NE.'C'\n      END\n");
+  const CommandResult result = run({"--verify", "--modern", "-q", "sumup.f", "rel.f"});
+  EXPECT_EQ(result.out, "sumup.f: verified\nrel.f: verified\n") << result.err;
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(read("rel.f90").find("REL = 1 > 2..or.X < .5.and.'A.EQ.B' /= 'C'"), std::string::npos)
+      << read("rel.f90");
+  const CommandResult interfaces = run({"--verify", "--modern", "--interface-only", "-q", "rel.f"});
+  EXPECT_EQ(interfaces.out, "rel.f: verified\n") << interfaces.err;
+}
+
 }  // namespace
 }  // namespace quorin::cli::test_support

@@ -1,8 +1,8 @@
 // Golden files: every NAME.VARIANT.f90 under the golden folder is the exact
 // output expected from converting NAME.f with the options VARIANT names:
 // "separated" (the default options), "plain" (no blank separation),
-// "interface" (interface blocks only) or "wide" (the default options with
-// lines of 132 columns).
+// "interface" (interface blocks only), "wide" (the default options with
+// lines of 132 columns) or "modern" (the modern style, --modern).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +59,8 @@ TEST_P(Golden, ConvertsToTheExpectedBytes) {
     options.interfaceOnly = true;
   } else if (c.variant == "wide") {
     options.lineLength = 132;
+  } else if (c.variant == "modern") {
+    options.setModernStyle();
   } else {
     ASSERT_EQ(c.variant, "separated") << "unknown variant";
   }

@@ -2,7 +2,8 @@
 // meaning: gfortran's tree of the free-form output equals that of the
 // fixed-form original (interface-only output must declare each procedure as
 // its definition in the free-form conversion does, which gfortran checks when
-// both stand in one file). Each file and option set is a case of its own.
+// both stand in one file). Each file and option set is a case of its own;
+// the modern style (--modern) is proven as the classic conversion is.
 #include "oracle.h"
 #include "quorin/quorin.h"
 #include "scratch_folder.h"
@@ -26,6 +27,11 @@ struct OptionSet {
   ConversionOptions options;
 };
 
+ConversionOptions modern(ConversionOptions options) {
+  options.setModernStyle();
+  return options;
+}
+
 const std::vector<OptionSet>& optionSets() {
   static const std::vector<OptionSet> sets{
       {"Defaults", {}},
@@ -33,6 +39,8 @@ const std::vector<OptionSet>& optionSets() {
       {"IndentZero", {.indentDepth = 0}},
       {"IndentTenLevelTwenty", {.indentDepth = 10, .maxNestLevel = 20}},
       {"InterfaceOnly", {.interfaceOnly = true}},
+      {"Modern", modern({})},
+      {"InterfaceOnlyModern", modern({.interfaceOnly = true})},
   };
   return sets;
 }
@@ -68,7 +76,9 @@ const std::vector<KnownFailure>& knownFailures() {
       "cannot read when blanks are missing between or stand inside keywords and names";
   static const std::vector<KnownFailure> failures{
       {"common_block_data.f", "InterfaceOnly", kCommonBounds},
+      {"common_block_data.f", "InterfaceOnlyModern", kCommonBounds},
       {"implicit_none_ext.f", "InterfaceOnly", kParameterBounds},
+      {"implicit_none_ext.f", "InterfaceOnlyModern", kParameterBounds},
       {"run_together_source.f", "NoBlankSeparation", kSourceSpacing},
       {"scattered_blanks.f", "NoBlankSeparation", kSourceSpacing},
   };

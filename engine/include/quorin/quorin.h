@@ -16,8 +16,21 @@
 
 namespace quorin {
 
-/// The four values handed in with every file, and the layout option of
-/// include files.
+/// How the keywords the conversion recognises or writes are spelt.
+enum class KeywordCase : std::int32_t {
+  Upper,  ///< IF, THEN, END DO, .AND.: the classic form
+  Lower,  ///< if, then, end do, .and.
+};
+
+/// How the relational operators are written.
+enum class RelationalStyle : std::int32_t {
+  Letters,  ///< .EQ. .NE. .LT. .LE. .GT. .GE. as in the source
+  Symbols,  ///< == /= < <= > >=
+};
+
+/// The four values handed in with every file, the layout options of source
+/// and include files, and the modern style, which is off by default: then
+/// every output byte is the classic one.
 struct ConversionOptions {
   std::int32_t indentDepth = 3;    ///< columns per nesting level (limited to 0..10)
   std::int32_t maxNestLevel = 10;  ///< deepest level still indented further
@@ -29,6 +42,17 @@ struct ConversionOptions {
   /// columns 7-72, "&" in column 73 and in column 6 of every continuation
   /// line), as an include file needs that is included from both forms.
   bool intersectionLayout = false;
+  KeywordCase keywordCase = KeywordCase::Upper;
+  RelationalStyle relational = RelationalStyle::Letters;
+  bool trimTrailingBlanks = false;  ///< no output line ends in blanks
+
+  /// The modern style: lower-case keywords, relational symbols, no
+  /// trailing blanks.
+  void setModernStyle() {
+    keywordCase = KeywordCase::Lower;
+    relational = RelationalStyle::Symbols;
+    trimTrailingBlanks = true;
+  }
 };
 
 /// An include file that a source names: by `INCLUDE 'name'` (or "name"), or
