@@ -142,20 +142,34 @@ bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
     if (problem) *problem = "cannot create " + target + ": " + std::strerror(errno);
     return false;
   }
-  // Without a buffer of its own stdio writes a page at a time.
-  buffer_.reset(new char[kBlockSize]);
-  std::setvbuf(pending_.stream(), buffer_.get(), _IOFBF, kBlockSize);
+  // The sink gathers whole blocks itself: a stdio buffer would only copy
+  // them once more.
+  std::setvbuf(pending_.stream(), nullptr, _IONBF, 0);
+  used_ = 0;
   return true;
 }
 
-void ReplacingFileSink::writeLine(std::string_view line) {
-  if (pending_.stream() == nullptr || error_ != 0) return;
-  // One output belongs to one thread: the stream needs no locking per line.
-  if (!writeLineUnlocked(pending_.stream(), line)) error_ = errno != 0 ? errno : EIO;
+void ReplacingFileSink::writeBlock(const char* text, std::size_t size) {
+  if (pending_.stream() == nullptr || error_ != 0 || size == 0) return;
+  errno = 0;
+  if (std::fwrite(text, 1, size, pending_.stream()) != size) error_ = errno != 0 ? errno : EIO;
+}
+
+void ReplacingFileSink::writeLongLine(std::string_view line) {
+  writeBlock(block_.get(), used_);
+  used_ = 0;
+  if (line.size() + 1 < kBlockCapacity) {
+    writeLine(line);
+    return;
+  }
+  writeBlock(line.data(), line.size());
+  writeBlock("\n", 1);
 }
 
 bool ReplacingFileSink::commit(std::string* problem) {
   if (pending_.stream() == nullptr) return false;
+  writeBlock(block_.get(), used_);
+  used_ = 0;
   if (error_ != 0)
     pending_.discard();
   else if (!pending_.commit())

@@ -85,15 +85,33 @@ class ReplacingFileSink : public LineSink {
 
   /// False, with `problem` set, when no temporary file can be created.
   bool open(const std::string& target, std::string* problem);
-  void writeLine(std::string_view line) override;
+  void writeLine(std::string_view line) override {
+    // Lines are gathered into blocks of 64 KiB, each handed to the stream
+    // in one write: a call into stdio per line would cost more than the copy.
+    if (used_ + line.size() < kBlockCapacity) {
+      line.copy(block_.get() + used_, line.size());
+      used_ += line.size();
+      block_[used_++] = '\n';
+    } else {
+      writeLongLine(line);
+    }
+  }
   /// False, with `problem` set, when the output could not be written whole.
   bool commit(std::string* problem);
   void abandon() { pending_.discard(); }
 
  private:
+  static constexpr std::size_t kBlockCapacity = 1 << 16;
+  /// writeLine for a line that does not fit into what is left of the block.
+  void writeLongLine(std::string_view line);
+  /// Hands the block to the stream; notes the first failure.
+  void writeBlock(const char* text, std::size_t size);
+
   std::string target_;
   PendingFile pending_;
-  std::unique_ptr<char[]> buffer_;  // the output's stdio buffer, larger than a page
+  // Not cleared: only the used part is written.
+  std::unique_ptr<char[]> block_{new char[kBlockCapacity]};
+  std::size_t used_ = 0;
   int error_ = 0;
 };
 

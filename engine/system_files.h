@@ -41,8 +41,6 @@ struct OutputTarget {
 OutputTarget examineOutput(const std::string& inputPath, std::FILE* input,
                            const std::string& outputPath);
 
-/// Writes `line` and an LF to a stream that only this thread uses.
-bool writeLineUnlocked(std::FILE* file, std::string_view line);
 
 /// A file written beside its target that takes the target's name only at
 /// `commit`; until then the target is untouched, and `discard` (or the

@@ -130,11 +130,6 @@ OutputTarget examineOutput(const std::string&, std::FILE* input, const std::stri
   return target;
 }
 
-bool writeLineUnlocked(std::FILE* file, std::string_view line) {
-  return ::fwrite_unlocked(line.data(), 1, line.size(), file) == line.size() &&
-         ::fputc_unlocked('\n', file) != EOF;
-}
-
 bool PendingFile::create(const std::string& target) {
   target_ = target;
   // An unnamed file takes no entry in the folder until it is linked in

@@ -96,10 +96,6 @@ OutputTarget examineOutput(const std::string& inputPath, std::FILE*, const std::
   return target;
 }
 
-bool writeLineUnlocked(std::FILE* file, std::string_view line) {
-  return std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
-}
-
 bool PendingFile::create(const std::string& target) {
   target_ = target;
   for (int attempt = 0; attempt < 100; ++attempt) {
