@@ -276,7 +276,12 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
     run.idle = [&] { progress.tick(); };
 
     WorkGroups groups;
-    if (firstRound) {
+    // One thread runs the items one after another, whatever the groups;
+    // only threads that run at once need to know which share a file.
+    if (options.jobs <= 1) {
+      groups.push_back({});
+      for (std::size_t i = 0; i < items.size(); ++i) groups.front().push_back(i);
+    } else if (firstRound) {
       groups = groupJobsSharingFiles(plan.jobs, options);
     } else {
       // Include files are each converted once, into outputs of their own.
