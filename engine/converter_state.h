@@ -103,6 +103,8 @@ struct StatementValues {
   // The statement began with IF( and has an = outside parentheses.
   bool ifAssignmentMark = false;
   int doLabel = 0;  // the label of the DO statement just classified
+  // Interface-only mode: its lines go to the held interface body.
+  bool heldForInterfaceBody = false;
 };
 
 /// The comment lines held back while a statement is pending, to be written
@@ -188,6 +190,22 @@ class Diagnostics {
   void nonStandardKeyword() { report_->nonStandardKeyword = true; }
   /// The unit ends: an error in it counts for the whole file.
   void unitEnded() { report_->globalSyntaxError = report_->globalSyntaxError || unit_->errorMode; }
+
+  /// What has been recorded so far. A statement converted only on trial
+  /// (one that may never be written) takes back what it recorded.
+  struct Records {
+    bool syntaxError = false;
+    bool statementTooLong = false;
+    bool nonStandardKeyword = false;
+  };
+  Records records() const {
+    return {unit_->errorMode, report_->statementTooLong, report_->nonStandardKeyword};
+  }
+  void restore(const Records& records) {
+    unit_->errorMode = records.syntaxError;
+    report_->statementTooLong = records.statementTooLong;
+    report_->nonStandardKeyword = records.nonStandardKeyword;
+  }
 
  private:
   ProgramUnit* unit_;

@@ -300,6 +300,7 @@ bool Converter::dispatchLine() {
     if (sourceLine.label != 0 || statement.length == 0 ||
         statement.length + kTextColumns > kStatementCapacity) {
       diagnostics().syntaxError();
+      releaseInterfaceBody();
       if (statement.length > 0) writeIntersectionLayout();
       writeFixedLayout();
       statement.clear();

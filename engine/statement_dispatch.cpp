@@ -55,6 +55,7 @@ void Converter::startSource() {
   statement = PendingStatement{};
   sourceLine = SourceLine{};
   values = StatementValues{};
+  interfaceBody.clear();
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
@@ -137,6 +138,7 @@ void Converter::writeEndLine(int label) {
 }
 
 void Converter::endProgramUnit() {
+  if (unit.errorMode) releaseInterfaceBody();
   if (!unit.errorMode) closeUnit(statement.label);
   diagnostics().unitEnded();
   statement.clear();
@@ -150,7 +152,10 @@ void Converter::endProgramUnit() {
 void Converter::closeUnit(int label) {
   ++report.unitsRead;
   // Only subprograms have interface bodies, so only they get END lines then.
-  if (!options.interfaceOnly || unit.hasInterfaceBody()) writeEndLine(label);
+  if (!options.interfaceOnly || unit.hasInterfaceBody()) {
+    writeInterfaceBody();
+    writeEndLine(label);
+  }
 }
 
 bool Converter::followInterfaceBlock() {
@@ -178,16 +183,14 @@ bool Converter::processStatement() {
   spaceOperators();
   values = StatementValues{};
   if (inInterfaceBlock && options.interfaceOnly) {
-    values.dropStatement = true;
+    holdInterfaceBlockStatement();
   } else if (inInterfaceBlock && options.blankSeparation) {
     const FixedText<kUnitHeaderLength> header = unit.header;
     recogniseKeyword();
     unit.header = header;
   } else if (options.blankSeparation) {
     recogniseKeyword();
-    // Only subprograms have interface bodies: a main program or BLOCK DATA
-    // cannot stand in an INTERFACE block.
-    if (options.interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
+    if (options.interfaceOnly) holdForInterfaceBody();
   }
 
   const auto finish = [this] {
@@ -196,6 +199,7 @@ bool Converter::processStatement() {
   };
   if (values.dropStatement) return finish();
   if (unit.errorMode) {
+    releaseInterfaceBody();
     writeIntersectionLayout();
     return finish();
   }
@@ -209,8 +213,19 @@ bool Converter::processStatement() {
     }
     controlBeforeWrite(control);
   }
-  writeStatement();
-  controlAfterWrite();
+  if (values.heldForInterfaceBody) {
+    LineSink* const output = files.output;
+    files.output = &interfaceBody.lines;
+    writeStatement();
+    files.output = output;
+    controlAfterWrite();
+    finishHeldStatement();
+  } else {
+    writeStatement();
+    controlAfterWrite();
+  }
+  // A statement written converted can still begin error mode.
+  if (unit.errorMode) releaseInterfaceBody();
   return finish();
 }
 
