@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <string_view>
 
+#include "character_constants.h"
 #include "characters.h"
+#include "constant_free.h"
 #include "converter.h"
 
 namespace quorin::detail {
 namespace {
 
-bool sameLetter(char c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
-
 // Walks the statement's non-blank characters: the matching rule of the
-// control tests, where blanks are insignificant.
+// control tests, where blanks are insignificant and letters match in any
+// mixture of cases, as compilers read keywords.
 class NonBlankCursor {
  public:
   NonBlankCursor(const StatementText& text, int length, int position)
@@ -27,10 +28,11 @@ class NonBlankCursor {
     } while (position_ <= length_ && text_[position_] == ' ');
     return position_ <= length_;
   }
-  /// The next non-blank characters spell `expected`, letters exactly.
+  /// The next non-blank characters spell `expected` (letters in upper
+  /// case), their letters in any case.
   bool spells(std::string_view expected) {
     for (const char c : expected)
-      if (!next() || text_[position_] != c) return false;
+      if (!next() || toUpperCase(text_[position_]) != c) return false;
     return true;
   }
   /// Nothing but blanks follows the current character.
@@ -41,6 +43,7 @@ class NonBlankCursor {
   }
   int position() const { return position_; }
   char current() const { return text_[position_]; }
+  char currentInUpperCase() const { return toUpperCase(text_[position_]); }
 
  private:
   const StatementText& text_;
@@ -73,19 +76,22 @@ DoLabel readDoLabel(const StatementText& text, int length, int from) {
 
 // A comma at depth 0 after something else, in the text from `from` on (the
 // text after the `=`), tells DO 10 I = 1, N from the assignment DO10I = 1.5.
+// Constants of every kind are passed over; they are followed from the start
+// of the statement, since a Hollerith count needs what stands before it.
 bool hasLoopBounds(const StatementText& text, int length, int from) {
   int depth = 0;
-  bool inQuote = false;
   bool seen = false;
+  ConstantScanner constants;
+  const bool anyConstant = mayHoldConstant(text.view(1, length));
+  if (anyConstant)
+    for (int p = 1; p < from; ++p) constants.step(text[p]);
   for (int p = from; p <= length; ++p) {
     const char c = text[p];
-    if (c == ' ') continue;
-    if (c == '\'') {
-      inQuote = !inQuote;
-      if (!inQuote) seen = true;
+    if (anyConstant && constants.step(c)) {
+      seen = true;  // a constant is something before a comma
       continue;
     }
-    if (inQuote) continue;
+    if (c == ' ') continue;
     if (c == ',') {
       if (!seen) return false;
       if (depth == 0) return true;
@@ -122,18 +128,18 @@ ControlClass Converter::classifyControl() {
       const char c = text[p];
       if (c == ' ') continue;
       if (matched == 4) return c == ')' ? kind : ControlClass::Plain;
-      if (!sameLetter(c, kThen[matched])) return ControlClass::Plain;
+      if (toUpperCase(c) != kThen[matched]) return ControlClass::Plain;
       ++matched;
     }
     return ControlClass::Plain;
   };
 
-  switch (cursor.current()) {
+  switch (cursor.currentInUpperCase()) {
     case 'E': {
       if (!cursor.next()) return controlClass;
-      if (cursor.current() == 'N') {
+      if (cursor.currentInUpperCase() == 'N') {
         if (cursor.spells("DIF") && cursor.restIsBlank()) controlClass = ControlClass::EndIf;
-      } else if (cursor.current() == 'L') {
+      } else if (cursor.currentInUpperCase() == 'L') {
         if (cursor.spells("SE"))
           controlClass = cursor.restIsBlank() ? ControlClass::Else
                                               : blockIf(cursor, "IF(", ControlClass::Else);
@@ -198,7 +204,7 @@ void Converter::controlBeforeWrite(ControlClass kind) {
       nesting.doDepth -= closed;
       // The CONTINUE that ends a single loop becomes END DO; one shared by
       // several loops stays as it is.
-      if (closed == 1 && statement.length == 10 && statement.text.holds(1, "CONTINUE  ")) {
+      if (closed == 1 && statement.length == 10 && statement.text.holdsIgnoringCase(1, "CONTINUE  ")) {
         statement.text.put(1, "END DO    ");
         statement.length = 6;
       }

@@ -132,8 +132,9 @@ class Converter {
   /// values, unit.header, unit.interfaceNames, report.
   void recogniseKeyword();
   /// reads/writes: statement (`row`'s keyword in upper case at position 1,
-  /// a blank after it); writes: values.keywordEnd, report.
-  void normaliseKeyword(const KeywordRow& row, bool lowerCase);
+  /// a blank after it); writes: values.keywordEnd, report. `upperCase`: the
+  /// keyword's letters were written in upper case.
+  void normaliseKeyword(const KeywordRow& row, bool upperCase);
   /// What keyword `number` asks for. reads: statement, values, options;
   /// writes: unit.header, unit.interfaceNames, values, statement.
   void followKeyword(int number);

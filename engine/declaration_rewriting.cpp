@@ -6,8 +6,10 @@
 // that is not part of `**` (`REAL * 8X`), one blank before each `(` and
 // after each `)` and `,`, two blanks at the end.
 #include <algorithm>
+#include <array>
 #include <string>
 
+#include "character_constants.h"
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
@@ -26,6 +28,22 @@ int find(const StatementText& text, std::string_view word, int from, int to) {
   const int last = to - static_cast<int>(word.size()) + 1;
   for (int i = std::max(from, 1); i <= last; ++i)
     if (text.holds(i, word)) return i;
+  return 0;
+}
+
+// First position of `upper` in any mixture of cases: the one in upper case
+// if there is one, else the one in lower case, else the first in any other
+// mixture, so that text written in one case finds what it always found.
+int findInAnyCase(const StatementText& text, std::string_view upper, int from, int to) {
+  if (const int at = find(text, upper, from, to); at != 0) return at;
+  std::array<char, 16> lower{};
+  for (std::size_t i = 0; i < upper.size() && i < lower.size(); ++i)
+    lower[i] = static_cast<char>(upper[i] - 'A' + 'a');
+  if (const int at = find(text, std::string_view(lower.data(), upper.size()), from, to); at != 0)
+    return at;
+  const int last = to - static_cast<int>(upper.size()) + 1;
+  for (int i = std::max(from, 1); i <= last; ++i)
+    if (text.holdsIgnoringCase(i, upper)) return i;
   return 0;
 }
 
@@ -73,8 +91,12 @@ void writeSelector(StatementText& text, int from, int to, std::string_view lengt
 void separateDoWhile(Converter& c) {
   StatementText& text = c.statement.text;
   const int length = c.statement.length;
+  // `word` empty: WHILE in any mixture of cases.
   auto findWhile = [&](std::string_view word) {
-    for (int w = find(text, word, 1, length); w != 0; w = find(text, word, w + 1, length)) {
+    const auto next = [&](int from) {
+      return word.empty() ? findInAnyCase(text, "WHILE", from, length) : find(text, word, from, length);
+    };
+    for (int w = next(1); w != 0; w = next(w + 1)) {
       int after = w + 5;
       while (after <= length && text[after] == ' ') ++after;
       if (after <= length && text[after] == '(') return w;
@@ -83,6 +105,7 @@ void separateDoWhile(Converter& c) {
   };
   int w = findWhile("WHILE");
   if (w == 0) w = findWhile("while");
+  if (w == 0) w = findWhile({});  // written in a mixture of cases
   if (w <= 1 || !isDigit(text[w - 1])) return;
   if (text[w + 5] == ' ') {
     // The blank before the condition makes room: the word moves right.
@@ -102,9 +125,9 @@ void rewriteImplicitLengths(Converter& c) {
   if (find(text, '*', 1, length) == 0) return;
 
   // CHARACTER*(n) needs no asterisk in front of its parenthesised length.
-  for (const std::string_view pattern : {"CHARACTER *  (", "character *  ("})
-    for (int at = find(text, pattern, 1, length); at != 0; at = find(text, pattern, at, length))
-      text[at + 10] = ' ';
+  for (int at = findInAnyCase(text, "CHARACTER *  (", 1, length); at != 0;
+       at = findInAnyCase(text, "CHARACTER *  (", at, length))
+    text[at + 10] = ' ';
 
   // Each `*` outside parentheses begins a length; 15 is where the `*` of
   // IMPLICIT REAL * stands.
@@ -131,7 +154,7 @@ void rewriteImplicitLengths(Converter& c) {
     }
     text[open - 1] = ')';
     const bool character = text[i - 5] == 'C' || text[i - 5] == 'c';
-    const bool complex = text.holds(i - 8, "COMPLEX") || text.holds(i - 8, "complex");
+    const bool complex = text.holdsIgnoringCase(i - 8, "COMPLEX");
     if ((text.holds(i + 1, "(4)") && !character) || (complex && text.holds(i + 1, "(8)"))) {
       text.blank(i + 1, i + 3);  // the default length
     } else if (complex && open - 2 >= i + 2) {
@@ -253,13 +276,15 @@ void separateLogicalIfStatement(Converter& c) {
   if (open > length || text[open] != '(') return;
   c.values.keywordEnd = open + 1;
 
+  // Parentheses inside constants of every kind do not count
+  // (`IF (C.EQ.1H)) STOP`).
   int depth = 1;
-  bool inConstant = false;
   int close = 0;
+  ConstantScanner constants;
+  for (int i = 1; i <= open; ++i) constants.step(text[i]);
   for (int i = open + 1; i <= length && close == 0; ++i) {
     const char ch = text[i];
-    if (ch == '\'') inConstant = !inConstant;
-    if (inConstant || ch == '\'') continue;
+    if (constants.step(ch)) continue;
     if (ch == '(') ++depth;
     if (ch == ')' && --depth == 0) close = i;
   }
@@ -270,7 +295,7 @@ void separateLogicalIfStatement(Converter& c) {
   int number = kNoKeyword;
   for (int k = 1; k <= kKeywordCount && number == kNoKeyword; ++k) {
     const KeywordRow& row = keywordRow(k);
-    if (row.blankAfterInLogicalIf && (text.holds(s + 1, row.upper) || text.holds(s + 1, row.lower)))
+    if (row.blankAfterInLogicalIf && text.holdsIgnoringCase(s + 1, row.upper))
       number = k;
   }
   c.values.keywordNumber = number;
@@ -283,8 +308,7 @@ void separateLogicalIfStatement(Converter& c) {
   c.insertCharacters(c.values.keywordEnd, " ");
   if (number != kAssign) return;
   const int after = c.values.keywordEnd + 1;
-  int to = find(text, "TO", after, c.statement.length);
-  if (to == 0) to = find(text, "to", after, c.statement.length);
+  const int to = findInAnyCase(text, "TO", after, c.statement.length);
   if (to == 0) {
     c.diagnostics().syntaxError();
     return;
@@ -365,7 +389,7 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
 void rewriteTypedFunction(Converter& c) {
   StatementText& text = c.statement.text;
   const int after = c.values.keywordEnd;
-  if (!text.holds(after + 1, "FUNCTION") && !text.holds(after + 1, "function")) return;
+  if (!text.holdsIgnoringCase(after + 1, "FUNCTION")) return;
   text.put(after + 1, "FUNCTION");  // a recognised keyword is written in upper case
   const int name = after + 9;
   c.values.keywordEnd = name;

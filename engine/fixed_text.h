@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "characters.h"
+
 namespace quorin::detail {
 
 /// N items addressed as 1..N.
@@ -73,6 +75,11 @@ struct FixedText : OneBased<char, N> {
   bool holds(int from, std::string_view text) const {
     if (from < 1 || from + static_cast<int>(text.size()) - 1 > N) return false;
     return view(from, static_cast<int>(text.size())) == text;
+  }
+  /// True when positions from.. hold `upper` in any mixture of cases.
+  bool holdsIgnoringCase(int from, std::string_view upper) const {
+    if (from < 1 || from + static_cast<int>(upper.size()) - 1 > N) return false;
+    return equalsIgnoringCase(view(from, static_cast<int>(upper.size())), upper);
   }
 };
 

@@ -6,22 +6,25 @@
 // else of the unit is left out.
 #include <algorithm>
 
+#include "character_constants.h"
+#include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
 
 namespace quorin::detail {
 namespace {
 
-// True when `name` stands in `text` outside character constants: the value
-// of a named constant ('JANFEBMAR') names nothing.
+// True when `name` stands in `text` outside constants of every kind: the
+// value of a named constant ('JANFEBMAR', 9HJANFEBMAR) names nothing. Names
+// are the same in any mixture of cases (`Tol` and `TOL`).
 bool mentions(std::string_view text, std::string_view name) {
-  bool inConstant = false;
+  ConstantScanner constants;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\'') {
-      inConstant = !inConstant;
-      continue;
-    }
-    if (!inConstant && text.compare(i, name.size(), name) == 0) return true;
+    if (constants.step(text[i]) || i + name.size() > text.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < name.size() && same; ++k)
+      same = toUpperCase(text[i + k]) == toUpperCase(name[k]);
+    if (same) return true;
   }
   return name.empty();
 }
@@ -41,9 +44,7 @@ void Converter::selectInterfaceStatement() {
   // The text after the keyword, before declaration rewriting.
   const std::string_view rest = statement.text.view(row.length + 1, statement.length - row.length);
   // A typed FUNCTION statement is the unit's header.
-  if (rest.find("FUNCTION") != std::string_view::npos ||
-      rest.find("function") != std::string_view::npos)
-    return;
+  if (findIgnoringCase(rest, "FUNCTION") != std::string_view::npos) return;
   values.dropStatement = !mentionsInterfaceName(rest);
 }
 

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 
+#include "character_constants.h"
 #include "characters.h"
+#include "constant_free.h"
 #include "converter.h"
 #include "keyword_recognition.h"
 #include "keyword_table.h"
@@ -19,18 +21,19 @@ namespace {
 
 // The statement has a `,` outside parentheses and constants after its `=`:
 // `DO10I = 1, 10` is a DO loop, `DO10I = 1.5` an assignment. The character
-// right after the `=` is not looked at.
+// right after the `=` is not looked at. Constants of every kind are followed
+// from the start of the statement, since a Hollerith count needs what stands
+// before it.
 bool hasLoopComma(const StatementText& text, int equals, int length) {
   int depth = 0;
-  bool inConstant = false;
+  ConstantScanner constants;
+  const bool anyConstant = mayHoldConstant(text.view(1, length));
+  if (anyConstant)
+    for (int i = 1; i < equals + 2; ++i) constants.step(text[i]);
   for (int i = equals + 2; i <= length; ++i) {
     const char c = text[i];
+    if (anyConstant && constants.step(c)) continue;
     if (c == ' ') continue;
-    if (c == '\'') {
-      inConstant = !inConstant;
-      continue;
-    }
-    if (inConstant) continue;
     if (c == ',' && depth == 0) return true;
     if (c == '(') ++depth;
     if (c == ')') --depth;
@@ -66,7 +69,7 @@ bool assignmentFollowsCondition(const StatementText& text, int equals) {
 // (`DOUBLE COMPLEX Z`) and is not a DO statement.
 bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
   if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
-  return (leading.holds(3, "WHILE") || leading.holds(3, "while")) && leading[8] == '(';
+  return leading.holdsIgnoringCase(3, "WHILE") && leading[8] == '(';
 }
 
 // A statement without a keyword goes on as it was written, only trimmed,
@@ -107,6 +110,17 @@ constexpr bool rangesHoldTheirLettersOnly() {
 }
 static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by first letter");
 
+// The first `letters` non-blank characters of the statement are all upper case.
+bool writtenInUpperCase(const StatementText& text, int length, int letters) {
+  for (int i = 1, found = 0; i <= length && found < letters; ++i) {
+    const char c = text[i];
+    if (c == ' ') continue;
+    if (isLowerCaseLetter(c)) return false;
+    ++found;
+  }
+  return true;
+}
+
 RowRange rowsStartingWith(char c) {
   c = toUpperCase(c);
   if (!isUpperCaseLetter(c)) return {};
@@ -125,24 +139,37 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   bool inConstant = false;
   int count = 0;
   FixedText<3> first;
-  // Without branches on the characters.
-  for (int i = 1; i < equals; ++i) {
-    const char c = text[i];
-    const bool significant = c != ' ';
-    inConstant ^= c == '\'';
-    depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
-    count += significant;
-    if (significant && count <= 3) first[count] = c;
+  if (mayHoldQuotedOrHollerith(text.view(1, equals - 1))) {
+    // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
+    // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
+    ConstantScanner constants;
+    for (int i = 1; i < equals; ++i) {
+      const char c = text[i];
+      const bool inside = constants.step(c);
+      depth += static_cast<int>(!inside && c == '(') - static_cast<int>(!inside && c == ')');
+      if (c != ' ' && ++count <= 3) first[count] = c;
+    }
+    inConstant = constants.insideConstant();
+  } else {
+    // Only apostrophes can open a constant here: without branches on the
+    // characters.
+    for (int i = 1; i < equals; ++i) {
+      const char c = text[i];
+      const bool significant = c != ' ';
+      inConstant ^= c == '\'';
+      depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
+      count += significant;
+      if (significant && count <= 3) first[count] = c;
+    }
   }
   test.beginsWithEquals = count == 0;
   if (depth != 0 || inConstant) return test;
   test.isAssignment = true;
-  // Any mixture of cases: a DO loop written `Do 10 I=1,N` is no assignment
-  // either, though its keyword is not recognised.
+  // Keywords are read in any mixture of cases: `Do 10 I=1,N` is a loop too.
   if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
     test.loopComma = hasLoopComma(text, equals, length);
     test.isAssignment = !test.loopComma;
-  } else if (first.holds(1, "IF(") || first.holds(1, "if(")) {
+  } else if (first.holdsIgnoringCase(1, "IF(")) {
     test.ifWithAssignment = true;
     test.isAssignment = !assignmentFollowsCondition(text, equals);
   }
@@ -150,21 +177,20 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
 }
 
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma) {
-  // Blanks play no part, so `GO TO` is GOTO; letters must be all upper or
-  // all lower case.
+  // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
+  // of cases, so `Go To` is GOTO too.
   FixedText<15> leading;
   for (int i = 1, found = 0; i <= length && found < 15; ++i) {
-    const char c = text[i];
+    const char c = toUpperCase(text[i]);
     leading[found + 1] = c;  // a blank here is overwritten or stays padding
     found += c != ' ';
   }
   const RowRange rows = rowsStartingWith(leading[1]);
   for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
-    const bool upperMatch = leading.holds(1, row.upper);
-    if (!upperMatch && !leading.holds(1, row.lower)) continue;
+    if (!leading.holds(1, row.upper)) continue;
     if (k == kDo && !canFollowDo(leading, loopComma)) continue;
-    return {k, !upperMatch};
+    return {k, writtenInUpperCase(text, length, row.length)};
   }
   return {};
 }
@@ -189,11 +215,11 @@ void Converter::recogniseKeyword() {
     return;
   }
   values.keywordNumber = match.number;
-  normaliseKeyword(keywordRow(match.number), match.lowerCase);
+  normaliseKeyword(keywordRow(match.number), match.upperCase);
   followKeyword(match.number);
 }
 
-void Converter::normaliseKeyword(const KeywordRow& row, bool lowerCase) {
+void Converter::normaliseKeyword(const KeywordRow& row, bool upperCase) {
   const int n = row.length;
   // The keyword in upper case from position 1; blanks that stood before or
   // inside it now stand after it.
@@ -203,7 +229,7 @@ void Converter::normaliseKeyword(const KeywordRow& row, bool lowerCase) {
       last = i;
       break;
     }
-  if (lowerCase || last != n) {
+  if (!upperCase || last != n) {
     statement.text.put(1, row.upper);
     statement.text.blank(n + 1, last);
   }
@@ -269,13 +295,13 @@ bool Converter::recogniseDoubleComplex() {
   constexpr std::string_view kUpper = "DOUBLECOMPLEX";
   constexpr int n = static_cast<int>(kUpper.size());
   if (statement.length <= n || statement.length + 2 > kStatementCapacity) return false;
-  if (!statement.text.holds(1, kUpper) && !statement.text.holds(1, "doublecomplex")) return false;
+  if (!statement.text.holdsIgnoringCase(1, kUpper)) return false;
   statement.text.put(1, kUpper);
   if (statement.text[n + 1] != ' ') insertCharacters(n + 1, " ");
   statement.blanksNormalised = true;
 
   const int rest = n + 2;
-  if (!statement.text.holds(rest, "FUNCTION") && !statement.text.holds(rest, "function")) {
+  if (!statement.text.holdsIgnoringCase(rest, "FUNCTION")) {
     if (options.interfaceOnly)
       values.dropStatement =
           !mentionsInterfaceName(statement.text.view(rest, statement.length - rest + 1));

@@ -26,7 +26,7 @@ AssignmentTest testAssignment(const StatementText& text, int length);
 /// The keyword a statement begins with.
 struct KeywordMatch {
   int number = kNoKeyword;  // the row of the keyword table; kNoKeyword for none
-  bool lowerCase = false;   // written in lower case
+  bool upperCase = true;    // its letters were written in upper case
 };
 
 /// Looks up the keyword in the first 15 significant characters of

@@ -132,7 +132,7 @@ Squeeze squeezeStatement(const StatementText& text, int length, StatementText& s
 
 bool isLabelledFormat(std::string_view significant, int label) {
   return label != 0 && significant.size() >= 9 &&
-         (significant.starts_with("FORMAT(") || significant.starts_with("format(")) &&
+         equalsIgnoringCase(significant.substr(0, 7), "FORMAT(") &&
          significant.back() == ')';
 }
 

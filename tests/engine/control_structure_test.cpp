@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"DO 10 I = 1, 10  ", 0, ControlClass::DoStart, "DO 10  I = 1, 10  "},
         ClassCase{"DO 10 I = 1.10  ", 0, ControlClass::Plain, nullptr},
         ClassCase{"DO 10 X = 'A,B'  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 X = \"A,B\"  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 X = 3HA,B  ", 0, ControlClass::Plain, nullptr},
+        ClassCase{"DO 10 X = 1H,, 2  ", 0, ControlClass::DoStart, "DO 10  X = 1H,, 2  "},
+        ClassCase{"DO 10 X = \",\", 2  ", 0, ControlClass::DoStart, "DO 10  X = \",\", 2  "},
         ClassCase{"DO 10 K = F (1, 2) , 3  ", 0, ControlClass::DoStart, "DO 10  K = F (1, 2) , 3  "},
         ClassCase{"DO 10, I = 1, N  ", 0, ControlClass::DoStart, nullptr},
         ClassCase{"DO 10  ", 0, ControlClass::DoStart, nullptr},
@@ -51,7 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"IF = 1  ", 0, ControlClass::Plain, nullptr},
         ClassCase{"IF(1) = 3  ", 0, ControlClass::Plain, nullptr},
         ClassCase{"IF (X) 10, 20, 30  ", 0, ControlClass::Plain, nullptr},
-        ClassCase{"if (x) then  ", 0, ControlClass::Plain, nullptr},
+        // Keywords in any mixture of cases, also where keyword recognition
+        // has not put them in upper case (without blank separation).
+        ClassCase{"if (x) then  ", 0, ControlClass::IfThen, nullptr},
+        ClassCase{"If (X .Gt. 0) Then  ", 0, ControlClass::IfThen, nullptr},
+        ClassCase{"ElseIf (K.Eq.1) Then  ", 0, ControlClass::Else, nullptr},
+        ClassCase{"Else  ", 0, ControlClass::Else, nullptr},
+        ClassCase{"End If  ", 0, ControlClass::EndIf, nullptr},
+        ClassCase{"EndIf  ", 0, ControlClass::EndIf, nullptr},
+        ClassCase{"Do 10 I = 1, N  ", 0, ControlClass::DoStart, "Do 10  I = 1, N  "},
+        ClassCase{"dO10i=1,n  ", 0, ControlClass::DoStart, "dO10 i=1,n  "},
+        ClassCase{"Format (I5)  ", 10, ControlClass::Format, nullptr},
+        ClassCase{"Endfile 10  ", 0, ControlClass::Plain, nullptr},
         ClassCase{"ELSE  ", 0, ControlClass::Else, nullptr},
         ClassCase{"ELSEIF(K.EQ.1)THEN  ", 0, ControlClass::Else, nullptr},
         ClassCase{"ELSE IF (K .EQ. 1) THEN  ", 0, ControlClass::Else, nullptr},
@@ -101,6 +116,10 @@ TEST(Bookkeeping, ContinueEndingOneLoopBecomesEndDoAndASharedOneStays) {
   Converter single = closingLoops({5, 10}, 10, "CONTINUE  ");
   EXPECT_EQ(single.unit.nesting.doDepth, 1);
   EXPECT_EQ(single.statement.text.view(1, single.statement.length), "END DO");
+  for (const char* written : {"continue  ", "Continue  "}) {
+    Converter anyCase = closingLoops({10}, 10, written);
+    EXPECT_EQ(anyCase.statement.text.view(1, anyCase.statement.length), "END DO") << written;
+  }
 
   Converter shared = closingLoops({5, 10, 10}, 10, "CONTINUE  ");
   EXPECT_EQ(shared.unit.nesting.doDepth, 1);

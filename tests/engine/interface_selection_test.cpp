@@ -64,6 +64,23 @@ TEST_F(InterfaceUnit, NamedConstantsStayLikeDeclarations) {
   EXPECT_FALSE(kept("CHARACTER * 36ALL"));
   EXPECT_FALSE(kept("PARAMETER (ALL = 'JANFEBMARAPR') "));
   EXPECT_TRUE(kept("PARAMETER (ALL = 'A', NY = 2) "));
+  EXPECT_FALSE(kept("PARAMETER (ALL = \"NYNMAX\") "));
+  EXPECT_FALSE(kept("PARAMETER (ALL = 6HNYNMAX) "));
+  EXPECT_TRUE(kept("PARAMETER (ALL = 2HNY, NY = 2) "));
+}
+
+TEST_F(InterfaceUnit, HeadersAndNamesInAnyCase) {
+  EXPECT_TRUE(kept("SubroutineJacobi (A, b, Tol) "));
+  EXPECT_EQ(converter.unit.header.view(1, 17), "SUBROUTINE Jacobi");
+  EXPECT_EQ(names(), (Names{"A", "b", "Tol"}));
+  // A name is the same name in any case.
+  for (const char* declaration : {"DoublePrecisiona (10) ", "RealB", "IntegerTOL"})
+    EXPECT_TRUE(kept(declaration)) << declaration;
+  EXPECT_FALSE(kept("RealX"));
+  EXPECT_FALSE(kept("CharacterS * ('tol') "));
+  endUnit();
+  EXPECT_TRUE(kept("realfunctiong (x) "));
+  EXPECT_EQ(names(), (Names{"g", "x"}));
 }
 
 TEST_F(InterfaceUnit, KeptDeclarationsAreRewritten) {

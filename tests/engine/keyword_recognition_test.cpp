@@ -33,6 +33,14 @@ TEST(RecogniseKeyword, SeparatesTheKeywordAndPutsItInUpperCase) {
   const KeywordCase cases[] = {
       {"CALLFOO (A, B)", "CALL FOO (A, B)", 4, 5},
       {"callfoo (a, b)", "CALL foo (a, b)", 4, 5},
+      // Keywords in any mixture of cases, as compilers read them.
+      {"Callfoo (a)", "CALL foo (a)", 4, 5},
+      {"SubroutineJacobi (A, b)", "SUBROUTINE Jacobi (A, b)", kSubroutine, 11},
+      {"Go  To10", "GOTO  10", 23, 5},
+      {"cONTINUE", "CONTINUE", 9, 9},
+      {"Double Precisionx", "DOUBLEPRECISION x", kDoublePrecision, 16},
+      {"ElseIf (X) Then", "ELSEIF (X) Then", 14, 7},
+      {"End If", "ENDIF ", 17, 6},
       {"GOTO10", "GOTO 10", 23, 5},
       {"GOTO (10, 20) , I", "GOTO (10, 20) , I", 23, 5},
       {"go  to10", "GOTO  10", 23, 5},
@@ -70,6 +78,9 @@ TEST(RecogniseKeyword, TellsDoLoopsFromAssignmentsAndOtherWords) {
   const KeywordCase cases[] = {
       {"DO10I = 1, 10", "DO 10I = 1, 10", kDo, 3},
       {"do10i = 1, 10", "DO 10i = 1, 10", kDo, 3},
+      {"Do30Iters = 1, MaxIt", "DO 30Iters = 1, MaxIt", kDo, 3},
+      {"DoIters = 1, MaxIt", "DO Iters = 1, MaxIt", kDo, 3},
+      {"DoWhile (X.LT.5)", "DO While (X.LT.5)", kDo, 3},
       {"DOI = 1, 10", "DO I = 1, 10", kDo, 3},
       {"DO", "DO", kDo, 3},
       {"DOWHILE (X.LT.5)", "DO WHILE (X.LT.5)", kDo, 3},
@@ -137,12 +148,9 @@ TEST(RecogniseKeyword, StatementWithoutKeywordGoesOnAsWritten) {
   };
   const Case cases[] = {
       {"BYTEB", "BYTE B"},
-      {"Callfoo (a)", "Call foo(a)"},
       {"ENDDO", "END DO"},
       {"INCLUDE'A.INC'", "INCLUDE 'a.inc'"},
-      // A DO loop in mixed case is no assignment; its words stay apart.
-      {"Do30Iters = 1, MaxIt", "Do 30 Iters=1,MaxIt"},
-      {"Do Iters = 1, MaxIt", "Do Iters=1,MaxIt"},
+      {"Byteb", "Byte b"},
   };
   for (const Case& c : cases) {
     Converter converter;
@@ -235,6 +243,8 @@ TEST(TestAssignment, TellsAssignmentsFromLoopsAndLogicalIfs) {
       {"DO10I = 1, 10", false, true, false, false},
       {"do10i = 1, 10", false, true, false, false},
       {"Do 30 Iters = 1, MaxIt", false, true, false, false},
+      {"If (X.GT.0) A = 1", false, false, true, false},
+      {"iF (I)  = 3", true, false, true, false},
       // The loop comma counts only outside parentheses and constants.
       {"DO10I = A (1, 2)", true, false, false, false},
       {"DO10I = ',', 1", false, true, false, false},
@@ -250,6 +260,19 @@ TEST(TestAssignment, TellsAssignmentsFromLoopsAndLogicalIfs) {
       {"PRINT * , 'A=B'", false, false, false, false},
       {"A (INDEX ('(', X) )  = 1", true, false, false, false},
       {"X = 'A=B'", true, false, false, false},
+      // Hollerith and double-quoted constants hide what they hold as well.
+      {"DATAEQ / 4H=   , 4HAB   / ", false, false, false, false},
+      {"DATANAMES / \"A=B\" / ", false, false, false, false},
+      {"PRINT * , \"X=1\"", false, false, false, false},
+      {"CALLF (4H(A,B, X) ", false, false, false, false},
+      {"X (2H)(, 1)  = 1", true, false, false, false},
+      {"A (INDEX (\"(\", X) )  = 1", true, false, false, false},
+      {"A (INDEX (1H(, X) )  = 1", true, false, false, false},
+      {"X = \"A=B\"", true, false, false, false},
+      {"DO10I = \",\", 1", false, true, false, false},
+      {"DO10I = \"A,B\"", true, false, false, false},
+      {"DO10I = 3HA,B", true, false, false, false},
+      {"DO10I = 1H,, 1", false, true, false, false},
       {"GOTO10", false, false, false, false},
       {"", false, false, false, false},
       // Nothing before the =.
@@ -271,26 +294,31 @@ TEST(LookUpKeyword, FindsTheKeywordWhateverTheBlanks) {
     const char* input;
     bool loopComma;
     int number;
-    bool lowerCase;
+    bool upperCase;
   };
   const Case cases[] = {
-      {"CALLFOO (A)", false, 4, false},
-      {"callfoo (a)", false, 4, true},
-      {"GO TO 10", false, 23, false},
-      {"go  to10", false, 23, true},
-      // Letters all upper or all lower case.
-      {"Goto10", false, kNoKeyword, false},
-      {"DOUBLEPRECISIOND", false, kDoublePrecision, false},
+      {"CALLFOO (A)", false, 4, true},
+      {"callfoo (a)", false, 4, false},
+      {"GO TO 10", false, 23, true},
+      {"go  to10", false, 23, false},
+      // Letters in any mixture of cases; only the keyword's own letters count.
+      {"Goto10", false, 23, false},
+      {"GOTOa", false, 23, true},
+      {"gO tO10", false, 23, false},
+      {"Subroutine", false, kSubroutine, false},
+      {"DoWhile (X.LT.5)", false, kDo, false},
+      {"DowhileX = 1", false, kNoKeyword, false},
+      {"DOUBLEPRECISIOND", false, kDoublePrecision, true},
       // DO only when a label, a loop, WHILE and its condition or nothing follows.
-      {"DO10I = 1, 10", true, kDo, false},
-      {"DOI = 1, 10", true, kDo, false},
-      {"DOI = 1", false, kNoKeyword, false},
-      {"DOWHILE (X.LT.5)", false, kDo, false},
-      {"DOWHILEX = 1", false, kNoKeyword, false},
-      {"DO", false, kDo, false},
-      {"DOUBLECOMPLEXZ", false, kNoKeyword, false},
-      {"BYTEB", false, kNoKeyword, false},
-      {"  FORMAT (I5)", false, 21, false},
+      {"DO10I = 1, 10", true, kDo, true},
+      {"DOI = 1, 10", true, kDo, true},
+      {"DOI = 1", false, kNoKeyword, true},
+      {"DOWHILE (X.LT.5)", false, kDo, true},
+      {"DOWHILEX = 1", false, kNoKeyword, true},
+      {"DO", false, kDo, true},
+      {"DOUBLECOMPLEXZ", false, kNoKeyword, true},
+      {"BYTEB", false, kNoKeyword, true},
+      {"  FORMAT (I5)", false, 21, true},
       {"", false, kNoKeyword, false},
       {"1X", false, kNoKeyword, false},
   };
@@ -299,7 +327,7 @@ TEST(LookUpKeyword, FindsTheKeywordWhateverTheBlanks) {
     const KeywordMatch match = lookUpKeyword(statement.text, statement.length, c.loopComma);
     EXPECT_EQ(match.number, c.number) << c.input;
     if (c.number != kNoKeyword) {
-      EXPECT_EQ(match.lowerCase, c.lowerCase) << c.input;
+      EXPECT_EQ(match.upperCase, c.upperCase) << c.input;
     }
   }
 }

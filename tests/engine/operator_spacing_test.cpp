@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Labelled FORMAT statements keep their own spacing.
         SpacingCase{"LabelledFormatKept", "FORMAT (I5, 'A B')", 10, true, "FORMAT (I5, 'A B')  "},
         SpacingCase{"LowerCaseFormatKept", "format (i5)", 10, true, "format (i5)  "},
-        SpacingCase{"MixedCaseFormatSpaced", "Format (I5)", 10, true, "Format (I5)   "},
+        SpacingCase{"MixedCaseFormatKept", "Format (I5)", 10, true, "Format (I5)  "},
         SpacingCase{"ShortFormatSpaced", "FORMAT()", 10, true, "FORMAT ()   "},
         SpacingCase{"UnlabelledFormatSpaced", "FORMAT (I5)", 0, true, "FORMAT (I5)   "},
         SpacingCase{"FormatNotEndingInParenthesis", "FORMAT (I5) X", 10, true, "FORMAT (I5) X  "},
@@ -229,7 +229,8 @@ TEST(IsLabelledFormat, OnlyALabelledFormatWithItsClosingParenthesis) {
       {"format(i5,2x)", 10, true},
       {"FORMAT(I5)", 0, false},
       {"FORMAT(I5", 10, false},
-      {"Format(I5)", 10, false},
+      {"Format(I5)", 10, true},
+      {"fORMAT(i5)", 10, true},
       // Shorter than FORMAT and one descriptor.
       {"FORMAT()", 10, false},
       {"FORMAT(1)=2", 10, false},

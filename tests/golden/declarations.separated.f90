@@ -16,7 +16,7 @@
       I = I + 1 
    10 CONTINUE 
       IF (L) GOTO 20 
-      Call SUB(S) 
+      CALL SUB (S) 
    20 CF = C1 
       END FUNCTION CF                               
       CHARACTER(8) FUNCTION NAME (K) 

@@ -133,9 +133,11 @@ TEST(Oracle, UnreadableConversionDoesNotCompile) {
 
 TEST(Oracle, LeavesNoTemporaryFolderBehind) {
   namespace fs = std::filesystem;
-  const fs::path scratch = fs::temp_directory_path() / "quorin-oracle-test-tmp";
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
+  // A folder of this run's own: runs of the suite from several builds at
+  // once must not see each other's temporary files.
+  std::string pattern = (fs::temp_directory_path() / "quorin-oracle-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path scratch = pattern;
   const char* previous = std::getenv("TMPDIR");
   const std::string saved = previous != nullptr ? previous : "";
   ::setenv("TMPDIR", scratch.c_str(), 1);
