@@ -198,7 +198,7 @@ void Converter::holdForInterfaceBody() {
   std::vector<DummyUse> uses;
   uses.reserve(body.dummies.size());
   for (const DummyArgument& dummy : body.dummies) uses.push_back(dummy.use);
-  findProcedureUses(text, values.isAssignment, uses);
+  findProcedureUses(text, values.isAssignment || values.ifAssignmentMark, uses);
   for (std::size_t i = 0; i < uses.size(); ++i) body.dummies[i].use = uses[i];
 }
 

@@ -453,15 +453,28 @@ void findProcedureUses(std::string_view statement, bool assignment, std::span<Du
       if (sameName(dummy.name, name)) return &dummy;
     return nullptr;
   };
+  // The statement proper begins after the condition of a logical IF.
+  const std::size_t start =
+      reader.nameAt(0) && sameName(reader.token(0).text, "IF") && reader.at(1, '(') ? reader.afterGroup(1)
+                                                                                   : 0;
   for (std::size_t i = 0; i < reader.size(); ++i) {
     if (!reader.nameAt(i)) continue;
+    const std::string_view name = reader.token(i).text;
     // Two names side by side only follow a keyword: CALL and its subroutine.
-    if (sameName(reader.token(i).text, "CALL") && reader.nameAt(i + 1)) {
+    if (sameName(name, "CALL") && reader.nameAt(i + 1)) {
       if (DummyUse* dummy = dummyNamed(reader.token(i + 1).text)) dummy->called = true;
       ++i;
       continue;
     }
-    if (!reader.at(i + 1, '(') || (assignment && i == 0)) continue;
+    // A CALL after a logical IF condition stands run into its name when
+    // the blanks were squeezed out: IF (N .GT. 0) CALLFCN (X).
+    if (i == start && !assignment && name.size() > 4 && sameName(name.substr(0, 4), "CALL")) {
+      if (DummyUse* dummy = dummyNamed(name.substr(4))) {
+        dummy->called = true;
+        continue;
+      }
+    }
+    if (!reader.at(i + 1, '(') || (assignment && i == start)) continue;
     DummyUse* dummy = dummyNamed(reader.token(i).text);
     if (dummy == nullptr || dummy->array) continue;
     if (dummy->character) {

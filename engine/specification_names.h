@@ -82,8 +82,9 @@ struct DummyUse {
 };
 
 /// Marks the dummies that the statement calls or references as functions.
-/// `assignment` says that the statement assigns to its first name, whose
-/// parentheses then hold a subscript or a substring, never arguments.
+/// `assignment` says that the statement, or the statement after its logical
+/// IF condition, assigns to its first name, whose parentheses then hold a
+/// subscript or a substring, never arguments.
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies);
 
 /// `name` in upper case.
