@@ -170,6 +170,9 @@ class Converter {
   /// After a held statement is written into interfaceBody.lines. writes:
   /// interfaceBody, the records of diagnostics() taken back on trial.
   void finishHeldStatement();
+  /// At the END INTERFACE of a held block. reads: unit.nesting; writes:
+  /// interfaceBody (the block closed, or dropped when it is broken).
+  void closeHeldBlock();
   /// reads: interfaceBody; writes: interfaceBody (the statements chosen, the
   /// dummies' declarations).
   void decideInterfaceBody();

@@ -86,12 +86,33 @@ std::string_view afterLetters(std::string_view text, std::size_t letters) {
   return text.substr(i);
 }
 
+// Writes a statement the body adds as an unlabelled statement is written
+// when it is not broken at a break point: pieces of 66 columns, the first
+// after six blanks, each continued by "&" in column 73 and in column 6.
+void writeAddedStatement(LineSink& output, std::string_view text) {
+  constexpr std::size_t kPiece = kTextColumns;
+  std::string line = "      ";
+  line.append(text.substr(0, kPiece));
+  line.push_back(text.size() > kPiece ? '&' : ' ');
+  output.writeLine(line);
+  for (std::size_t from = kPiece; from < text.size(); from += kPiece) {
+    line = "     &";
+    line.append(text.substr(from, kPiece));
+    line.resize(6 + kPiece, ' ');
+    if (from + kPiece < text.size()) line.push_back('&');
+    output.writeLine(line);
+  }
+}
+
 }  // namespace
 
 void Converter::holdForInterfaceBody() {
   // Only subprograms have interface bodies: a main program or BLOCK DATA
   // cannot stand in an INTERFACE block.
   if (!unit.hasInterfaceBody()) {
+    // A PROGRAM or BLOCK DATA statement without the END of a subprogram
+    // before it: that body is complete.
+    writeInterfaceBody();
     values.dropStatement = true;
     return;
   }
@@ -207,6 +228,15 @@ void Converter::holdInterfaceBlockStatement() {
   InterfaceBody& body = interfaceBody;
   if (!body.holding || body.decided || unit.errorMode) return;
 
+  if (!body.blockOpen) {
+    HeldStatement block;
+    block.role = HeldRole::InterfaceBlock;
+    block.firstLine = body.lines.count();
+    block.endLine = block.firstLine;
+    body.statements.push_back(std::move(block));
+    body.blockOpen = true;
+    body.blockBroken = false;
+  }
   // Converted as in a whole conversion, on trial: the block is written only
   // when it declares a dummy procedure. Its bodies' headers are not the unit's.
   const Diagnostics::Records before = diagnostics().records();
@@ -217,18 +247,12 @@ void Converter::holdInterfaceBlockStatement() {
   const FixedText<kUnitHeaderLength> bodyHeader = unit.header;
   unit.header = unitHeader;
   if (diagnostics().records().syntaxError) {
+    // A block that cannot be converted whole is left out.
     diagnostics().restore(before);
     body.blockBroken = true;
     values.dropStatement = true;
+    closeHeldBlock();
     return;
-  }
-  if (!body.blockOpen) {
-    HeldStatement block;
-    block.role = HeldRole::InterfaceBlock;
-    block.firstLine = body.lines.count();
-    body.statements.push_back(std::move(block));
-    body.blockOpen = true;
-    body.blockBroken = false;
   }
   if (values.keywordNumber == kFunction || values.keywordNumber == kSubroutine) {
     // The header holds the keyword, a blank and the name.
@@ -265,13 +289,16 @@ void Converter::finishHeldStatement() {
     held.notes.nonStandardKeyword |= after.nonStandardKeyword && !before.nonStandardKeyword;
   }
   held.endLine = body.lines.count();
-  if (held.role == HeldRole::InterfaceBlock && unit.nesting.interfaceBlockDepth == 0) {
-    body.blockOpen = false;
-    if (body.blockBroken) {
-      body.lines.truncate(held.firstLine);
-      body.statements.pop_back();
-    }
-  }
+  if (held.role == HeldRole::InterfaceBlock) closeHeldBlock();
+}
+
+void Converter::closeHeldBlock() {
+  InterfaceBody& body = interfaceBody;
+  if (!body.blockOpen || unit.nesting.interfaceBlockDepth > 0) return;
+  body.blockOpen = false;
+  if (!body.blockBroken) return;
+  body.lines.truncate(body.statements.back().firstLine);
+  body.statements.pop_back();
 }
 
 void Converter::decideInterfaceBody() {
@@ -316,12 +343,10 @@ void Converter::writeInterfaceBody() {
   }
   // A dummy procedure that only the executable part shows to be one.
   const auto writeDeclaration = [this](std::string_view keyword, std::string_view name) {
-    std::string line = "      ";
-    line.append(keyword);
-    line.push_back(' ');
-    line.append(name);
-    line.push_back(' ');
-    files.output->writeLine(line);
+    std::string text(keyword);
+    text.push_back(' ');
+    text.append(name);
+    writeAddedStatement(*files.output, text);
   };
   for (const DummyArgument& dummy : body.dummies) {
     if (dummy.procedure || !(dummy.use.called || dummy.use.referenced)) continue;

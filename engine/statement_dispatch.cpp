@@ -197,9 +197,10 @@ bool Converter::processStatement() {
     statement.clear();
     return true;
   };
+  // Error mode copies the rest of the unit: what the body held goes first.
+  if (unit.errorMode) releaseInterfaceBody();
   if (values.dropStatement) return finish();
   if (unit.errorMode) {
-    releaseInterfaceBody();
     writeIntersectionLayout();
     return finish();
   }

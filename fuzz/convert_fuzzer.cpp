@@ -127,6 +127,24 @@ void checkInvariants(const Converter& c) {
   require(!c.options.interfaceOnly || c.options.blankSeparation, "interface-only without blank separation");
   require(c.options.indentDepth >= 0 && c.options.indentDepth <= 10, "indentDepth out of range");
   require(c.options.maxIndentLevel >= 0 && c.options.maxIndentLevel <= 36, "maxIndentLevel out of range");
+
+  // An interface body is held only for a subprogram in interface-only mode,
+  // never in error mode, and its statements own the held lines in order.
+  const quorin::detail::InterfaceBody& body = c.interfaceBody;
+  if (body.holding) {
+    require(c.options.interfaceOnly, "interface body held outside interface-only mode");
+    require(!c.unit.errorMode, "interface body held in error mode");
+    require(c.unit.hasInterfaceBody(), "interface body held for a unit that has none");
+  } else {
+    require(body.statements.empty() && body.lines.count() == 0, "statements held without a body");
+  }
+  require(!body.trial, "a statement converted on trial kept its trial");
+  int line = 0;
+  for (const quorin::detail::HeldStatement& held : body.statements) {
+    require(held.firstLine == line && held.endLine >= held.firstLine, "held statements out of order");
+    line = held.endLine;
+  }
+  require(line == body.lines.count(), "held lines that no statement owns");
 }
 
 // Hands out the source's lines and checks, before each new line, what must

@@ -127,6 +127,22 @@ TEST(InterfaceBody, ErrorModeKeepsTheBodyAsItWas) {
             (Lines{"      INTERFACE", "      SUBROUTINE S (A, F) ", "      REAL A (N) ", padded("      X = 1 +"),
                    padded("   10&  2"), padded("      CALL F(A)"), "      END INTERFACE"}));
   EXPECT_NE(result.report.find(" Global syntax error flag           T"), std::string::npos);
+  // Begun by a statement that is left out of the body.
+  EXPECT_EQ(linesOf(convertInterface({"      SUBROUTINE S(A,F)", "      REAL A", "      = 1", "      CALL F(A)",
+                                      "      END"})
+                        .output),
+            (Lines{"      INTERFACE", "      SUBROUTINE S (A, F) ", "      REAL A ", padded("      CALL F(A)"),
+                   "      END INTERFACE"}));
+}
+
+TEST(InterfaceBody, LongNamesAreContinuedAsUnbrokenStatementsAre) {
+  const std::string name(70, 'F');
+  const std::string text = source({"      SUBROUTINE S(" + name.substr(0, 53), "     &" + name.substr(53) + ")",
+                                   "      CALL " + name.substr(0, 61), "     &" + name.substr(61), "      END"});
+  const Lines lines = linesOf(convertText(text, interfaceOnly()).output);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], "      EXTERNAL " + name.substr(0, 57) + "&");
+  EXPECT_EQ(lines[lines.size() - 3], padded("     &" + name.substr(57)));
 }
 
 }  // namespace
