@@ -29,14 +29,15 @@ void InterfaceBody::clear() {
   blockOpen = false;
   blockBroken = false;
   dummies.clear();
+  uses.clear();
   statements.clear();
   lines.clear();
   implicitTyping = ImplicitTyping{};
   trial.reset();
 }
 
-void chooseHeldStatements(std::span<HeldStatement> statements,
-                          std::span<const DummyArgument> dummies, bool implicitNone) {
+void chooseHeldStatements(std::span<HeldStatement> statements, std::span<const DummyUse> dummies,
+                          bool implicitNone) {
   std::set<std::string> needed;      // names whose declarations the body needs
   std::set<std::string> blocks;      // COMMON blocks chosen
   std::set<std::string> interfaces;  // interfaces that chosen PROCEDURE declarations name
@@ -47,7 +48,7 @@ void chooseHeldStatements(std::span<HeldStatement> statements,
   };
   const auto isDummy = [&](const std::string& name) {
     return std::any_of(dummies.begin(), dummies.end(),
-                       [&](const DummyArgument& dummy) { return dummy.use.name == name; });
+                       [&](const DummyUse& dummy) { return dummy.name == name; });
   };
   const auto choose = [&](HeldStatement& held, bool forNeed) {
     held.chosen = true;

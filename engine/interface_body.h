@@ -69,10 +69,11 @@ class HeldLines : public LineSink {
   std::vector<std::size_t> ends_;
 };
 
-/// A dummy argument of the unit and what the unit makes of it.
+/// A dummy argument of the unit and what its kept declarations make of
+/// it; what the executable part does with it is the DummyUse of the same
+/// number.
 struct DummyArgument {
   std::string written;  ///< as its header writes it
-  DummyUse use;
   bool typed = false;      ///< a kept type declaration gives its type
   bool procedure = false;  ///< a kept statement already declares it a procedure
 };
@@ -84,6 +85,7 @@ struct InterfaceBody {
   bool blockOpen = false;   // the last held statement is an INTERFACE block still open
   bool blockBroken = false; // ... one of whose statements could not be converted
   std::vector<DummyArgument> dummies;
+  std::vector<DummyUse> uses;  // one for each dummy
   std::vector<HeldStatement> statements;
   HeldLines lines;
   ImplicitTyping implicitTyping;
@@ -104,7 +106,7 @@ struct InterfaceBody {
 /// of a chosen COMMON block and the constants of a chosen PARAMETER
 /// statement need their declarations too; under IMPLICIT NONE (`implicitNone`)
 /// so does every name a chosen statement declares without a type.
-void chooseHeldStatements(std::span<HeldStatement> statements,
-                          std::span<const DummyArgument> dummies, bool implicitNone);
+void chooseHeldStatements(std::span<HeldStatement> statements, std::span<const DummyUse> dummies,
+                          bool implicitNone);
 
 }  // namespace quorin::detail

@@ -8,6 +8,7 @@
 // calls or references as a function without declaring it a procedure.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "characters.h"
 #include "converter.h"
@@ -126,8 +127,10 @@ void Converter::holdForInterfaceBody() {
     body.clear();
     body.holding = true;
     for (std::string& name : readDummyArguments(text)) {
+      DummyUse use;
+      use.name = upperCased(name);
+      body.uses.push_back(std::move(use));
       DummyArgument dummy;
-      dummy.use.name = upperCased(name);
       dummy.written = std::move(name);
       body.dummies.push_back(std::move(dummy));
     }
@@ -216,11 +219,7 @@ void Converter::holdForInterfaceBody() {
                           (number == kNoKeyword && (body.decided || isExecutableConstruct(text)));
   if (!executable) return;
   if (!body.decided) decideInterfaceBody();
-  std::vector<DummyUse> uses;
-  uses.reserve(body.dummies.size());
-  for (const DummyArgument& dummy : body.dummies) uses.push_back(dummy.use);
-  findProcedureUses(text, values.isAssignment || values.ifAssignmentMark, uses);
-  for (std::size_t i = 0; i < uses.size(); ++i) body.dummies[i].use = uses[i];
+  findProcedureUses(text, values.isAssignment || values.ifAssignmentMark, body.uses);
 }
 
 void Converter::holdInterfaceBlockStatement() {
@@ -310,23 +309,25 @@ void Converter::decideInterfaceBody() {
     body.statements.pop_back();
     body.blockOpen = false;
   }
-  chooseHeldStatements(body.statements, body.dummies, body.implicitTyping.none());
-  for (DummyArgument& dummy : body.dummies) {
+  chooseHeldStatements(body.statements, body.uses, body.implicitTyping.none());
+  for (std::size_t number = 0; number < body.dummies.size(); ++number) {
+    DummyArgument& dummy = body.dummies[number];
+    DummyUse& use = body.uses[number];
     for (const HeldStatement& held : body.statements) {
       if (!held.chosen) continue;
       for (const DeclaredEntity& entity : held.names.declared) {
-        if (entity.name != dummy.use.name) continue;
-        dummy.use.array = dummy.use.array || entity.array;
+        if (entity.name != use.name) continue;
+        use.array = use.array || entity.array;
         dummy.procedure = dummy.procedure || held.names.external ||
                           held.role == HeldRole::InterfaceBlock;
         if (held.names.typed) {
           dummy.typed = true;
-          dummy.use.character = held.names.character;
+          use.character = held.names.character;
         }
       }
     }
     if (!dummy.typed)
-      dummy.use.character = upperCased(body.implicitTyping.typeOf(dummy.use.name)).starts_with("CHARACTER");
+      use.character = upperCased(body.implicitTyping.typeOf(use.name)).starts_with("CHARACTER");
   }
 }
 
@@ -348,10 +349,12 @@ void Converter::writeInterfaceBody() {
     text.append(name);
     writeAddedStatement(*files.output, text);
   };
-  for (const DummyArgument& dummy : body.dummies) {
-    if (dummy.procedure || !(dummy.use.called || dummy.use.referenced)) continue;
-    if (dummy.use.referenced && !dummy.typed) {
-      const std::string type = body.implicitTyping.typeOf(dummy.use.name);
+  for (std::size_t number = 0; number < body.dummies.size(); ++number) {
+    const DummyArgument& dummy = body.dummies[number];
+    const DummyUse& use = body.uses[number];
+    if (dummy.procedure || !(use.called || use.referenced)) continue;
+    if (use.referenced && !dummy.typed) {
+      const std::string type = body.implicitTyping.typeOf(use.name);
       if (!type.empty()) writeDeclaration(type, dummy.written);
     }
     writeDeclaration("EXTERNAL", dummy.written);
@@ -362,14 +365,15 @@ void Converter::writeInterfaceBody() {
 void Converter::releaseInterfaceBody() {
   // Error mode copies the rest of the unit as it stands; the body keeps only
   // what it held from the start.
-  InterfaceBody& body = interfaceBody;
-  if (!body.holding) return;
+  if (!interfaceBody.holding) return;
+  // Nothing is held any more while the lines are written.
+  InterfaceBody body = std::move(interfaceBody);
+  interfaceBody.clear();
   for (const HeldStatement& held : body.statements) {
     if (held.role != HeldRole::Kept) continue;
     for (int line = held.firstLine; line < held.endLine; ++line)
       files.output->writeLine(body.lines.line(line));
   }
-  body.clear();
 }
 
 }  // namespace quorin::detail
