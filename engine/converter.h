@@ -31,6 +31,7 @@ enum class ControlClass : int {
 };
 
 struct KeywordRow;
+struct HeaderPrefixes;
 
 /// Whether a statement opens or closes an INTERFACE block.
 enum class InterfaceMark { None, Opens, Closes };
@@ -131,6 +132,14 @@ class Converter {
   /// reads: statement, options; writes: statement (keyword normalised),
   /// values, unit.header, unit.interfaceNames, report.
   void recogniseKeyword();
+  /// recogniseKeyword after the assignment test, for a statement that is
+  /// none; false when the statement goes on as written.
+  bool recogniseLeadingKeyword(bool loopComma);
+  /// reads/writes: statement (the prefixes taken out); false, with nothing
+  /// changed, when there would be no room to put them back.
+  bool setPrefixesAside(const HeaderPrefixes& prefixes);
+  /// reads/writes: statement (the prefixes in front), values.keywordEnd.
+  void putPrefixesBack(const HeaderPrefixes& prefixes);
   /// reads/writes: statement (`row`'s keyword in upper case at position 1,
   /// a blank after it); writes: values.keywordEnd, report. `upperCase`: the
   /// keyword's letters were written in upper case.
@@ -208,6 +217,9 @@ class Converter {
   /// reads/writes: statement. Inserts `text` at `position`; false (nothing
   /// changed) when it would pass the capacity.
   bool insertCharacters(int position, std::string_view text);
+  /// reads/writes: statement. Takes out `count` characters at `position`;
+  /// the positions left at the end become blanks.
+  void removeCharacters(int position, int count);
 };
 
 /// Formats `value` right-aligned in `width` columns; asterisks when too wide.

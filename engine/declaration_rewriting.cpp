@@ -388,7 +388,14 @@ int moveFunctionLength(Converter& c, int name, int star, int open) {
 // function unit: `REAL FUNCTIONF (X)` becomes `REAL FUNCTION F (X)`.
 void rewriteTypedFunction(Converter& c) {
   StatementText& text = c.statement.text;
-  const int after = c.values.keywordEnd;
+  int after = c.values.keywordEnd;
+  // A kind or length selector in parentheses belongs to the type:
+  // `REAL (KIND = 8) FUNCTIONH (X)` is a header too.
+  if (text[after] == ' ' && text[after + 1] == '(') {
+    const int close = matchingParenthesis(text, after + 1, c.statement.length);
+    if (close != 0 && text[close + 1] == ' ' && text.holdsIgnoringCase(close + 2, "FUNCTION"))
+      after = close + 1;
+  }
   if (!text.holdsIgnoringCase(after + 1, "FUNCTION")) return;
   text.put(after + 1, "FUNCTION");  // a recognised keyword is written in upper case
   const int name = after + 9;

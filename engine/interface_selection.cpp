@@ -88,12 +88,38 @@ void Converter::collectInterfaceNames() {
       if (statement.text[i] == c) return i;
     return 0;
   };
-  const int open = find('(', 1);
-  if (open == 0 || open + 1 > length || statement.text[open + 1] == ')') return;
-  // A second `(` means the first one held a length before the argument
-  // list, as in CHARACTER ( * ) FUNCTION F (X).
-  const int second = find('(', open + 1);
-  int item = second != 0 ? second + 1 : open + 1;
+  // The argument list follows the name after FUNCTION: a `(` before it
+  // holds a length or kind (CHARACTER ( * ) FUNCTION F (X)), one after the
+  // list the RESULT variable (FUNCTION F (N) RESULT (R)), whose
+  // declarations the body needs like the function name's.
+  const StatementText& text = statement.text;
+  int function = 0;
+  if (values.keywordNumber == kFunction)
+    for (int p = 1; p + 7 <= length && function == 0; ++p)
+      if (text.holds(p, "FUNCTION")) function = p;
+  const int open = find('(', std::max(function, 1));
+  if (open == 0) return;
+  int depth = 0;
+  int close = 0;
+  for (int p = open; p <= length && close == 0; ++p) {
+    depth += static_cast<int>(text[p] == '(') - static_cast<int>(text[p] == ')');
+    if (depth == 0) close = p;
+  }
+  if (close != 0) {
+    int p = close + 1;
+    while (p <= length && text[p] == ' ') ++p;
+    if (text.holdsIgnoringCase(p, "RESULT")) {
+      p += 6;
+      while (p <= length && text[p] == ' ') ++p;
+      if (p <= length && text[p] == '(') {
+        int end = ++p;
+        while (end <= length && text[end] != ')' && text[end] != ' ') ++end;
+        if (end > p) addName(p, end - p);
+      }
+    }
+  }
+  if (open + 1 > length || text[open + 1] == ')') return;
+  int item = open + 1;
 
   // In the spaced layout each item begins two positions after its comma;
   // an alternate-return `*` stands between two blanks.

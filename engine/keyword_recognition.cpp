@@ -127,7 +127,72 @@ RowRange rowsStartingWith(char c) {
   return kRowsByLetter[static_cast<std::size_t>(c - 'A')];
 }
 
+constexpr std::array<std::string_view, 3> kPrefixWords = {"RECURSIVE", "PURE", "ELEMENTAL"};
+constexpr std::array<std::string_view, 7> kTypeWords = {
+    "INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"};
+
+int skipBlanks(const StatementText& text, int length, int position) {
+  while (position <= length && text[position] == ' ') ++position;
+  return position;
+}
+
+// The position after the `)` that closes the `(` at `open`; 0 when none does.
+int afterClosingParenthesis(const StatementText& text, int length, int open) {
+  int depth = 0;
+  for (int p = open; p <= length; ++p) {
+    if (text[p] == '(') ++depth;
+    if (text[p] == ')' && --depth == 0) return p + 1;
+  }
+  return 0;
+}
+
+// The position after a type and its length or kind at `position`
+// (`INTEGER`, `REAL * 8`, `CHARACTER *  ( * ) `, `REAL (KIND = 8) `); 0 when
+// no type stands there.
+int afterTypeSpecification(const StatementText& text, int length, int position) {
+  const auto type = std::find_if(kTypeWords.begin(), kTypeWords.end(), [&](std::string_view word) {
+    return text.holdsIgnoringCase(position, word);
+  });
+  if (type == kTypeWords.end()) return 0;
+  int p = skipBlanks(text, length, position + static_cast<int>(type->size()));
+  if (p <= length && text[p] == '*') {
+    p = skipBlanks(text, length, p + 1);
+    if (p <= length && text[p] == '(') return afterClosingParenthesis(text, length, p);
+    const int digits = p;
+    while (p <= length && isDigit(text[p])) ++p;
+    return p > digits ? p : 0;
+  }
+  if (p <= length && text[p] == '(') return afterClosingParenthesis(text, length, p);
+  return p;
+}
+
 }  // namespace
+
+HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length) {
+  HeaderPrefixes prefixes;
+  const auto takePrefixes = [&](int p) {
+    for (bool found = true; found && prefixes.count < HeaderPrefixes::kCapacity;) {
+      found = false;
+      for (const std::string_view word : kPrefixWords) {
+        if (!text.holdsIgnoringCase(p, word)) continue;
+        prefixes.words[static_cast<std::size_t>(prefixes.count++)] = {p, word};
+        p = skipBlanks(text, length, p + static_cast<int>(word.size()));
+        found = true;
+        break;
+      }
+    }
+    return p;
+  };
+  int p = takePrefixes(skipBlanks(text, length, 1));
+  const int afterType = afterTypeSpecification(text, length, p);
+  if (afterType != 0) p = takePrefixes(skipBlanks(text, length, afterType));
+  // What follows must be the header's keyword and the name after it.
+  const bool header = text.holdsIgnoringCase(p, "FUNCTION") ||
+                      (afterType == 0 && text.holdsIgnoringCase(p, "SUBROUTINE"));
+  const int name = skipBlanks(text, length, p + (text.holdsIgnoringCase(p, "FUNCTION") ? 8 : 10));
+  if (prefixes.count == 0 || !header || name > length || !isLetter(text[name])) return {};
+  return prefixes;
+}
 
 AssignmentTest testAssignment(const StatementText& text, int length) {
   AssignmentTest test;
@@ -208,15 +273,54 @@ void Converter::recogniseKeyword() {
   values.ifAssignmentMark = test.ifWithAssignment;
   if (test.isAssignment) return;
 
-  const KeywordMatch match = lookUpKeyword(statement.text, statement.length, test.loopComma);
+  // A header's prefixes stand aside while its keyword is recognised and
+  // rewritten, and then go back in front of it.
+  HeaderPrefixes prefixes = findHeaderPrefixes(statement.text, statement.length);
+  if (prefixes.count > 0 && !setPrefixesAside(prefixes)) prefixes.count = 0;
+  if (recogniseLeadingKeyword(test.loopComma) && prefixes.count > 0) putPrefixesBack(prefixes);
+}
+
+bool Converter::recogniseLeadingKeyword(bool loopComma) {
+  const KeywordMatch match = lookUpKeyword(statement.text, statement.length, loopComma);
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
-    if (!recogniseDoubleComplex()) restoreSourceText(statement);
-    return;
+    if (recogniseDoubleComplex()) return true;
+    restoreSourceText(statement);
+    return false;
   }
   values.keywordNumber = match.number;
   normaliseKeyword(keywordRow(match.number), match.upperCase);
   followKeyword(match.number);
+  return true;
+}
+
+bool Converter::setPrefixesAside(const HeaderPrefixes& prefixes) {
+  // The prefixes come back with a blank after each: there must be room.
+  if (statement.length + 2 * HeaderPrefixes::kCapacity + 16 > kStatementCapacity) return false;
+  for (int k = prefixes.count - 1; k >= 0; --k) {
+    const HeaderPrefixes::Word& word = prefixes.words[static_cast<std::size_t>(k)];
+    removeCharacters(word.position, static_cast<int>(word.upper.size()));
+  }
+  return true;
+}
+
+void Converter::putPrefixesBack(const HeaderPrefixes& prefixes) {
+  // In front of the header, in the order written, each as a keyword in
+  // upper case: RECURSIVE INTEGER FUNCTION F (N).
+  std::array<char, HeaderPrefixes::kCapacity * 10> words{};
+  std::size_t used = 0;
+  for (int k = 0; k < prefixes.count; ++k) {
+    const std::string_view word = prefixes.words[static_cast<std::size_t>(k)].upper;
+    word.copy(words.data() + used, word.size());
+    used += word.size();
+    words[used++] = ' ';
+  }
+  if (insertCharacters(1, {words.data(), used})) {
+    values.keywordEnd += static_cast<int>(used);
+    statement.blanksNormalised = true;
+  } else {
+    diagnostics().statementTooLong();
+  }
 }
 
 void Converter::normaliseKeyword(const KeywordRow& row, bool upperCase) {

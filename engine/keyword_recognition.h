@@ -2,6 +2,9 @@
 // returns what it found, touching no converter state.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "converter_state.h"
 
 namespace quorin::detail {
@@ -32,5 +35,22 @@ struct KeywordMatch {
 /// Looks up the keyword in the first 15 significant characters of
 /// positions 1..length of `text`; `loopComma` as the assignment test found.
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma);
+
+/// The prefixes RECURSIVE, PURE and ELEMENTAL of a SUBROUTINE or FUNCTION
+/// statement, before its type or between its type and FUNCTION
+/// (`RECURSIVE INTEGER FUNCTION F (N)`, `REAL * 8PUREFUNCTIONF (X)`).
+struct HeaderPrefixes {
+  static constexpr int kCapacity = 6;
+  struct Word {
+    int position = 0;  // where it stands in the statement
+    std::string_view upper;
+  };
+  std::array<Word, kCapacity> words{};  // in the order written
+  int count = 0;                        // 0: the statement is no such header
+};
+
+/// Finds the prefixes of positions 1..length of `text` when the statement
+/// is a SUBROUTINE or FUNCTION statement that has them.
+HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length);
 
 }  // namespace quorin::detail

@@ -104,7 +104,187 @@ int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, Stateme
   return length;
 }
 
+/// Reads a statement for closeUpNumbersAndOperators: which of its blanks
+/// stand inside a numeric constant or an operator.
+class BlankCloser {
+ public:
+  BlankCloser(const StatementText& text, int length) : text_(text), length_(length) {}
+
+  /// The next non-blank position after `position`; length + 1 when none.
+  int nextNonBlank(int position) const {
+    do {
+      ++position;
+    } while (position <= length_ && text_[position] == ' ');
+    return position;
+  }
+  char at(int position) const { return position <= length_ ? text_[position] : ' '; }
+
+  /// The dot at `position` opens an operator or logical constant written
+  /// with letters (`.EQ.`, `. AND .`); its closing dot, or 0.
+  int closingDotOfOperator(int position) const {
+    static constexpr std::string_view kNames[] = {"EQ",  "NE",  "LT",  "LE",   "GT",   "GE",   "AND",
+                                                  "OR",  "NOT", "EQV", "NEQV", "TRUE", "FALSE"};
+    std::array<char, 6> letters{};
+    std::size_t count = 0;
+    int p = nextNonBlank(position);
+    for (; p <= length_ && isLetter(text_[p]); p = nextNonBlank(p)) {
+      if (count == letters.size()) return 0;
+      letters[count++] = toUpperCase(text_[p]);
+    }
+    if (at(p) != '.') return 0;
+    const std::string_view word(letters.data(), count);
+    for (const std::string_view name : kNames)
+      if (word == name) return p;
+    return 0;
+  }
+
+  /// An exponent begins at `position`: E, D or Q, an optional sign and
+  /// digits, blanks anywhere between them, and no name run on after them.
+  bool exponentAt(int position) const {
+    const char letter = toUpperCase(at(position));
+    if (letter != 'E' && letter != 'D' && letter != 'Q') return false;
+    int p = nextNonBlank(position);
+    if (at(p) == '+' || at(p) == '-') p = nextNonBlank(p);
+    if (!isDigit(at(p))) return false;
+    while (isDigit(at(p))) p = nextNonBlank(p);
+    const char after = at(p);
+    return !(isLetter(after) || after == '_' || after == '(' || after == '$');
+  }
+
+ private:
+  const StatementText& text_;
+  int length_;
+};
+
+/// A statement that begins with a type: a number after its `*` is a length.
+bool beginsWithType(const StatementText& text, int length) {
+  std::array<char, 15> leading{};
+  std::size_t count = 0;
+  for (int p = 1; p <= length && count < leading.size(); ++p)
+    if (text[p] != ' ') leading[count++] = toUpperCase(text[p]);
+  const std::string_view words(leading.data(), count);
+  for (const std::string_view type : {"INTEGER", "REAL", "COMPLEX", "LOGICAL", "CHARACTER",
+                                      "DOUBLEPRECISION", "DOUBLECOMPLEX", "IMPLICIT"})
+    if (words.starts_with(type)) return true;
+  return false;
+}
+
+/// The statement's first significant characters are FORMAT( in any case.
+bool startsWithFormat(const StatementText& text, int length) {
+  constexpr std::string_view kFormat = "FORMAT(";
+  std::size_t matched = 0;
+  for (int p = 1; p <= length && matched < kFormat.size(); ++p) {
+    if (text[p] == ' ') continue;
+    if (toUpperCase(text[p]) != kFormat[matched++]) return false;
+  }
+  return matched == kFormat.size();
+}
+
 }  // namespace
+
+int closeUpNumbersAndOperators(StatementText& text, int length) {
+  // Most statements have no blank next to a digit, dot or operator.
+  const std::string_view statement = text.view(1, length);
+  const auto closable = [](char c) {
+    return isDigit(c) || c == '.' || c == '*' || c == '/' || c == '+' || c == '-';
+  };
+  bool candidate = false;
+  for (std::size_t at = statement.find(' '); at != std::string_view::npos && !candidate;
+       at = statement.find(' ', at + 1))
+    candidate = (at > 0 && closable(statement[at - 1])) ||
+                (at + 1 < statement.size() && closable(statement[at + 1]));
+  if (!candidate) return length;
+
+  const BlankCloser reader(text, length);
+  const bool typeStatement = beginsWithType(text, length);
+  const bool constants = mayHoldConstant(statement);
+  ConstantScanner scanner;
+  // What the last non-blank character outside constants belongs to.
+  enum class Token { Other, Name, Number, Operator };
+  Token token = Token::Other;
+  bool point = false;       // the number has its decimal point
+  bool exponent = false;    // the number has its exponent letter
+  bool typeLength = false;  // the number is the length of a type
+  int operatorEnd = 0;      // the closing dot of the operator being read
+  char previous = ' ';      // the last non-blank character
+  char beforePrevious = ' ';
+  int kept = 0;
+  const auto keep = [&](char c) {
+    text[++kept] = c;
+    if (c == ' ') return;
+    beforePrevious = previous;
+    previous = c;
+  };
+  for (int p = 1; p <= length; ++p) {
+    const char c = text[p];
+    if (constants && scanner.step(c)) {
+      // A constant's characters are no operators: `2H*/ /` stays.
+      text[++kept] = c;
+      beforePrevious = previous;
+      previous = '\'';
+      token = Token::Other;
+      continue;
+    }
+    if (c == ' ') {
+      const int next = reader.nextNonBlank(p);
+      const char n = reader.at(next);
+      bool drop = p < operatorEnd;
+      if ((previous == '*' && n == '*') || (previous == '/' && n == '/')) {
+        // `* *` is the power and `/ /` the concatenation, but `(/ /)` is
+        // an empty array constructor.
+        drop = !(previous == '/' &&
+                 (beforePrevious == '(' || reader.at(reader.nextNonBlank(next)) == ')'));
+      } else if (token == Token::Number && !typeLength) {
+        if (isDigit(n)) {
+          drop = true;
+        } else if (n == '.') {
+          drop = !point && !exponent && reader.closingDotOfOperator(next) == 0;
+        } else if (n == '+' || n == '-') {
+          drop = exponent && isLetter(previous);  // the sign after the exponent letter
+        } else {
+          drop = !exponent && reader.exponentAt(next);
+        }
+      }
+      if (!drop) keep(c);
+      continue;
+    }
+    if (p <= operatorEnd) {
+      if (p == operatorEnd) token = Token::Operator;
+    } else if (isDigit(c)) {
+      // Digits after a name, even across blanks, are part of it.
+      if (token != Token::Name && token != Token::Number) {
+        token = Token::Number;
+        point = false;
+        exponent = false;
+        typeLength = typeStatement && previous == '*';
+      }
+    } else if (c == '.') {
+      if (const int close = reader.closingDotOfOperator(p); close != 0) {
+        operatorEnd = close;
+        token = Token::Operator;
+      } else if (token == Token::Number && !point && !exponent) {
+        point = true;
+      } else if (token != Token::Name && isDigit(reader.at(reader.nextNonBlank(p)))) {
+        token = Token::Number;  // a number that begins with its point: `. 5`
+        point = true;
+        exponent = false;
+        typeLength = false;
+      } else {
+        token = Token::Other;
+      }
+    } else if (isLetter(c) || c == '_' || c == '$') {
+      if (token == Token::Number && !exponent && !typeLength && reader.exponentAt(p))
+        exponent = true;
+      else
+        token = Token::Name;
+    } else if (!((c == '+' || c == '-') && token == Token::Number && exponent && isLetter(previous))) {
+      token = Token::Other;
+    }
+    keep(c);
+  }
+  text.blank(kept + 1, length);
+  return kept;
+}
 
 Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed) {
   Squeeze squeeze;
@@ -140,7 +320,10 @@ void Converter::spaceOperators() {
   const int trimmed = statement.text.trimmedLength(statement.length);
   statement.blanksNormalised = false;
   if (!options.blankSeparation) {
-    statement.length = appendTwoBlanks(statement.text, trimmed);
+    // A labelled FORMAT statement's edit descriptors are no constants.
+    const bool format = statement.label != 0 && startsWithFormat(statement.text, trimmed);
+    const int closed = format ? trimmed : closeUpNumbersAndOperators(statement.text, trimmed);
+    statement.length = appendTwoBlanks(statement.text, closed);
     return;
   }
   statement.blanksNormalised = true;

@@ -22,6 +22,15 @@ struct Squeeze {
 /// followed by two blanks.
 Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed);
 
+/// Without blank separation a statement keeps its own blanks, but free form
+/// cannot read one inside a numeric constant (`0.6931471805 5994530942E0`,
+/// `8979324 E0`) or inside an operator (`.AND .`, `* *`, `/ /`): those are
+/// taken out of positions 1..length of `text`, in place, and the positions
+/// left at the end become blanks. Returns the new length. Constants, names
+/// written with blanks (`A1 2`) and the length of a type (`REAL*8 E1`) are
+/// left as they stand.
+int closeUpNumbersAndOperators(StatementText& text, int length);
+
 /// A labelled FORMAT statement keeps the spacing it was written with: its
 /// edit descriptors are no expressions. `significant` is the squeezed text
 /// without its closing blanks, `label` the statement's label.

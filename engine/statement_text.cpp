@@ -20,6 +20,17 @@ bool Converter::insertCharacters(int position, std::string_view text) {
   return true;
 }
 
+void Converter::removeCharacters(int position, int count) {
+  const int tail = statement.length - position - count + 1;
+  if (count <= 0 || tail < 0) return;
+  if (tail > 0) {
+    scratch.insertionTail.copyFrom(1, statement.text, position + count, tail);
+    statement.text.copyFrom(position, scratch.insertionTail, 1, tail);
+  }
+  statement.text.blank(statement.length - count + 1, statement.length);
+  statement.length -= count;
+}
+
 void putLabelField(std::span<char, 5> field, int label) {
   std::fill(field.begin(), field.end(), ' ');
   if (label == 0) return;

@@ -182,6 +182,10 @@ TEST(RewriteByKeyword, TypedFunctionBecomesTheUnitHeader) {
       {kReal, "REAL functionf * 8 (x)", "REAL (8) FUNCTION f (x)", "FUNCTION f"},
       {kReal, "REAL functionf (x)", "REAL FUNCTION f (x)", "FUNCTION f"},
       {kReal, "REAL FunctionF (X)", "REAL FUNCTION F (X)", "FUNCTION F"},
+      // A kind selector in parentheses before FUNCTION.
+      {kReal, "REAL (KIND = 8) FUNCTIONH (X)", "REAL (KIND = 8) FUNCTION H (X)", "FUNCTION H"},
+      {kCharacter, "CHARACTER (LEN = 4) FUNCTIONC (X)", "CHARACTER (LEN = 4) FUNCTION C (X)",
+       "FUNCTION C"},
       {kInteger, "INTEGER FUNCTIONNEXT (I, J)", "INTEGER FUNCTION NEXT (I, J)", "FUNCTION NEXT"},
       // A parenthesised length moves whole in front of FUNCTION.
       {kCharacter, "CHARACTER FUNCTIONF *  ( * )  (X)", "CHARACTER ( * ) FUNCTION F     (X)",

@@ -83,6 +83,21 @@ TEST_F(InterfaceUnit, HeadersAndNamesInAnyCase) {
   EXPECT_EQ(names(), (Names{"g", "x"}));
 }
 
+TEST_F(InterfaceUnit, PrefixedHeadersAndTheirResultVariable) {
+  EXPECT_TRUE(kept("RECURSIVESUBROUTINEHANOI (N, A) "));
+  EXPECT_EQ(statementOf(converter), spaced("RECURSIVE SUBROUTINE HANOI (N, A) "));
+  EXPECT_EQ(names(), (Names{"N", "A"}));
+  endUnit();
+  EXPECT_TRUE(kept("RECURSIVEFUNCTIONISUM (N) RESULT (R) "));
+  EXPECT_EQ(names(), (Names{"ISUM", "R", "N"}));
+  EXPECT_TRUE(kept("INTEGERR"));
+  EXPECT_TRUE(kept("INTEGERN"));
+  EXPECT_FALSE(kept("INTEGERK"));
+  endUnit();
+  EXPECT_TRUE(kept("PURECHARACTER (LEN = 4) FUNCTIONC (X) "));
+  EXPECT_EQ(names(), (Names{"C", "X"}));
+}
+
 TEST_F(InterfaceUnit, KeptDeclarationsAreRewritten) {
   kept("SUBROUTINES (X) ");
   EXPECT_TRUE(kept("REAL * 8X"));

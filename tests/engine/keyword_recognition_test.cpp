@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "converter.h"
 #include "keyword_recognition.h"
@@ -213,6 +214,47 @@ TEST(RecogniseKeyword, RecordsTheUnitHeader) {
   }
 }
 
+TEST(RecogniseKeyword, PrefixedHeadersKeepTheirPrefixesInFront) {
+  struct Case {
+    const char* input;  // as spaced
+    const char* expected;
+    int keywordNumber;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"RECURSIVESUBROUTINEHANOI (N, A) ", "RECURSIVE SUBROUTINE HANOI (N, A) ", kSubroutine,
+       "SUBROUTINE HANOI"},
+      {"RECURSIVEFUNCTIONISUM (N) RESULT (R) ", "RECURSIVE FUNCTION ISUM (N) RESULT (R) ", kFunction,
+       "FUNCTION ISUM"},
+      {"RECURSIVEINTEGERFUNCTIONIFACT (N) ", "RECURSIVE INTEGER FUNCTION IFACT (N) ", kFunction,
+       "FUNCTION IFACT"},
+      {"INTEGERRECURSIVEFUNCTIONIFIB (N) ", "RECURSIVE INTEGER FUNCTION IFIB (N) ", kFunction,
+       "FUNCTION IFIB"},
+      {"PUREREAL * 8FUNCTIONSQ (X) ", "PURE REAL(8)  FUNCTION SQ (X) ", kFunction, "FUNCTION SQ"},
+      {"REAL * 8PUREFUNCTIONCUBE (X) ", "PURE REAL(8)  FUNCTION CUBE (X) ", kFunction, "FUNCTION CUBE"},
+      {"ELEMENTALREAL (KIND = 8) FUNCTIONH (X) ", "ELEMENTAL REAL (KIND = 8) FUNCTION H (X) ", kFunction,
+       "FUNCTION H"},
+      {"CHARACTER *  ( * ) PUREFUNCTIONE (S) ", "PURE CHARACTER    ( * ) FUNCTION E (S) ", kFunction,
+       "FUNCTION E"},
+      {"pureRecursiveSubroutineCount (n, k) ", "PURE RECURSIVE SUBROUTINE Count (n, k) ", kSubroutine,
+       "SUBROUTINE Count"},
+      {"RecursiveDoublePrecisionFunctionDpow (X, N) ",
+       "RECURSIVE DOUBLEPRECISION FUNCTION Dpow (X, N) ", kFunction, "FUNCTION Dpow"},
+      {"RECURSIVEDOUBLECOMPLEXFUNCTIONZ (X) ", "RECURSIVE DOUBLECOMPLEX FUNCTION Z (X) ", kNoKeyword,
+       "FUNCTION Z"},
+  };
+  for (const Case& c : cases) {
+    Converter converter;
+    const Recognised result = recognise(c.input, converter);
+    EXPECT_EQ(result.text, spaced(c.expected)) << c.input;
+    EXPECT_EQ(result.keywordNumber, c.keywordNumber) << c.input;
+    std::string header = c.header;
+    header.resize(kUnitHeaderLength, ' ');
+    EXPECT_EQ(converter.unit.header.view(1, kUnitHeaderLength), header) << c.input;
+    EXPECT_FALSE(converter.unit.errorMode) << c.input;
+  }
+}
+
 TEST(RecogniseKeyword, FullStatementHasNoRoomForTheBlank) {
   Converter converter;
   std::string statement = "CALLX";
@@ -329,6 +371,38 @@ TEST(LookUpKeyword, FindsTheKeywordWhateverTheBlanks) {
     if (c.number != kNoKeyword) {
       EXPECT_EQ(match.upperCase, c.upperCase) << c.input;
     }
+  }
+}
+
+TEST(FindHeaderPrefixes, OnlyBeforeASubroutineOrFunctionHeader) {
+  struct Case {
+    const char* input;  // as spaced
+    std::vector<int> positions;
+  };
+  const Case cases[] = {
+      {"RECURSIVESUBROUTINES (N) ", {1}},
+      {"PURERECURSIVESUBROUTINES", {1, 5}},
+      {"ELEMENTALREALFUNCTIONF (X) ", {1}},
+      {"INTEGERPUREFUNCTIONF (N) ", {8}},
+      {"PUREINTEGER * 8ELEMENTALFUNCTIONF (N) ", {1, 16}},
+      {"recursive subroutine s", {1}},
+      // No header after them, or no prefix at all.
+      {"INTEGERPUREFUNCTION", {}},
+      {"REALRECURSIVESUBROUTINES", {}},
+      {"PURESUBROUTINE", {}},
+      {"PUREX (1) ", {}},
+      {"RECURSIVEX", {}},
+      {"SUBROUTINEPURE (A) ", {}},
+      {"REALFUNCTIONPUREF (X) ", {}},
+      {"REAL * PUREFUNCTIONF (X) ", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    const SpacedText statement(c.input);
+    const HeaderPrefixes prefixes = findHeaderPrefixes(statement.text, statement.length);
+    std::vector<int> positions;
+    for (int k = 0; k < prefixes.count; ++k) positions.push_back(prefixes.words[static_cast<std::size_t>(k)].position);
+    EXPECT_EQ(positions, c.positions) << c.input;
   }
 }
 

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"Trimmed", "X = 1", 0, false, "X = 1  "},
         SpacingCase{"Empty", "", 0, false, "  "},
         SpacingCase{"KeepsSourceSpacing", "CALL  SUBR(A,   B)", 0, false, "CALL  SUBR(A,   B)  "},
+        SpacingCase{"NumberDigitGroupsJoined", "X = 3.1415926535 8979324 E0", 0, false,
+                    "X = 3.14159265358979324E0  "},
+        SpacingCase{"LabelledFormatKeepsItsBlanks", "FORMAT (1 X, F10 . 2)", 10, false,
+                    "FORMAT (1 X, F10 . 2)  "},
         // Parentheses, commas, equals signs and operators.
         SpacingCase{"Assignment", "X=A(I)+B", 0, true, "X = A (I)  + B  "},
         SpacingCase{"CallArguments", "CALL SUB(A,B)", 0, true, "CALLSUB (A, B)   "},
@@ -216,6 +220,57 @@ TEST(SqueezeStatement, TheClosingBlanksStopAtTheCapacity) {
   const Squeeze squeeze = squeezeStatement(text, kStatementCapacity, squeezed);
   EXPECT_EQ(squeeze.significant, kStatementCapacity);
   EXPECT_EQ(squeeze.length, kStatementCapacity);
+}
+
+TEST(CloseUpNumbersAndOperators, TakesOutOnlyTheBlanksInsideNumbersAndOperators) {
+  struct Case {
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Digit groups, blanks around the point and in the exponent.
+      {"DATA ALN2 / 0.6931471805 5994530942E0 /", "DATA ALN2 / 0.69314718055994530942E0 /"},
+      {"PI = 3.1415926535 8979324 E0", "PI = 3.14159265358979324E0"},
+      {"C(1) = +.1087167490 8656185661 5730588125 D-1", "C(1) = +.108716749086561856615730588125D-1"},
+      {"X = 1 . 5 E - 3", "X = 1.5E-3"},
+      {"X = . 5 + 1 2", "X = .5 + 12"},
+      {"X = 1.0 E+ 5", "X = 1.0E+5"},
+      {"X = 1 2.5 D 0 + Y", "X = 12.5D0 + Y"},
+      // Operators written with blanks.
+      {"IF (A .AND . B) X = 1", "IF (A .AND. B) X = 1"},
+      {"IF (I . EQ. 2 .OR. L .EQV . .TRUE .) X = 1", "IF (I .EQ. 2 .OR. L .EQV. .TRUE.) X = 1"},
+      {"Y = A * * 2 / / B", "Y = A ** 2 // B"},
+      {"X = 1 .EQ. 2", "X = 1 .EQ. 2"},
+      {"L = 1 .GT.2.", "L = 1 .GT.2."},
+      {"L = X.LT. .5", "L = X.LT. .5"},
+      {"COMMON / / A", "COMMON // A"},
+      {"V = (/ /)", "V = (/ /)"},
+      // Every other blank stays.
+      {"DO 10 I = 1, 2", "DO 10 I = 1, 2"},
+      {"DO 10 E1 = 1, 2", "DO 10 E1 = 1, 2"},
+      {"GO TO 10", "GO TO 10"},
+      {"REAL*8 A", "REAL*8 A"},
+      {"REAL*8 E1, D1MACH", "REAL*8 E1, D1MACH"},
+      {"X = 1.E0", "X = 1.E0"},
+      {"Y = A1 2", "Y = A1 2"},
+      {"X = 2 D1MACH(1)", "X = 2 D1MACH(1)"},
+      {"CALL  SUBR(A,   B)", "CALL  SUBR(A,   B)"},
+      {"IF (X) 10, 20, 30", "IF (X) 10, 20, 30"},
+      {"X = Y * 2", "X = Y * 2"},
+      // Constants keep every blank.
+      {"DATA H / 4H1 2 , 'A 1 . 5' /", "DATA H / 4H1 2 , 'A 1 . 5' /"},
+      {"PRINT *, \"1 2\", 3 4", "PRINT *, \"1 2\", 34"},
+      {"DATA P / 2H*/ /, Q / 1H* * 2 /", "DATA P / 2H*/ /, Q / 1H* * 2 /"},
+  };
+  for (const Case& c : cases) {
+    StatementText text;
+    text.put(1, c.source);
+    text.put(100, "AFTER");  // beyond the statement: untouched
+    const int length = closeUpNumbersAndOperators(text, static_cast<int>(std::string_view(c.source).size()));
+    EXPECT_EQ(text.view(1, length), c.expected) << c.source;
+    EXPECT_EQ(text.trimmedLength(99), length) << c.source;
+    EXPECT_EQ(text.view(100, 5), "AFTER") << c.source;
+  }
 }
 
 TEST(IsLabelledFormat, OnlyALabelledFormatWithItsClosingParenthesis) {
