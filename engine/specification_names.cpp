@@ -444,8 +444,57 @@ std::string ImplicitTyping::typeOf(std::string_view name) const {
   return letter >= 'I' && letter <= 'N' ? "INTEGER" : "REAL";
 }
 
+namespace {
+
+// True when a dummy that `open` accepts stands in `text` as a whole name
+// before "(", or after CALL (also run into it): only then can the statement
+// use it as a procedure. Constants are not told apart here; the full
+// reading does that.
+template <typename Open>
+bool mayUseAsProcedure(std::string_view text, const Open& open) {
+  const auto wordEndingAt = [&](std::size_t end) {
+    std::size_t start = end;
+    while (start > 0 && isNameCharacter(text[start - 1])) --start;
+    while (start < end && !isLetter(text[start])) ++start;
+    return text.substr(start, end - start);
+  };
+  const auto callsOpen = [&](std::string_view word) {
+    return word.size() > 4 && sameName(word.substr(0, 4), "CALL") && open(word.substr(4));
+  };
+  for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1)) {
+    std::size_t end = at;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    const std::string_view word = wordEndingAt(end);
+    if (!word.empty() && (open(word) || callsOpen(word))) return true;
+  }
+  for (const char c : {'C', 'c'}) {
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) {
+      if (at + 4 > text.size() || !sameName(text.substr(at, 4), "CALL")) continue;
+      if (at > 0 && isNameCharacter(text[at - 1])) continue;
+      std::size_t start = at + 4;
+      while (start < text.size() && text[start] == ' ') ++start;
+      std::size_t end = start;
+      while (end < text.size() && isNameCharacter(text[end])) ++end;
+      if (end > start && open(text.substr(start, end - start))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies) {
-  if (dummies.empty()) return;
+  // Most statements use no dummy that could still turn out to be a
+  // procedure: those are passed without reading the statement's tokens.
+  const auto open = [&](std::string_view word) {
+    return std::any_of(dummies.begin(), dummies.end(), [&](const DummyUse& dummy) {
+      return !dummy.array && !dummy.called && !dummy.referenced && sameName(dummy.name, word);
+    });
+  };
+  const bool anyOpen = std::any_of(dummies.begin(), dummies.end(), [](const DummyUse& dummy) {
+    return !dummy.array && !dummy.called && !dummy.referenced;
+  });
+  if (!anyOpen || !mayUseAsProcedure(statement, open)) return;
   SpecificationNames unused;
   const DeclarationReader reader(statement, unused);
   const auto dummyNamed = [&](std::string_view name) -> DummyUse* {
