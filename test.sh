@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest; then
-# the same tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the Windows build's tests under Wine; then the same tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a short fuzz run when clang with libFuzzer is present.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The Windows build, cross-built with MinGW-w64, and its tests under Wine;
+# then the same conversions by both builds, compared byte for byte.
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+  scripts/build-windows.sh build-windows
+  (
+    . scripts/wine-env.sh build-windows
+    startWine
+    trap stopWine EXIT
+    ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+    scripts/compare-windows.sh build build-windows
+  )
+else
+  echo "test.sh: no MinGW-w64 (g++-mingw-w64-x86-64-posix) or Wine here; Windows build and tests skipped"
+fi
 
 # Probes whether the compiler in $1 builds (and, unless it is a fuzz target,
 # runs) a program with the flags that follow.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "messages.h"
+#include "quorin/path_text.h"
 
 namespace quorin::cli {
 namespace {
@@ -32,6 +33,11 @@ constexpr const char* kFooter =
     "afresh by each run. No output is written twice in one run: of the FILEs\n"
     "that would write one output the first is converted, the others refused.\n"
     "\n"
+    "Include files (INCLUDE 'name', #include \"name\") are searched beside the\n"
+    "including file, then in each -I DIR. One inside the trees converted is\n"
+    "converted once, keeps its name below DIR, gets no END line and is written\n"
+    "for fixed and free form alike; it needs -d. Others are named in the log.\n"
+    "\n"
     "With FILE \"-\", or with no FILE while standard input is not a terminal,\n"
     "quorin reads the source from standard input, writes the conversion to\n"
     "standard output and the run report to standard error.\n"
@@ -39,8 +45,9 @@ constexpr const char* kFooter =
     "Exit status:\n"
     "  0  every file was converted (and verified, with --verify)\n"
     "  1  at least one file was not converted: not found, output or log not\n"
-    "     writable, an illegal line, or its output is that of an earlier FILE\n"
-    "     (x.f and x.for); one line on standard error names each\n"
+    "     writable, an illegal line, its output is that of an earlier FILE\n"
+    "     (x.f and x.for), or an include file without -d; one line on standard\n"
+    "     error names each\n"
     "  2  usage error (unknown option, missing or bad value, no FILE)\n"
     "  3  --verify: at least one conversion was not verified, or no gfortran\n";
 
@@ -85,6 +92,8 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.footer(kFooter);
   app.get_formatter()->column_width(26);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  // On Windows CLI11 would take "/path" for an option "/path".
+  app.allow_windows_style_options(false);
 
   app.add_option("--indent", numbers.indent, "Columns per nesting level, 0 to 10 (default 3)")
       ->type_name("N");
@@ -129,7 +138,15 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
                  "Define a macro for --verify's gfortran (repeatable);\n"
                  "the conversion itself does not change")
       ->type_name("NAME[=VALUE]")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
+  app.add_option("-I,--include-folder", options.includeFolders,
+                 "Search DIR for include files after the including\n"
+                 "file's folder (repeatable, in order); --verify passes\n"
+                 "it to gfortran")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
@@ -159,8 +176,15 @@ std::optional<std::string> completeOptions(CommandOptions& options, const Number
     if (!isMacroDefinition(define)) return "-D: \"" + define + "\" is not NAME or NAME=VALUE";
 
   if (!options.suffix.empty() && options.suffix.front() != '.') options.suffix.insert(0, ".");
-  if (suffixGiven && (options.suffix.size() < 2 || options.suffix.find('/') != std::string::npos))
+  if (suffixGiven && (options.suffix.size() < 2 ||
+                      std::any_of(options.suffix.begin(), options.suffix.end(), isPathSeparator)))
     return "--suffix needs a file extension such as .f95";
+
+  // Paths are taken with either separator where the system has two, and
+  // shown with one.
+  for (std::string& file : options.files) file = shownPath(file);
+  options.destination = shownPath(options.destination);
+  options.gfortran = shownPath(options.gfortran);
 
   const auto& files = options.files;
   const bool dashGiven = std::find(files.begin(), files.end(), "-") != files.end();

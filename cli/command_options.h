@@ -24,6 +24,7 @@ struct CommandOptions {
   bool verify = false;             ///< --verify: check every output with gfortran
   std::string gfortran = "gfortran";  ///< --gfortran PATH
   std::vector<std::string> defines;   ///< -D NAME[=VALUE]: macros for --verify's gfortran
+  std::vector<std::string> includeFolders;  ///< -I DIR: searched for include files, in order
   bool filter = false;             ///< read standard input, write standard output
 };
 

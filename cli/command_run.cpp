@@ -53,7 +53,7 @@ ExitCode runCommand(const CommandOptions& options) {
   }
   const std::optional<std::string> compiler = compilerForVerify(options);
   if (!compiler) return ExitCode::VerificationFailed;
-  return mergedExitCode(runBatch(inputs.jobs, options, *compiler), inputs);
+  return mergedExitCode(runBatch(inputs.jobs, inputs.trees, options, *compiler), inputs);
 }
 
 }  // namespace quorin::cli

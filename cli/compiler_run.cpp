@@ -1,8 +1,7 @@
 #include "compiler_run.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "child_process.h"
+#include "quorin/path_text.h"
 
 #include <cctype>
 #include <cerrno>
@@ -71,13 +70,7 @@ int quotedLineNumber(std::string_view line) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() {
-  std::error_code ignored;
-  std::string pattern = (fs::temp_directory_path(ignored) / "quorin-oracle-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (::mkdtemp(name.data()) != nullptr) path_ = name.data();
-}
+TemporaryFolder::TemporaryFolder() : path_(makeTemporaryFolder("quorin-oracle-")) {}
 
 TemporaryFolder::~TemporaryFolder() {
   if (path_.empty()) return;
@@ -100,67 +93,17 @@ bool writeWholeFile(const fs::path& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-// A pipe closed on exec tells a failed exec from a compiler error.
 CompilerRun runCompiler(const std::string& executable, const std::vector<std::string>& arguments,
                         const fs::path& folder) {
   CompilerRun run;
-  std::vector<std::string> words;
-  words.push_back(executable);
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const std::string folderText = folder.string();
-  const std::string outputPath = (folder / kCompilerOutput).string();
-
-  int failurePipe[2];
-  if (::pipe2(failurePipe, O_CLOEXEC) != 0) {
-    run.problem = std::string("cannot create a pipe: ") + std::strerror(errno);
-    return run;
-  }
-  pid_t child = ::fork();
-  if (child < 0) {
-    run.problem = std::string("cannot start a process: ") + std::strerror(errno);
-    ::close(failurePipe[0]);
-    ::close(failurePipe[1]);
-    return run;
-  }
-  if (child == 0) {
-    // Only async-signal-safe calls between fork and exec.
-    int failure = 0;
-    int output = -1;
-    if (::chdir(folderText.c_str()) != 0) {
-      failure = errno;
-    } else if ((output = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)) < 0) {
-      failure = errno;
-    } else if (::dup2(output, STDOUT_FILENO) < 0 || ::dup2(output, STDERR_FILENO) < 0) {
-      failure = errno;
-    } else {
-      int input = ::open("/dev/null", O_RDONLY);
-      if (input >= 0) ::dup2(input, STDIN_FILENO);
-      ::execv(argv[0], argv.data());
-      failure = errno;
-    }
-    ssize_t ignored = ::write(failurePipe[1], &failure, sizeof failure);
-    (void)ignored;
-    ::_exit(127);
-  }
-  ::close(failurePipe[1]);
-  int failure = 0;
-  ssize_t got;
-  do {
-    got = ::read(failurePipe[0], &failure, sizeof failure);
-  } while (got < 0 && errno == EINTR);
-  ::close(failurePipe[0]);
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (got == static_cast<ssize_t>(sizeof failure)) {
-    run.problem = std::string("cannot run ") + executable + ": " + std::strerror(failure);
+  const fs::path outputPath = folder / kCompilerOutput;
+  const ChildRun child = runChild(executable, arguments, folder, {{}, outputPath, {}});
+  if (!child.started) {
+    run.problem = child.problem;
     return run;
   }
   run.started = true;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitCode = child.exitCode;
   run.messages = readWholeFile(outputPath).value_or("");
   return run;
 }
@@ -204,7 +147,7 @@ std::vector<std::string> settingArguments(const CompileSettings& settings) {
   std::vector<std::string> arguments;
   if (settings.preprocess) arguments.push_back("-cpp");
   for (const std::string& define : settings.defines) arguments.push_back("-D" + define);
-  if (!settings.includeFolder.empty()) arguments.push_back("-I" + settings.includeFolder);
+  for (const std::string& folder : settings.includeFolders) arguments.push_back("-I" + folder);
   return arguments;
 }
 
@@ -218,11 +161,11 @@ std::string placeOf(const Diagnostic& diagnostic, const std::string& compiledNam
   std::string file = diagnostic.file;
   if (file == compiledName) {
     file = shownName;
-  } else if (fs::path(file).is_relative()) {
+  } else if (pathFromText(file).is_relative()) {
     // gfortran names an included file as the INCLUDE line spells it; it was
     // found in the original's folder.
     std::error_code ignored;
-    if (fs::exists(includeBase / file, ignored)) file = (includeBase / file).string();
+    if (fs::exists(includeBase / pathFromText(file), ignored)) file = textFromPath(includeBase / pathFromText(file));
   }
   return file + ":" + std::to_string(diagnostic.line) + ":" + std::to_string(diagnostic.column);
 }

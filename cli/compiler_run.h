@@ -60,7 +60,7 @@ std::vector<Diagnostic> readDiagnostics(const std::string& messages);
 struct CompileSettings {
   bool preprocess = false;           ///< -cpp
   std::vector<std::string> defines;  ///< NAME or NAME=VALUE, each given as -D
-  std::string includeFolder;         ///< searched for included files; absolute
+  std::vector<std::string> includeFolders;  ///< searched for included files, in order; absolute
 };
 
 /// The compiler arguments that `settings` stand for.

@@ -9,6 +9,7 @@
 
 #include "messages.h"
 #include "quorin/quorin.h"
+#include "system_io.h"
 
 namespace quorin::cli {
 namespace {
@@ -71,7 +72,7 @@ ExitCode runFilter(const CommandOptions& options) {
 }
 
 ExitCode runToStdout(const std::string& inputPath, const CommandOptions& options) {
-  const std::unique_ptr<std::FILE, FileCloser> input(std::fopen(inputPath.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, FileCloser> input(openForReading(inputPath));
   const int openError = errno;
   const std::string readProblem = inputPath + ": cannot be read";
   if (!input) {

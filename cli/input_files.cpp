@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "quorin/path_text.h"
+
 namespace quorin::cli {
 namespace fs = std::filesystem;
 namespace {
@@ -26,7 +28,7 @@ void collectFolder(const fs::path& folder, const std::string& outputFolder, bool
   std::vector<std::string> files;
   std::vector<std::string> subFolders;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = textFromPath(it->path().filename());
     std::error_code statError;
     // A linked folder is not descended into, so a link back up cannot loop.
     if (it->is_directory(statError) && !it->is_symlink(statError)) {
@@ -36,15 +38,16 @@ void collectFolder(const fs::path& folder, const std::string& outputFolder, bool
     }
   }
   if (error) {
-    inputs.problems.push_back(folder.string() + ": cannot read folder (" + error.message() + ")");
+    inputs.problems.push_back(textFromPath(folder) + ": cannot read folder (" + error.message() + ")");
     return;
   }
   std::sort(files.begin(), files.end());
   std::sort(subFolders.begin(), subFolders.end());
-  for (const auto& name : files) inputs.jobs.push_back({(folder / name).string(), outputFolder});
+  for (const auto& name : files) inputs.jobs.push_back({textFromPath(folder / pathFromText(name)), outputFolder});
   for (const auto& name : subFolders) {
-    const std::string subOutput = outputFolder.empty() ? "" : (fs::path(outputFolder) / name).string();
-    collectFolder(folder / name, subOutput, recursive, inputs);
+    const std::string subOutput =
+        outputFolder.empty() ? "" : textFromPath(pathFromText(outputFolder) / pathFromText(name));
+    collectFolder(folder / pathFromText(name), subOutput, recursive, inputs);
   }
 }
 
@@ -61,14 +64,18 @@ CollectedInputs collectInputs(const std::vector<std::string>& arguments,
   CollectedInputs inputs;
   for (const auto& argument : arguments) {
     std::error_code error;
-    if (fs::is_directory(argument, error)) {
+    if (fs::is_directory(pathFromText(argument), error)) {
+      inputs.trees.push_back({argument, destination, recursive});
       const std::size_t before = inputs.jobs.size();
-      collectFolder(argument, destination, recursive, inputs);
+      collectFolder(pathFromText(argument), destination, recursive, inputs);
       if (inputs.jobs.size() == before)
         inputs.notes.push_back(argument + ": holds no *.f, *.for, *.ftn, *.f77 or *.fpp file" +
                                (recursive ? "" : " (-r descends into sub-folders)"));
-    } else
+    } else {
+      const std::string folder = textFromPath(pathFromText(argument).parent_path());
+      inputs.trees.push_back({folder.empty() ? "." : folder, destination, false});
       inputs.jobs.push_back({argument, destination});
+    }
   }
   return inputs;
 }

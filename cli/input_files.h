@@ -15,8 +15,17 @@ struct ConversionJob {
   std::string folder;
 };
 
+/// A folder whose files a run converts, and where their outputs go: the
+/// include files found in it are converted too.
+struct SourceTree {
+  std::string root;         ///< a folder argument, or the folder of a file argument
+  std::string destination;  ///< the root's mirror: -d DIR; empty without -d
+  bool recursive = false;   ///< its sub-folders belong to it (-r with a folder argument)
+};
+
 struct CollectedInputs {
   std::vector<ConversionJob> jobs;
+  std::vector<SourceTree> trees;      ///< one per argument, in order
   std::vector<std::string> problems;  ///< folders that could not be read, in plain words
   std::vector<std::string> notes;     ///< folder arguments that hold no source file
 };

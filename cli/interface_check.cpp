@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "quorin/path_text.h"
+
 namespace quorin::cli::detail {
 namespace {
 
@@ -40,7 +42,7 @@ SyntaxCheck checkSyntax(const std::string& executable, const std::string& text,
   if (!folder.made()) {
     check.problem = "cannot create a temporary folder";
   } else if (!writeWholeFile(folder.path() / kUnitFile, text)) {
-    check.problem = "cannot write into " + folder.path().string();
+    check.problem = "cannot write into " + textFromPath(folder.path());
   } else {
     std::vector<std::string> arguments{"-fsyntax-only", "-ffree-form", "-std=legacy",
                                        "-fdiagnostics-color=never", kUnitFile};
@@ -64,7 +66,7 @@ class CheckFileLayout {
  public:
   CheckFileLayout(const VerificationRequest& request, int freeFormLines, int interfaceLines)
       : request_(request), freeFormLines_(freeFormLines), interfaceLines_(interfaceLines),
-        includeBase_(fs::path(request.originalPath).parent_path()) {}
+        includeBase_(pathFromText(request.originalPath).parent_path()) {}
 
   bool inInterface(int line) const {
     return line > freeFormLines_ + 1 && line <= freeFormLines_ + 1 + interfaceLines_;
@@ -108,8 +110,8 @@ class CheckFileLayout {
 
 Verification verifyInterfaceBlock(const std::string& executable, const VerificationRequest& request,
                                   const CompileSettings& settings) {
-  const std::optional<std::string> source = readWholeFile(request.originalPath);
-  const std::optional<std::string> interfaceText = readWholeFile(request.convertedPath);
+  const std::optional<std::string> source = readWholeFile(pathFromText(request.originalPath));
+  const std::optional<std::string> interfaceText = readWholeFile(pathFromText(request.convertedPath));
   if (!source) return {Verdict::OriginalDoesNotCompile, "cannot read " + request.originalPath};
   if (!interfaceText) return {Verdict::DoesNotCompile, "cannot read " + request.convertedPath};
 

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <system_error>
 
+#include "quorin/path_text.h"
 #include "quorin/quorin.h"
 
 namespace quorin::cli {
@@ -16,7 +17,7 @@ std::string resolvedPath(const fs::path& path) {
   std::error_code error;
   fs::path canonical = fs::weakly_canonical(path, error);
   if (error) canonical = fs::absolute(path, error).lexically_normal();
-  return canonical.string();
+  return textFromPath(canonical);
 }
 
 // One string for every path of the same file. Resolving a whole path costs a
@@ -25,16 +26,16 @@ std::string resolvedPath(const fs::path& path) {
 class FileIdentities {
  public:
   std::string of(const std::string& path) {
-    const fs::path file(path);
+    const fs::path file = pathFromText(path);
     const fs::path name = file.filename();
     std::error_code error;
     if (name.empty() || name == "." || name == ".." ||
         fs::is_symlink(fs::symlink_status(file, error)))
       return resolvedPath(file);
     const fs::path folder = file.parent_path();
-    auto [known, isNew] = folders_.try_emplace(folder.string());
+    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
     if (isNew) known->second = resolvedPath(folder.empty() ? fs::path(".") : folder);
-    return (fs::path(known->second) / name).string();
+    return textFromPath(pathFromText(known->second) / name);
   }
 
  private:

@@ -7,9 +7,6 @@
 // setting (preprocessing, macros, the include folder) is the same for both.
 #include "oracle.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +16,10 @@
 #include <system_error>
 #include <vector>
 
+#include "child_process.h"
 #include "compiler_run.h"
 #include "interface_check.h"
+#include "quorin/path_text.h"
 
 namespace quorin::cli {
 namespace {
@@ -110,13 +109,13 @@ struct CompiledSide {
 
   CompiledSide(const std::string& executable, const std::string& source, const char* form,
                const CompileSettings& settings) {
-    const std::optional<std::string> text = detail::readWholeFile(source);
+    const std::optional<std::string> text = detail::readWholeFile(pathFromText(source));
     if (!folder.made()) {
       problem = "cannot create a temporary folder";
     } else if (!text) {
       problem = "cannot read " + source;
     } else if (!detail::writeWholeFile(folder.path() / kUnitFile, *text)) {
-      problem = "cannot write into " + folder.path().string();
+      problem = "cannot write into " + textFromPath(folder.path());
     } else {
       run = detail::runCompiler(executable, compileArguments(form, settings), folder.path());
     }
@@ -130,16 +129,28 @@ struct CompiledSide {
   }
 };
 
+std::string absoluteFolder(const fs::path& path) {
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(path, ignored);
+  return textFromPath(absolute.empty() ? path : absolute);
+}
+
 // Compilers preprocess files of these names; the copy named "u.f" would
-// not be, so such files and those holding directives are given -cpp.
-CompileSettings settingsFor(const VerificationRequest& request) {
+// not be, so such files and those holding directives are given -cpp. Each
+// side searches its own file's folder first, as the compiler would have
+// without the copy, then its -I folders.
+CompileSettings settingsFor(const VerificationRequest& request, bool convertedSide) {
   CompileSettings settings;
-  const std::optional<std::string> text = detail::readWholeFile(request.originalPath);
+  const std::optional<std::string> text = detail::readWholeFile(pathFromText(request.originalPath));
   settings.preprocess = preprocessedByCompilers(request.originalPath) ||
                         (text && detail::holdsDirectives(*text));
   settings.defines = request.defines;
+  const std::string& file = convertedSide ? request.convertedPath : request.originalPath;
   std::error_code ignored;
-  settings.includeFolder = fs::absolute(request.originalPath, ignored).parent_path().string();
+  settings.includeFolders.push_back(absoluteFolder(fs::absolute(pathFromText(file), ignored).parent_path()));
+  for (const std::string& folder :
+       convertedSide ? request.convertedIncludeFolders : request.includeFolders)
+    settings.includeFolders.push_back(absoluteFolder(pathFromText(folder)));
   return settings;
 }
 
@@ -165,13 +176,9 @@ Verification compareTrees(const CompiledSide& original, const CompiledSide& conv
 }  // namespace
 
 std::optional<std::string> locateExecutable(const std::string& program) {
-  auto runnable = [](const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
-  };
+  const auto runnable = isRunnableFile;
   if (program.empty()) return std::nullopt;
-  if (program.find('/') != std::string::npos) {
+  if (std::any_of(program.begin(), program.end(), isPathSeparator)) {
     if (runnable(program)) return program;
     return std::nullopt;
   }
@@ -179,12 +186,14 @@ std::optional<std::string> locateExecutable(const std::string& program) {
   std::string entries = searchPath != nullptr ? searchPath : "/usr/bin:/bin";
   std::size_t start = 0;
   while (start <= entries.size()) {
-    std::size_t end = entries.find(':', start);
+    std::size_t end = entries.find(searchPathSeparator(), start);
     if (end == std::string::npos) end = entries.size();
     std::string folder = entries.substr(start, end - start);
     if (folder.empty()) folder = ".";
     std::string candidate = folder + "/" + program;
     if (runnable(candidate)) return candidate;
+    if (const char* suffix = executableSuffix(); *suffix != '\0' && runnable(candidate + suffix))
+      return candidate + suffix;
     start = end + 1;
   }
   return std::nullopt;
@@ -197,8 +206,9 @@ Verification verifyConversion(const VerificationRequest& request) {
             "cannot run \"" + request.gfortran +
                 "\": no such program (install gfortran, or name it with --gfortran PATH)"};
   }
-  const CompileSettings settings = settingsFor(request);
-  const fs::path includeBase = fs::path(request.originalPath).parent_path();
+  const CompileSettings settings = settingsFor(request, false);
+  const CompileSettings convertedSettings = settingsFor(request, true);
+  const fs::path includeBase = pathFromText(request.originalPath).parent_path();
 
   const CompiledSide original(*executable, request.originalPath, "-ffixed-form", settings);
   if (!original.problem.empty()) return {Verdict::OriginalDoesNotCompile, original.problem};
@@ -206,13 +216,15 @@ Verification verifyConversion(const VerificationRequest& request) {
   if (original.run.exitCode != 0) {
     return {Verdict::OriginalDoesNotCompile, original.firstError(request.originalPath, includeBase)};
   }
-  if (request.options.interfaceOnly) return detail::verifyInterfaceBlock(*executable, request, settings);
+  if (request.options.interfaceOnly)
+    return detail::verifyInterfaceBlock(*executable, request, convertedSettings);
 
-  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", settings);
+  const CompiledSide converted(*executable, request.convertedPath, "-ffree-form", convertedSettings);
   if (!converted.problem.empty()) return {Verdict::DoesNotCompile, converted.problem};
   if (!converted.run.started) return {Verdict::CompilerMissing, converted.run.problem};
   if (converted.run.exitCode != 0) {
-    return {Verdict::DoesNotCompile, converted.firstError(request.convertedPath, includeBase)};
+    return {Verdict::DoesNotCompile,
+            converted.firstError(request.convertedPath, fs::path(request.convertedPath).parent_path())};
   }
   return compareTrees(original, converted);
 }

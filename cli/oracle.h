@@ -29,12 +29,19 @@ struct VerificationRequest {
   std::string gfortran = "gfortran";  ///< a path, or a name looked up in PATH
   ConversionOptions options;          ///< the conversion's; interfaceOnly selects the interface check
   std::vector<std::string> defines;   ///< NAME or NAME=VALUE, given as -D to every compile
+  /// Searched for included files after the original's folder (-I).
+  std::vector<std::string> includeFolders;
+  /// The same folders as the conversion sees them, searched after the
+  /// conversion's folder: where the converted include files are.
+  std::vector<std::string> convertedIncludeFolders;
 };
 
 /// Compiles the original as fixed form and the conversion as free form and
 /// compares their normalised -fdump-tree-original dumps: both are compiled
 /// as "u.f" in temporary folders of their own (removed again), with the
-/// original's folder searched for included files, and the source line
+/// original's folder and then `includeFolders` searched for included files
+/// (the conversion's folder and `convertedIncludeFolders` for the
+/// conversion), and the source line
 /// numbers the dumps record are taken out. Both are preprocessed (-cpp) when
 /// the original holds a directive or has a name that compilers preprocess.
 /// Where neither gives a dump (a file of BLOCK DATA only), the two object
@@ -50,7 +57,7 @@ Verification verifyConversion(const VerificationRequest& request);
 inline Verification verifyConversion(const std::string& originalPath,
                                      const std::string& convertedPath,
                                      const std::string& gfortran, bool interfaceOnly) {
-  VerificationRequest request{originalPath, convertedPath, gfortran, {}, {}};
+  VerificationRequest request{originalPath, convertedPath, gfortran, {}, {}, {}, {}};
   request.options.interfaceOnly = interfaceOnly;
   return verifyConversion(request);
 }

@@ -21,6 +21,8 @@ class ProgressLine {
   ~ProgressLine();
 
   void update(std::size_t done, std::size_t failed);
+  /// Counts `more` files into the total (include files found on the way).
+  void addToTotal(std::size_t more) { total_ += more; }
   /// Redraws with the current elapsed time, at most a few times a second.
   void tick();
   /// Prints a whole line on `stream` where the progress line was; the next

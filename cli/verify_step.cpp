@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include "quorin/path_text.h"
+
 namespace quorin::cli {
 
 namespace {
@@ -12,8 +14,8 @@ namespace {
 // must be made absolute first.
 std::string absolutePath(const std::string& path) {
   std::error_code error;
-  const auto absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.string();
+  const auto absolute = std::filesystem::absolute(pathFromText(path), error);
+  return error ? path : textFromPath(absolute);
 }
 
 }  // namespace

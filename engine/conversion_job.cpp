@@ -1,8 +1,5 @@
 // The conversion job: names the output, opens the input and the output, runs
 // the conversion and forms the file's ErrorLog entry.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +9,8 @@
 #include "converter.h"
 #include "file_lines.h"
 #include "line_io.h"
+#include "quorin/path_text.h"
+#include "system_files.h"
 
 namespace quorin {
 namespace {
@@ -37,36 +36,10 @@ std::string earlierOutputKeptLine(std::string_view outputPath) {
   return "**** The earlier " + std::string(outputPath) + " is kept; the partial output was discarded. ****\n";
 }
 
-// Any entry of that name, a dangling link included.
-bool entryExists(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0;
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
-// Opens the input for reading; it must be a regular file.
-std::FILE* openInput(const std::string& path, std::string* problem) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    *problem = std::string("cannot open it: ") + std::strerror(errno);
-    return nullptr;
-  }
-  if (S_ISDIR(status.st_mode)) {
-    *problem = "it is a folder, not a source file";
-    return nullptr;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    *problem = "it is not a regular file";
-    return nullptr;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) *problem = std::string("cannot open it: ") + std::strerror(errno);
-  return file;
+  return std::filesystem::equivalent(pathFromText(a), pathFromText(b), error);
 }
 
 // Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files.
@@ -89,10 +62,10 @@ struct FileCloser {
 
 std::string outputPathFor(std::string_view inputPath, std::string_view folder, bool interfaceOnly,
                           std::string_view extension) {
-  const std::size_t slash = inputPath.rfind('/');
-  const std::string_view directory =
-      slash == std::string_view::npos ? std::string_view{} : inputPath.substr(0, slash + 1);
-  std::string_view name = slash == std::string_view::npos ? inputPath : inputPath.substr(slash + 1);
+  std::size_t nameStart = inputPath.size();
+  while (nameStart > 0 && !isPathSeparator(inputPath[nameStart - 1])) --nameStart;
+  const std::string_view directory = inputPath.substr(0, nameStart);
+  std::string_view name = inputPath.substr(nameStart);
   const std::size_t period = name.rfind('.');
   std::string_view suffix;
   if (period != std::string_view::npos) {
@@ -128,12 +101,17 @@ std::string logPathFor(std::string_view folder) {
   return std::string(folder) + "/" + std::string(kLogName);
 }
 
-FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
-                                  const ConversionOptions& options, std::string_view extension) {
+namespace {
+
+// Converts `inputPath` into `outputPath`; `note` (lines, if any) follows the
+// log entry's heading.
+FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
+                             const ConversionOptions& options, std::string_view note) {
   FileConversion result;
   result.logEntry = logHeading(inputPath);
+  result.logEntry += note;
   const std::string input(inputPath);
-  result.outputPath = outputPathFor(inputPath, folder, options.interfaceOnly, extension);
+  result.outputPath = std::move(outputPath);
 
   const auto fail = [&](ConversionStatus status, std::string line) {
     result.status = status;
@@ -141,14 +119,14 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
     return result;
   };
 
-  std::unique_ptr<std::FILE, FileCloser> inputFile(openInput(input, &result.problem));
+  std::unique_ptr<std::FILE, FileCloser> inputFile(detail::openInputFile(input, &result.problem));
   if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
 
   if (sameFile(input, result.outputPath)) {
     result.problem = "its output " + result.outputPath + " would replace the input itself";
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
-  if (::access(result.outputPath.c_str(), F_OK) == 0 && ::access(result.outputPath.c_str(), W_OK) != 0) {
+  if (detail::isReadOnlyFile(result.outputPath)) {
     result.problem = "cannot write " + result.outputPath + ": " + std::strerror(errno);
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
@@ -161,6 +139,7 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   detail::TextLineSink log(report);
   auto converter = std::make_unique<detail::Converter>();
   const ConversionStatus status = converter->convert(options, source, output, log);
+  result.includes = std::move(converter->survey.includes);
 
   // A read error would leave a truncated output in place of a good one.
   if (source.failed()) {
@@ -170,7 +149,7 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
   }
   // A file that stops at an illegal line leaves a partial output; where an
   // earlier output exists that is more use than the partial one, so it stays.
-  const bool keepEarlierOutput = status == kIllegalLine && entryExists(result.outputPath);
+  const bool keepEarlierOutput = status == kIllegalLine && detail::entryExists(result.outputPath);
   if (keepEarlierOutput) {
     output.abandon();
   } else if (!output.commit(&result.problem)) {
@@ -188,6 +167,21 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
     }
   }
   return result;
+}
+
+}  // namespace
+
+FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
+                                  const ConversionOptions& options, std::string_view extension) {
+  return convertToPath(inputPath, outputPathFor(inputPath, folder, options.interfaceOnly, extension),
+                       options, {});
+}
+
+FileConversion convertIncludeFileToEntry(std::string_view inputPath, std::string_view outputPath,
+                                         const ConversionOptions& options) {
+  return convertToPath(inputPath, std::string(outputPath), options,
+                       "**** Include file: converted without an END line, in lines that fixed and free form "
+                       "both read. ****\n");
 }
 
 ConversionStatus FileConverter::convert(std::string_view inputPath, std::string_view folder,

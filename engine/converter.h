@@ -52,6 +52,7 @@ class Converter {
   HeldComments heldComments;
   ProgramUnit unit;
   RunReport report;
+  InputSurvey survey;
   InterfaceBody interfaceBody;  // interface-only mode: the subprogram's body held
   Scratch scratch;
   /// Records syntax errors and the report's flags: the only writer of the
@@ -122,6 +123,13 @@ class Converter {
   void writeEndLine(int label);
   /// reads: statement, unit; writes: output, report, heldComments; false to stop.
   [[nodiscard]] bool finishInput();
+
+  // ==== The input survey (input_survey.cpp) ===============================
+  /// reads: statement; writes: survey (an include name, whether the input
+  /// opens program units).
+  void surveyStatement();
+  /// reads: sourceLine.raw; writes: survey.includes.
+  void surveyDirective();
 
   // ==== Operator spacing (operator_spacing.cpp) ===========================
   /// reads: statement, options; writes: statement (spaced, two blanks at

@@ -6,9 +6,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "character_constants.h"
 #include "fixed_text.h"
+#include "quorin/quorin.h"
 
 namespace quorin::detail {
 
@@ -43,6 +45,7 @@ class LineSink {
 struct OptionsInEffect {
   bool blankSeparation = true;  // always set when interfaceOnly is
   bool interfaceOnly = false;
+  bool intersectionLayout = false;  // every line read alike by fixed and free form
   int indentDepth = 3;      // 0..10
   int maxIndentLevel = 10;  // 0..36
 };
@@ -162,6 +165,19 @@ struct ProgramUnit {
   bool hasInterfaceBody() const {
     return header.holds(1, "SUBROUTINE") || header.holds(1, "FUNCTION");
   }
+};
+
+/// What the input shows as a whole (see input_survey.h).
+struct InputSurvey {
+  // The first statement that is no INCLUDE line has been looked at.
+  bool firstStatementSeen = false;
+  // The input is no fragment: its first statement opened a program unit, or
+  // an END statement closed one. Only then does its end close a unit.
+  bool opensUnits = false;
+  std::vector<IncludeName> includes;  // each once, in the order met
+
+  /// Records `include` unless it is recorded already.
+  void addInclude(IncludeName include);
 };
 
 /// The counters and flags of the file's run report.

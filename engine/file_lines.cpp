@@ -1,13 +1,10 @@
 #include "file_lines.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
-#include <thread>
 
 namespace quorin::detail {
 namespace {
@@ -21,28 +18,6 @@ constexpr std::size_t kBlockSize = 1 << 16;
 constexpr std::size_t kStatementLineKept = 256;
 
 bool startsCommentLine(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
-
-std::string directoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The hidden temporary beside `target` for one attempt; process and thread
-// keep parallel runs apart.
-std::string temporaryPath(const std::string& target, int attempt) {
-  const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000;
-  return directoryOf(target) + "/." + baseNameOf(target) + ".quorin-" + std::to_string(::getpid()) +
-         "-" + std::to_string(thread) + "-" + std::to_string(attempt);
-}
-
-// The path under which an open descriptor can be linked into a folder.
-std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
 }  // namespace
 
@@ -158,105 +133,36 @@ bool BlockStreamSink::finish() {
   return error_ == 0;
 }
 
-ReplacingFileSink::~ReplacingFileSink() { abandon(); }
-
-bool ReplacingFileSink::attach(int descriptor) {
-  file_ = ::fdopen(descriptor, "w");
-  if (file_ == nullptr) {
-    ::close(descriptor);
+bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
+  target_ = target;
+  error_ = 0;
+  if (!pending_.create(target)) {
+    if (problem) *problem = "cannot create " + target + ": " + std::strerror(errno);
     return false;
   }
   // Without a buffer of its own stdio writes a page at a time.
   buffer_.reset(new char[kBlockSize]);
-  std::setvbuf(file_, buffer_.get(), _IOFBF, kBlockSize);
+  std::setvbuf(pending_.stream(), buffer_.get(), _IOFBF, kBlockSize);
   return true;
-}
-
-bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
-  target_ = target;
-  // An unnamed file takes no entry in the folder until it is linked in
-  // whole: one change to the folder per output in place of three.
-  // It is linked in through /proc, so without /proc it is not used.
-  const int unnamed = ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (unnamed >= 0) {
-    if (::access(descriptorPath(unnamed).c_str(), F_OK) != 0) {
-      ::close(unnamed);
-    } else if (attach(unnamed)) {  // attach closes what it cannot take
-      unnamed_ = true;
-      return true;
-    }
-  }
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary_ = temporaryPath(target, attempt);
-    const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0) {
-      if (attach(descriptor)) return true;
-      ::unlink(temporary_.c_str());
-      break;
-    }
-    if (errno != EEXIST) break;
-  }
-  if (problem) *problem = "cannot create " + target + ": " + std::strerror(errno);
-  temporary_.clear();
-  return false;
 }
 
 void ReplacingFileSink::writeLine(std::string_view line) {
-  if (file_ == nullptr || error_ != 0) return;
+  if (pending_.stream() == nullptr || error_ != 0) return;
   // One output belongs to one thread: the stream needs no locking per line.
-  if (::fwrite_unlocked(line.data(), 1, line.size(), file_) != line.size() ||
-      ::fputc_unlocked('\n', file_) == EOF)
-    error_ = errno != 0 ? errno : EIO;
-}
-
-bool ReplacingFileSink::linkUnnamedFile() {
-  // Linked in under the target's name when there is none yet; an existing
-  // target is replaced, once the new text is on the disk, through a named
-  // temporary, as rename replaces.
-  const std::string self = descriptorPath(::fileno(file_));
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-  if (errno != EEXIST || ::fsync(::fileno(file_)) != 0) return false;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary_ = temporaryPath(target_, attempt);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return std::rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (errno != EEXIST) break;
-  }
-  temporary_.clear();
-  return false;
+  if (!writeLineUnlocked(pending_.stream(), line)) error_ = errno != 0 ? errno : EIO;
 }
 
 bool ReplacingFileSink::commit(std::string* problem) {
-  if (file_ == nullptr) return false;
-  if (std::fflush(file_) != 0 && error_ == 0) error_ = errno;
-  // An earlier output is replaced only by a new one that is on the disk, so
-  // that after a crash the target is either the earlier output or the whole
-  // new one. A new output has no earlier one to protect, and syncing each of
-  // them would make a run over a tree many times slower than copying it.
-  if (error_ == 0 && unnamed_ && !linkUnnamedFile()) error_ = errno != 0 ? errno : EIO;
-  if (error_ == 0 && !unnamed_ && ::access(target_.c_str(), F_OK) == 0 && ::fsync(::fileno(file_)) != 0)
-    error_ = errno;
-  if (std::fclose(file_) != 0 && error_ == 0) error_ = errno;
-  file_ = nullptr;
-  if (error_ == 0 && !unnamed_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;
+  if (pending_.stream() == nullptr) return false;
+  if (error_ != 0)
+    pending_.discard();
+  else if (!pending_.commit())
+    error_ = errno != 0 ? errno : EIO;
   if (error_ != 0) {
     if (problem) *problem = "cannot write " + target_ + ": " + std::strerror(error_);
-    abandon();
     return false;
   }
-  temporary_.clear();
   return true;
-}
-
-void ReplacingFileSink::abandon() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-  if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
-  }
 }
 
 }  // namespace quorin::detail

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "converter.h"
+#include "system_files.h"
 
 namespace quorin::detail {
 
@@ -74,14 +75,11 @@ class BlockStreamSink : public LineSink {
 };
 
 /// Writes to a file that gets the target's name only once it has been written
-/// whole: an unnamed file in the target's folder where the file system has
-/// them (linked in by `commit`), else a hidden temporary beside the target
-/// that `commit` renames over it. Anything else than `commit` removes it,
-/// leaving the target untouched.
+/// whole (a PendingFile beside the target). Anything else than `commit`
+/// removes it, leaving the target untouched.
 class ReplacingFileSink : public LineSink {
  public:
   ReplacingFileSink() = default;
-  ~ReplacingFileSink() override;
   ReplacingFileSink(const ReplacingFileSink&) = delete;
   ReplacingFileSink& operator=(const ReplacingFileSink&) = delete;
 
@@ -90,16 +88,11 @@ class ReplacingFileSink : public LineSink {
   void writeLine(std::string_view line) override;
   /// False, with `problem` set, when the output could not be written whole.
   bool commit(std::string* problem);
-  void abandon();
+  void abandon() { pending_.discard(); }
 
  private:
-  bool attach(int descriptor);
-  bool linkUnnamedFile();
-
   std::string target_;
-  std::string temporary_;  // the hidden temporary's path, while there is one
-  std::FILE* file_ = nullptr;
-  bool unnamed_ = false;   // file_ is an unnamed file (O_TMPFILE)
+  PendingFile pending_;
   std::unique_ptr<char[]> buffer_;  // the output's stdio buffer, larger than a page
   int error_ = 0;
 };

@@ -169,6 +169,59 @@ bool beginsWithType(const StatementText& text, int length) {
   return false;
 }
 
+// E, D or Q, in either case: a letter that may begin an exponent.
+bool beginsExponent(char c) {
+  const char upper = toUpperCase(c);
+  return upper == 'E' || upper == 'D' || upper == 'Q';
+}
+
+/// False when no run of blanks in `statement` stands where
+/// closeUpNumbersAndOperators could take it out: between digits, at a
+/// decimal point or an exponent, at the dots of a letter operator, inside
+/// `* *` or `/ /`. Most statements are ruled out so, without a full read.
+bool mayCloseUp(std::string_view statement) {
+  const std::size_t size = statement.size();
+  // The non-blank character before position `at`, 0 when there is none.
+  const auto before = [&](std::size_t at) {
+    while (at > 0 && statement[at - 1] == ' ') --at;
+    return at > 0 ? statement[at - 1] : '\0';
+  };
+  const auto beforeIsMantissa = [&](std::size_t at) {
+    const char c = before(at);
+    return isDigit(c) || c == '.';
+  };
+  for (std::size_t at = statement.find(' '); at != std::string_view::npos; at = statement.find(' ', at)) {
+    std::size_t end = at;
+    while (end < size && statement[end] == ' ') ++end;
+    if (at == 0 || end == size) {
+      at = end;
+      continue;
+    }
+    const char left = statement[at - 1];
+    const char right = statement[end];
+    const bool sign = right == '+' || right == '-';
+    if (isDigit(left) && (isDigit(right) || right == '.' || beginsExponent(right))) return true;
+    if (beginsExponent(left) && (isDigit(right) || sign) && beforeIsMantissa(at - 1)) return true;
+    if ((left == '+' || left == '-') && isDigit(right) && beginsExponent(before(at - 1))) return true;
+    if (left == '.' && isDigit(right)) return true;
+    if ((left == '*' && right == '*') || (left == '/' && right == '/')) return true;
+    if (left == '.' && isLetter(right)) {
+      // The opening dot of a letter operator: letters, then a dot.
+      std::size_t last = end;
+      while (last < size && (isLetter(statement[last]) || statement[last] == ' ')) ++last;
+      if (last < size && statement[last] == '.') return true;
+    }
+    if (right == '.' && isLetter(left)) {
+      // The closing dot of a letter operator: letters with a dot before them.
+      std::size_t first = at - 1;
+      while (first > 0 && isLetter(statement[first - 1])) --first;
+      if (before(first) == '.') return true;
+    }
+    at = end;
+  }
+  return false;
+}
+
 /// The statement's first significant characters are FORMAT( in any case.
 bool startsWithFormat(const StatementText& text, int length) {
   constexpr std::string_view kFormat = "FORMAT(";
@@ -183,17 +236,8 @@ bool startsWithFormat(const StatementText& text, int length) {
 }  // namespace
 
 int closeUpNumbersAndOperators(StatementText& text, int length) {
-  // Most statements have no blank next to a digit, dot or operator.
   const std::string_view statement = text.view(1, length);
-  const auto closable = [](char c) {
-    return isDigit(c) || c == '.' || c == '*' || c == '/' || c == '+' || c == '-';
-  };
-  bool candidate = false;
-  for (std::size_t at = statement.find(' '); at != std::string_view::npos && !candidate;
-       at = statement.find(' ', at + 1))
-    candidate = (at > 0 && closable(statement[at - 1])) ||
-                (at + 1 < statement.size() && closable(statement[at + 1]));
-  if (!candidate) return length;
+  if (!mayCloseUp(statement)) return length;
 
   const BlankCloser reader(text, length);
   const bool typeStatement = beginsWithType(text, length);

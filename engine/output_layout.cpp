@@ -91,6 +91,12 @@ class IndentedLayout {
   /// Line n begins with the rest of a token that had to be cut at the end of
   /// line n-1, where no break point was found.
   bool continuesCutToken(int line) const { return continuesCutToken_[line]; }
+  /// Some token had to be cut between two lines.
+  bool cutsToken() const {
+    for (int line = 2; line <= kMaxOutputLines; ++line)
+      if (continuesCutToken_[line]) return true;
+    return false;
+  }
 
  private:
   /// A line may end after position m of a run that starts at `runStart`.
@@ -202,9 +208,9 @@ bool IndentedLayout::place() {
 /// then the continuation lines, marked with "&" in column 6 in interface
 /// blocks and for very long statements.
 void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int label,
-                        bool interfaceOnly, int indentation) {
+                        bool markAlways, int indentation) {
   const int length = layout.length();
-  const bool markContinuations = interfaceOnly || length > kMarkedContinuationLength;
+  const bool markContinuations = markAlways || length > kMarkedContinuationLength;
   OutputLine first;
   first.appendLabelField(label);
   first.append(' ');
@@ -275,7 +281,12 @@ bool Converter::writeIndentedLayout() {
     if (layout.foundNoText()) diagnostics().syntaxError();
     return false;
   }
-  writeIndentedLines(*files.output, layout, statement.label, options.interfaceOnly, indentation);
+  // Where both forms must read the lines alike, a continuation line goes on
+  // right after the "&" in column 6, so a token cut between two lines would
+  // take in the indentation: the unindented layout cuts it at column 72.
+  if (options.intersectionLayout && layout.cutsToken()) return false;
+  writeIndentedLines(*files.output, layout, statement.label,
+                     options.interfaceOnly || options.intersectionLayout, indentation);
   return true;
 }
 
@@ -287,7 +298,7 @@ void Converter::writeUnindentedLayout() {
   if (statement.label != 0) {
     first.appendLabelField(statement.label);
     first.append(' ');
-  } else if (length < kFullWidthFirstLineLength) {
+  } else if (length < kFullWidthFirstLineLength || options.intersectionLayout) {
     first.append("      ");
   }
   first.append(statement.text.view(1, std::min(length, kTextColumns)));

@@ -324,6 +324,7 @@ bool Converter::dispatchLine() {
       statement.length = kTextColumns;
       statement.label = sourceLine.label;
       if (!unit.errorMode) return true;
+      surveyStatement();
       if (!followInterfaceBlock() && isEndStatement()) {
         endProgramUnit();
         continue;

@@ -42,6 +42,7 @@ void Converter::applyOptions(const ConversionOptions& requested) {
   // Interface blocks need the keywords, so that mode always separates blanks.
   options.blankSeparation = requested.blankSeparation || requested.interfaceOnly;
   options.interfaceOnly = requested.interfaceOnly;
+  options.intersectionLayout = requested.intersectionLayout;
   options.indentDepth = std::clamp(requested.indentDepth, 0, 10);
   options.maxIndentLevel =
       std::min(std::max(0, requested.maxNestLevel), 36 / std::max(options.indentDepth, 1));
@@ -55,6 +56,7 @@ void Converter::startSource() {
   statement = PendingStatement{};
   sourceLine = SourceLine{};
   values = StatementValues{};
+  survey = InputSurvey{};
   interfaceBody.clear();
 }
 
@@ -67,6 +69,7 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 
   while (readSourceLine()) {
     ++report.linesRead;
+    if (sourceLine.raw.starts_with('#')) surveyDirective();
     if (isCommentLine()) {
       holdComment();
       continue;
@@ -138,6 +141,7 @@ void Converter::writeEndLine(int label) {
 }
 
 void Converter::endProgramUnit() {
+  survey.opensUnits = true;
   if (unit.errorMode) releaseInterfaceBody();
   if (!unit.errorMode) closeUnit(statement.label);
   diagnostics().unitEnded();
@@ -175,6 +179,7 @@ bool Converter::followInterfaceBlock() {
 bool Converter::processStatement() {
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
+  surveyStatement();
   const bool inInterfaceBlock = followInterfaceBlock();
   if (options.blankSeparation) {
     statement.unspacedText.copyFrom(1, statement.text, 1, statement.length);
@@ -233,17 +238,19 @@ bool Converter::processStatement() {
 bool Converter::finishInput() {
   // A pending END closes the last unit with its label. Anything else still
   // pending (a unit cut short) is converted like any statement, and the END
-  // line follows it.
+  // line follows it, unless the input is a fragment that never opened a
+  // unit (an include file): an END there would close the including unit.
   int label = 0;
   if (statement.length > 0) {
     if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
         isEndStatement()) {
       label = statement.label;
+      survey.opensUnits = true;
     } else if (!processStatement()) {
       return false;
     }
   }
-  closeUnit(label);
+  if (survey.opensUnits) closeUnit(label);
   statement.clear();
   diagnostics().unitEnded();
   flushHeldComments();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "converter.h"
 #include "file_lines.h"
@@ -54,12 +55,14 @@ class UntilOutputFails : public LineSource {
 };
 
 /// One conversion of lines to lines; the log entry after its heading goes
-/// to `report`.
+/// to `report`, the files the source includes to `includes`.
 ConversionStatus convertLines(const ConversionOptions& options, LineSource& input, LineSink& output,
-                              std::string& report) {
+                              std::string& report, std::vector<IncludeName>& includes) {
   TextLineSink log(report);
   auto converter = std::make_unique<Converter>();
-  return converter->convert(options, input, output, log);
+  const ConversionStatus status = converter->convert(options, input, output, log);
+  includes = std::move(converter->survey.includes);
+  return status;
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ TextConversion convertText(std::string_view source, const ConversionOptions& opt
   // Comment lines come out padded to 72 columns and statements spaced, so
   // the output tends to be larger than the source.
   detail::OutputBlock output(2 * source.size() + 4096);
-  result.status = detail::convertLines(options, input, output, result.report);
+  result.status = detail::convertLines(options, input, output, result.report, result.includes);
   result.output.assign(output.text());
   return result;
 }
@@ -101,7 +104,8 @@ StreamConversion convertStream(std::FILE* input, std::FILE* output, const Conver
   detail::FileLineSource lines(input);
   detail::BlockStreamSink sink(output);
   detail::UntilOutputFails source(lines, sink);
-  result.status = detail::convertLines(options, source, sink, result.report);
+  std::vector<IncludeName> includes;
+  result.status = detail::convertLines(options, source, sink, result.report, includes);
   sink.finish();
   result.readError = lines.error();
   result.writeError = sink.error();

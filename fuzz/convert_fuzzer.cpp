@@ -1,7 +1,8 @@
 // Fuzz target over the in-memory conversion. The first two bytes choose the
 // indent depth and the maximum nest level (ordinary, limit and absurd
-// values); the rest is the source text, converted with each of the four
-// combinations of blank separation and interface-only mode.
+// values); the rest is the source text, converted with each of the eight
+// combinations of blank separation, interface-only mode and the intersection
+// layout.
 //
 // On every input it checks: the status is one a text conversion can give,
 // every output line fits the widths the layouts allow, the log entry has the
@@ -106,6 +107,23 @@ void checkOutputLines(std::string_view output, const std::unordered_set<std::str
   });
 }
 
+// In the intersection layout every line that a continuation line follows
+// has "&" in column 73, and the continuation line "&" in column 6 after a
+// blank label field (directive lines may stand between them).
+void checkIntersectionLayout(std::string_view output) {
+  bool continues = false;
+  forEachLine(output, [&](std::string_view line) {
+    if (line.starts_with('#')) return;
+    if (continues) require(line.starts_with("     &"), "continuation line without \"&\" in column 6", line);
+    continues = line.size() == 73 && line[72] == '&';
+    // Before column 6 only a label, or the "!" of a comment line.
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first < 5 && line[first] != '!' &&
+        line.substr(0, 5).find_first_not_of(" 0123456789*-") != std::string_view::npos)
+      fail("text in columns 1-5 that is no label", line);
+  });
+}
+
 void checkReport(std::string_view report, quorin::ConversionStatus status) {
   if (status == quorin::kConverted) {
     require(report.starts_with(" Maximum depth of DO-loop nesting "), "run report missing", report);
@@ -206,14 +224,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the one before left behind.
   static auto reused = std::make_unique<Converter>();
 
-  for (int combination = 0; combination < 4; ++combination) {
+  for (int combination = 0; combination < 8; ++combination) {
     options.blankSeparation = (combination & 1) != 0;
     options.interfaceOnly = (combination & 2) != 0;
+    options.intersectionLayout = (combination & 4) != 0;
 
     const quorin::TextConversion fresh = quorin::convertText(source, options);
     require(fresh.status == quorin::kConverted || fresh.status == quorin::kIllegalLine,
             "status outside {0, -3}");
     checkOutputLines(fresh.output, comments, options);
+    if (options.intersectionLayout) checkIntersectionLayout(fresh.output);
     if (options.interfaceOnly && fresh.status == quorin::kConverted)
       require(fresh.output.ends_with("\n      END INTERFACE\n"), "interface block not closed");
     checkReport(fresh.report, fresh.status);

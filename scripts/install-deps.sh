@@ -12,16 +12,28 @@ packages=(
   clang
   time valgrind
 )
+# For the Windows build (scripts/build-windows.sh); where they cannot be had,
+# that build is skipped.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+missing_windows=()
+for p in "${windows_packages[@]}"; do installed "$p" || missing_windows+=("$p"); done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_windows[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ ${#missing_windows[@]} -gt 0 ]; then
+  echo "Installing: ${missing_windows[*]}"
+  $sudo apt-get install -y -qq --no-install-recommends "${missing_windows[@]}" ||
+    echo "install-deps.sh: ${missing_windows[*]} cannot be installed here; the Windows build will be skipped"
+fi

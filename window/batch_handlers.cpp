@@ -103,6 +103,11 @@ void CConverterDlg::OnStart() {
 
   RunHost host(*this);
   const BatchResult result = runBatch(settings, host);
+  // The run is over: its log is let go, so that it can be read, moved or
+  // removed while the window stays open (Windows allows none of that to an
+  // open file). The next run into the same folder writes on after its
+  // entries, as one log per folder has it.
+  converter_.log().release();
 
   apply(DialogEvent::RunEnds);
   // The run's log, as the engine names it for the folder, in full.

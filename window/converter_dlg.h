@@ -118,7 +118,7 @@ class CConverterDlg : public QDialog {
   std::map<int, QAction*> commands_;
   std::map<QWidget*, std::optional<QCursor>> runCursors_;  // cursors replaced during a run
   // Converts the runs' files into the ErrorLog of their folder, kept open
-  // from one file to the next while the folder stays the same.
+  // from one file of a run to the next while the folder stays the same.
   FileConverter converter_;
 
   // Members named after their controls.

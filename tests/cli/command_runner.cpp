@@ -1,8 +1,13 @@
 #include "command_runner.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
+
+#include "child_process.h"
+#include "quorin/path_text.h"
 
 namespace quorin::cli::test_support {
 namespace fs = std::filesystem;
@@ -28,9 +33,8 @@ std::string shellQuoted(const std::string& text) {
 }
 
 void CommandTest::SetUp() {
-  std::string pattern = (fs::temp_directory_path() / "quorin-cli-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
+  folder_ = makeTemporaryFolder("quorin-cli-");
+  ASSERT_FALSE(folder_.empty());
 }
 
 void CommandTest::TearDown() {
@@ -41,7 +45,11 @@ void CommandTest::TearDown() {
 namespace {
 
 int exitCodeOf(int systemResult) {
+#ifdef _WIN32
+  return systemResult;
+#else
   return WIFEXITED(systemResult) ? WEXITSTATUS(systemResult) : 128 + WTERMSIG(systemResult);
+#endif
 }
 
 std::string commandLine(const std::vector<std::string>& arguments) {
@@ -59,12 +67,10 @@ CommandResult CommandTest::run(const std::vector<std::string>& arguments, const 
   const fs::path capture = folder_.parent_path() / (folder_.filename().string() + ".capture");
   fs::create_directories(capture);
   writeFile(capture / "in", input);
-  const std::string shell = "cd " + shellQuoted(folder_.string()) + " && " + commandLine(arguments) +
-                            " <" + shellQuoted((capture / "in").string()) + " >" +
-                            shellQuoted((capture / "out").string()) + " 2>" +
-                            shellQuoted((capture / "err").string());
+  const ChildRun child = runChild(QUORIN_EXE, arguments, folder_, {capture / "in", capture / "out", capture / "err"});
+  EXPECT_TRUE(child.started) << child.problem;
   CommandResult result;
-  result.exitCode = exitCodeOf(std::system(shell.c_str()));
+  result.exitCode = child.exitCode;
   result.out = readFile(capture / "out");
   result.err = readFile(capture / "err");
   fs::remove_all(capture);
@@ -84,19 +90,19 @@ CommandResult CommandTest::runOnTerminal(const std::vector<std::string>& argumen
 }
 
 void CommandTest::write(const std::string& relative, const std::string& text) {
-  const fs::path path = folder_ / relative;
+  const fs::path path = folder_ / pathFromText(relative);
   fs::create_directories(path.parent_path());
   writeFile(path, text);
 }
 
-std::string CommandTest::read(const std::string& relative) const { return readFile(folder_ / relative); }
+std::string CommandTest::read(const std::string& relative) const { return readFile(folder_ / pathFromText(relative)); }
 
-bool CommandTest::exists(const std::string& relative) const { return fs::exists(folder_ / relative); }
+bool CommandTest::exists(const std::string& relative) const { return fs::exists(folder_ / pathFromText(relative)); }
 
 std::map<std::string, std::string> readTree(const fs::path& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).string()] = readFile(entry.path());
+    if (entry.is_regular_file()) tree[textFromPath(fs::relative(entry.path(), root))] = readFile(entry.path());
   return tree;
 }
 

@@ -10,6 +10,7 @@
 
 #include "conversion_helpers.h"
 #include "scratch_folder.h"
+#include "system_features.h"
 
 namespace quorin::cli::test_support {
 

@@ -119,7 +119,11 @@ TEST_F(CommandTest, PreprocessedSuffixGivesUpperCaseF90UnlessSuffixGiven) {
   ASSERT_EQ(run({"a.F", "b.FOR", "c.fpp", "d.f"}).exitCode, 0);
   for (const char* output : {"a.F90", "b.F90", "c.F90", "d.f90"})
     EXPECT_EQ(read(output), convertText(kSumUpSource, {}).output) << output;
-  EXPECT_FALSE(exists("a.f90"));
+  // By the folder's listing, which keeps the letter case also where names
+  // are looked up without it (Windows).
+  const auto files = readTree(folder_);
+  EXPECT_EQ(files.count("a.F90"), 1u);
+  EXPECT_EQ(files.count("a.f90"), 0u);
 
   ASSERT_EQ(run({"--suffix", ".f95", "a.F"}).exitCode, 0);
   EXPECT_TRUE(exists("a.f95"));
@@ -134,6 +138,14 @@ TEST_F(CommandTest, FileThatIsNoFortranSourceIsConvertedWhenNamed) {
   EXPECT_EQ(read("notes.f90"), convertText(kSumUpSource, {}).output);
 }
 
+// -D and -I take one value each time, so FILEs may follow them.
+TEST_F(CommandTest, RepeatableOptionsTakeOneValueEach) {
+  write("a.f", kSumUpSource);
+  const CommandResult result = run({"-D", "X", "-DY=2", "-I", "inc", "-Iinc2", "a.f", "-I", "more"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(read("a.f90"), convertText(kSumUpSource, {}).output);
+}
+
 TEST_F(CommandTest, VersionAndHelp) {
   const CommandResult version = run({"--version"});
   EXPECT_EQ(version.exitCode, 0);
@@ -145,6 +157,7 @@ TEST_F(CommandTest, VersionAndHelp) {
        {"--indent N", "--max-level N", "--no-blank-separation", "--interface-only",
         "-d,--destination DIR", "-r,--recursive", "-j,--jobs N", "-q,--quiet", "-v,--verbose",
         "--suffix EXT", "--stdout", "--verify", "--gfortran PATH", "-D,--define NAME[=VALUE]",
+        "-I,--include-folder DIR",
         "--version", "-h,--help", ".F90", "*.fpp",
         "0 to 10 (default 3)", "0 to 36", "(default 10)", "Exit status:", "  0  ", "  1  ", "  2  ", "  3  ",
         "is replaced", "$_ERROR_$.log"})

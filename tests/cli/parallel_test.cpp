@@ -167,6 +167,7 @@ TEST(GroupJobsSharingFiles, JobsWritingOrReadingOneFileShareAGroup) {
 class GroupJobsOnDisk : public CommandTest {};
 
 TEST_F(GroupJobsOnDisk, PathsThroughLinksAndDotsNameOneFile) {
+  QUORIN_SKIP_ON_WINDOWS("symbolic links");
   write("src/a.f", kSumUpSource);
   write("src/b.f", kSumUpSource);
   std::filesystem::create_directory_symlink("src", folder_ / "link");

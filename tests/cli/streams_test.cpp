@@ -52,7 +52,10 @@ TEST_F(CommandTest, FilterAndStdoutGiveTheBytesOfTheInMemoryConversion) {
   ASSERT_GT(sources.size(), 50u);
   const std::string sumUp = kSumUpSource;
   const std::string crlf = "      X=1\r\n      Y=2 ! set Y\r\n      END\r\n";
-  sources.insert(sources.end(), {{"crlf.f", crlf},
+  // Bytes that a stream in text mode would change on Windows: a CR LF read
+  // as LF, and a Ctrl-Z taken for the end of the input.
+  sources.insert(sources.end(), {{"ctrl_z.f", "C     A CTRL-Z \x1a IN A COMMENT\n      X=1\n      END\n"},
+                                 {"crlf.f", crlf},
                                  {"cr_only.f", "C     A\r      X=1\r     &+2\r      END\r"},
                                  {"no_final_lf.f", sumUp.substr(0, sumUp.size() - 1)},
                                  {"illegal.f", kIllegalSource}});
@@ -75,6 +78,7 @@ TEST_F(CommandTest, FilterAndStdoutGiveTheBytesOfTheInMemoryConversion) {
 }
 
 TEST_F(CommandTest, FilterTellsAWriteErrorOnStandardOutput) {
+  QUORIN_SKIP_ON_WINDOWS("a POSIX shell, /dev/full and SIGPIPE");
   // More output than a pipe holds, so that a write meets the closed pipe.
   std::string source;
   for (int copy = 0; copy < 5000; ++copy) source += kSumUpSource;
@@ -116,6 +120,7 @@ TEST_F(CommandTest, StdoutWritesOneFileAndNoOutputFile) {
 }
 
 TEST_F(CommandTest, ProgressLineOnlyOnATerminal) {
+  QUORIN_SKIP_ON_WINDOWS("a pseudo-terminal (script(1))");
   for (const char* name : {"a.f", "b.f", "c.f"}) write(name, kSumUpSource);
   const std::string progress = "[3/3] 0 failed";
 

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandTest, NoFileOnATerminalIsAUsageError) {
+  QUORIN_SKIP_ON_WINDOWS("a pseudo-terminal (script(1))");
   const CommandResult result = runOnTerminal({});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.out.find("quorin: no FILE given"), std::string::npos) << result.out;

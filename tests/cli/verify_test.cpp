@@ -47,6 +47,7 @@ class BrokenCompilerTest : public CommandTest,
                            public ::testing::WithParamInterface<BrokenCompilerCase> {};
 
 TEST_P(BrokenCompilerTest, FailsTheRunAndNamesEachFile) {
+  QUORIN_SKIP_ON_WINDOWS("stand-in compilers that are shell scripts");
   if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
   write("bin/gfortran", std::string("#!/bin/sh\n") + GetParam().script);
   std::filesystem::permissions(folder_ / "bin/gfortran", std::filesystem::perms::owner_all);

@@ -2,8 +2,12 @@
 // entries, and the failures that must leave inputs and earlier outputs alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "conversion_helpers.h"
+#include "quorin/path_text.h"
 #include "scratch_folder.h"
+#include "system_features.h"
 
 namespace quorin::test_support {
 namespace {
@@ -43,6 +47,58 @@ TEST(OutputNames, FollowTheInputNameInTheFolderOrBesideTheInput) {
   EXPECT_EQ(logPathFor("/out"), "/out/$_ERROR_$.log");
 }
 
+// A backslash and a drive's colon separate paths on Windows only; elsewhere
+// they are part of a name.
+TEST(OutputNames, SplitTheInputPathAtTheSystemsSeparators) {
+  struct Case {
+    const char* input;
+    const char* folder;
+    const char* onWindows;
+    const char* elsewhere;
+  };
+  for (const Case& c : {Case{"C:\\src\\prog.f", "", "C:\\src\\prog.f90", "C:\\src\\prog.f90"},
+                        Case{"C:\\src\\prog.f", "D:/out", "D:/out/prog.f90", "D:/out/C:\\src\\prog.f90"},
+                        Case{"src/sub\\a.b.f", "out", "out/a.b.f90", "out/sub\\a.b.f90"},
+                        Case{"C:prog.f", "out", "out/prog.f90", "out/C:prog.f90"},
+                        Case{"C:prog.f", "", "C:prog.f90", "C:prog.f90"},
+                        Case{"src\\x.f", "", "src\\x.f90", "src\\x.f90"}})
+    EXPECT_EQ(outputPathFor(c.input, c.folder, false), kWindows ? c.onWindows : c.elsewhere) << c.input;
+}
+
+TEST(PathTexts, KeepNamesInAnyScriptAndShowOneSeparator) {
+  for (const std::string name : {"donn\xc3\xa9" "es.f", "\xe8\xa1\x8c\xe5\x88\x97.f", "plain.f"}) {
+    const fs::path path = pathFromText("src/" + name);
+    EXPECT_EQ(textFromPath(path.filename()), name);
+    EXPECT_EQ(textFromPath(path), "src/" + name);
+  }
+  EXPECT_EQ(shownPath("out\\sub/x.f90"), kWindows ? "out/sub/x.f90" : "out\\sub/x.f90");
+  EXPECT_EQ(textFromPath(pathFromText("out") / "sub" / "x.f90"), "out/sub/x.f90");
+}
+
+TEST_F(ConversionJob, NamesInAnyScriptConvertBesideTheInput) {
+  for (const std::string name : {"donn\xc3\xa9" "es", "\xe8\xa1\x8c\xe5\x88\x97\xe6\x9b\xb4\xe6\x96\xb0"}) {
+    const std::string input = path("src") + "/" + name + ".f";
+    writeFile(pathFromText(input), kUnit);
+    FileConverter converter;
+    EXPECT_EQ(converter.convert(input, "", {}), kConverted) << name;
+    EXPECT_EQ(readFile(pathFromText(path("src") + "/" + name + ".f90")), convertText(kUnit, {}).output) << name;
+  }
+}
+
+TEST_F(ConversionJob, AnEarlierOutputIsReplacedWhole) {
+  writeFile(path("src/a.f"), kUnit);
+  writeFile(path("out/a.f90"), std::string(100000, 'x'));
+  FileConverter converter;
+  EXPECT_EQ(converter.convert(path("src/a.f"), path("out"), {}), kConverted);
+  EXPECT_EQ(converter.convert(path("src/a.f"), path("out"), {}), kConverted);
+  converter.log().close();
+  EXPECT_EQ(readFile(path("out/a.f90")), convertText(kUnit, {}).output);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path("out"))) names.push_back(textFromPath(entry.path().filename()));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"$_ERROR_$.log", "a.f90"})) << "no temporary left";
+}
+
 TEST_F(ConversionJob, WritesTheOutputAndOneLogEntryPerFileIntoTheFolder) {
   writeFile(path("src/a.f"), kUnit);
   writeFile(path("src/b.f"), kUnit);
@@ -68,6 +124,23 @@ TEST_F(ConversionJob, ALogIsStartedAfreshWhenTheFolderChanges) {
   EXPECT_EQ(log, logHeading(path("src/a.f")) + convertText(kUnit, {}).report);
 }
 
+TEST_F(ConversionJob, AReleasedLogGoesOnInItsFolderAndStartsAfreshElsewhere) {
+  writeFile(path("src/a.f"), kUnit);
+  fs::create_directories(path("other"));
+  const std::string entry = logHeading(path("src/a.f")) + convertText(kUnit, {}).report;
+  FileConverter converter;
+  converter.convert(path("src/a.f"), path("out"), {});
+  converter.log().release();
+  converter.convert(path("src/a.f"), path("out"), {});
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")), entry + entry);
+
+  converter.log().release();
+  converter.convert(path("src/a.f"), path("other"), {});
+  converter.log().release();
+  converter.convert(path("src/a.f"), path("out"), {});
+  EXPECT_EQ(readFile(path("out/$_ERROR_$.log")), entry);
+}
+
 TEST_F(ConversionJob, FailuresGiveTheirStatusAndLogLineAndLeaveFilesAlone) {
   writeFile(path("src/x.f90"), kUnit);
   writeFile(path("out/gone.f90"), "earlier output\n");
@@ -88,6 +161,7 @@ TEST_F(ConversionJob, FailuresGiveTheirStatusAndLogLineAndLeaveFilesAlone) {
                      " is not found. ****\n");
   EXPECT_EQ(readFile("$_ERROR_$.log"), logHeading(path("src/x.f90")) + "\n**** Output file for " +
                                            path("src/x.f90") + " cannot be opened. ****\n");
+  converter.log().close();  // Windows removes no file that is open
   fs::remove("$_ERROR_$.log");
 }
 
@@ -139,15 +213,21 @@ TEST_F(ConversionJob, AnIllegalLineKeepsAnEarlierOutputAndSaysSo) {
 
 TEST_F(ConversionJob, TheEntryTakesPathAndFolderAsTextsWithLengths) {
   writeFile(path("src/a.f"), kUnit);
+  // The entry keeps its log open until the program ends, and Windows removes
+  // no folder that holds an open file: the output goes to a folder of its
+  // own beside the scratch folder, emptied at the start.
+  const fs::path out = fs::temp_directory_path() / "quorin-entry-test";
+  fs::remove_all(out);
+  fs::create_directories(out);
   const std::string input = path("src/a.f") + "GARBAGE";
-  const std::string folder = path("out") + "GARBAGE";
+  const std::string folder = textFromPath(out) + "GARBAGE";
   ConversionOptions options;
   options.interfaceOnly = true;
   EXPECT_EQ(convertFile(input.data(), static_cast<std::int32_t>(input.size() - 7), folder.data(),
                         static_cast<std::int32_t>(folder.size() - 7), options),
             kConverted);
-  EXPECT_EQ(readFile(path("out/a.fi")), convertText(kUnit, options).output);
-  EXPECT_EQ(linesOf(readFile(path("out/a.fi"))).front(), "      INTERFACE");
+  EXPECT_EQ(readFile(out / "a.fi"), convertText(kUnit, options).output);
+  EXPECT_EQ(linesOf(readFile(out / "a.fi")).front(), "      INTERFACE");
 }
 
 TEST(Options, AreLimitedWhenPutIntoEffect) {

@@ -26,6 +26,7 @@ struct Setting {
   int indentDepth = 3;
   int maxIndentLevel = 10;
   bool interfaceOnly = false;
+  bool intersectionLayout = false;
   bool elseMark = false;
   bool formatMark = false;
   int label = 0;
@@ -53,6 +54,7 @@ void prepare(Converter& converter, CollectingSink& sink, const std::string& stat
   converter.options.indentDepth = s.indentDepth;
   converter.options.maxIndentLevel = s.maxIndentLevel;
   converter.options.interfaceOnly = s.interfaceOnly;
+  converter.options.intersectionLayout = s.intersectionLayout;
   converter.values.elseMark = s.elseMark;
   converter.values.formatMark = s.formatMark;
 }
@@ -98,6 +100,10 @@ std::vector<LayoutCase> layoutCases() {
   elseUnindented.elseMark = true;
   Setting unindentedLevel = atLevel(1, false);
   unindentedLevel.indentDepth = 0;
+  Setting workedIntersection = worked;
+  workedIntersection.intersectionLayout = true;
+  Setting plainIntersection = atLevel(1, false);
+  plainIntersection.intersectionLayout = true;
   Setting format = atLevel(2);
   format.label = 100;
   format.formatMark = true;
@@ -127,6 +133,16 @@ std::vector<LayoutCase> layoutCases() {
       {"InterfaceOnlyMarksContinuations", workedExample, workedInterface,
        {"            B (I) = A (I) * 2.5E+10 + SQRT (A (I) ) / (1.0 + A (I) **2) &",
         "     &      - ALPHA * BETA (I, J, K) + GAMMA (I) //'X'                  "}},
+      // Lines that fixed and free form read alike: "&" in column 6 of every
+      // continuation line; a name cut between lines is cut at column 72, as
+      // the indentation would otherwise stand inside it.
+      {"IntersectionLayoutMarksContinuations", workedExample, workedIntersection,
+       {"            B (I) = A (I) * 2.5E+10 + SQRT (A (I) ) / (1.0 + A (I) **2) &",
+        "     &      - ALPHA * BETA (I, J, K) + GAMMA (I) //'X'                  "}},
+      {"IntersectionLayoutCutsANameUnindented", chars('A', 70) + "  ", plainIntersection,
+       {"      " + chars('A', 66) + "&", "     &AAAA" + blanks(62)}},
+      {"IntersectionLayoutIndentsWhenNoNameIsCut", chars('A', 63) + " B  ", plainIntersection,
+       {"         " + chars('A', 63) + "&", "     &   B" + blanks(62)}},
       // A whole run fits when its closing blank lands in column 66.
       {"ClosingBlankInColumn66", "P+" + chars('Q', 63) + "  R  ", {},
        {"      P+" + chars('Q', 63) + " &", "      R" + blanks(65)}},
@@ -294,6 +310,19 @@ TEST(WriteUnindentedLayout, LongUnlabelledStatementStartsInColumnOne) {
     EXPECT_EQ(sink.lines[39], "     &" + text.substr(66 * 39, static_cast<std::size_t>(lastUsed)) +
                                   blanks(66 - lastUsed));
   }
+}
+
+TEST(WriteUnindentedLayout, IntersectionLayoutNeverStartsInColumnOne) {
+  const std::string text = repeat("ABCDEFGHIJK", 240).substr(0, 2634);
+  Converter converter;
+  CollectingSink sink;
+  Setting s = atLevel(0, false);
+  s.intersectionLayout = true;
+  prepare(converter, sink, text + "  ", s);
+  converter.writeStatement();
+  ASSERT_EQ(sink.lines.size(), 40u);
+  EXPECT_EQ(sink.lines[0], blanks(6) + text.substr(0, 66) + "&");
+  for (const std::string& line : sink.lines) EXPECT_LE(line.size(), 73u);
 }
 
 }  // namespace

@@ -28,21 +28,52 @@ TEST(EndStatement, UnmatchedEndIfIsWrittenAndTheRestOfTheUnitIsCopied) {
   EXPECT_NE(result.report.find(" Global syntax error flag           T"), std::string::npos);
 }
 
-TEST(EndOfInput, AUnitWithoutEndKeepsItsLastStatement) {
-  const TextConversion result = convertText(source({"      X = 1", "      Y = 2"}), kPlain);
-  EXPECT_EQ(linesOf(result.output),
-            (std::vector<std::string>{"      X = 1 ", "      Y = 2 ", plainEndLine()}));
+TEST(EndOfInput, AUnitWithoutEndKeepsItsLastStatementAndGetsAnEndLine) {
+  struct Case { const char* header; std::string endLine; };
+  for (const Case& c : {Case{"      SUBROUTINE S", padded("      END SUBROUTINE S", 52)},
+                       Case{"      DOUBLE PRECISION FUNCTION F(X)", padded("      END FUNCTION F", 52)},
+                       Case{"      character*(*) function name(x)", padded("      END FUNCTION name", 52)},
+                       Case{"      PROGRAM P", padded("      END PROGRAM P", 52)},
+                       Case{"      BLOCK DATA", padded("      END BLOCKDATA", 52)}}) {
+    const TextConversion result = convertText(source({c.header, "      X = 1"}), {});
+    const std::vector<std::string> lines = linesOf(result.output);
+    ASSERT_EQ(lines.size(), 3u) << c.header;
+    EXPECT_EQ(lines.back(), c.endLine) << c.header;
+    EXPECT_NE(result.report.find(" No. of program units read          1"), std::string::npos) << c.header;
+  }
 }
 
-TEST(EndOfInput, EmptyAndCommentOnlyFilesGetOneEndLine) {
-  for (const std::string& input : {std::string(), source({"C only a comment"})}) {
-    const TextConversion result = convertText(input, kPlain);
-    std::vector<std::string> expected;
-    if (!input.empty()) expected.push_back(padded("! only a comment"));
-    expected.push_back(plainEndLine());
-    EXPECT_EQ(linesOf(result.output), expected);
-    EXPECT_NE(result.report.find(" No. of program units read          1"), std::string::npos);
+// An include file holds declarations or statements of the unit that
+// includes it: an END line would close that unit in its middle.
+TEST(EndOfInput, FragmentsGetNoEndLineAndCountNoUnit) {
+  struct Case { const char* name; std::string input; std::vector<std::string> output; };
+  const std::vector<Case> cases{
+      {"Empty", "", {}},
+      {"CommentsOnly", source({"C only a comment"}), {padded("! only a comment")}},
+      {"Statements", source({"      X = 1", "      Y = 2"}), {"      X = 1 ", "      Y = 2 "}},
+      {"Declarations", source({"      INCLUDE 'other.inc'", "      COMMON /B/ X", "      PARAMETER (N=3)"}),
+       {"      INCLUDE 'other.inc' ", "      COMMON /B/ X ", "      PARAMETER (N=3) "}},
+      // Without a type the statement is an array declaration, no FUNCTION.
+      {"ArrayNamedLikeAFunction", source({"      REAL FUNCTIONS(10)"}), {"      REAL FUNCTIONS(10) "}},
+      {"AssignmentThatBeginsLikeAHeader", source({"      PROGRAMX = 1"}), {"      PROGRAMX = 1 "}},
+  };
+  for (const Case& c : cases) {
+    const TextConversion result = convertText(c.input, kPlain);
+    EXPECT_EQ(linesOf(result.output), c.output) << c.name;
+    EXPECT_NE(result.report.find(" No. of program units read          0"), std::string::npos) << c.name;
   }
+  // The same rule holds in interface-only output, which keeps its frame.
+  const TextConversion interfaces = convertText(source({"      COMMON /B/ X"}), {.interfaceOnly = true});
+  EXPECT_EQ(linesOf(interfaces.output),
+            (std::vector<std::string>{"      INTERFACE", "      END INTERFACE"}));
+}
+
+TEST(EndOfInput, AnInputThatClosedAUnitEndsItsLastOneToo) {
+  const TextConversion result =
+      convertText(source({"      X = 1", "      END", "      Y = 2"}), kPlain);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      X = 1 ", plainEndLine(), "      Y = 2 ", plainEndLine()}));
+  EXPECT_NE(result.report.find(" No. of program units read          2"), std::string::npos);
 }
 
 TEST(Indentation, LoopsAndBlocksIndentTheirBodiesAndEndDoReplacesTheContinue) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "quorin/quorin.h"
+#include "system_features.h"
 
 namespace quorin {
 namespace {
@@ -42,7 +43,7 @@ std::string contentsOf(std::FILE* file) {
 }
 
 File temporaryFileWith(const std::string& text) {
-  File file(std::tmpfile());
+  File file(test_support::temporaryStream());
   EXPECT_EQ(std::fwrite(text.data(), 1, text.size(), file.get()), text.size());
   std::rewind(file.get());
   return file;
@@ -66,7 +67,7 @@ void expectStreamMatchesText(const std::string& source, const ConversionOptions&
                              const std::string& what) {
   const TextConversion expected = convertText(source, options);
   const File input = temporaryFileWith(source);
-  const File output(std::tmpfile());
+  const File output(test_support::temporaryStream());
   const StreamConversion streamed = convertStream(input.get(), output.get(), options);
   EXPECT_EQ(streamed.status, expected.status) << what;
   EXPECT_EQ(streamed.report, expected.report) << what;
@@ -123,6 +124,8 @@ TEST(StreamConversion, MatchesTextConversionWhateverTheLineEnds) {
 
 TEST(StreamConversion, WritesToAStreamInMemory) {
   // Such a stream has no descriptor to write to past its buffer.
+  QUORIN_SKIP_ON_WINDOWS("open_memstream");
+#ifndef _WIN32
   std::string source;
   while (source.size() < 3 * 65536) source += contentsOf(fs::path(QUORIN_GOLDEN_DIR) / "sumup.f");
   const File input = temporaryFileWith(source);
@@ -136,12 +139,14 @@ TEST(StreamConversion, WritesToAStreamInMemory) {
   std::free(text);
   EXPECT_EQ(streamed.writeError, 0);
   EXPECT_TRUE(written == convertText(source, {}).output);
+#endif
 }
 
 TEST(StreamConversion, TellsAFailedWriteAndStopsReading) {
   std::string source;
   while (source.size() < 4 * 65536) source += contentsOf(fs::path(QUORIN_GOLDEN_DIR) / "declarations.f");
   const File input = temporaryFileWith(source);
+  QUORIN_SKIP_ON_WINDOWS("a full device (/dev/full)");
   const File full(std::fopen("/dev/full", "w"));
   ASSERT_TRUE(full) << "no /dev/full";
   const StreamConversion streamed = convertStream(input.get(), full.get(), {});
@@ -152,9 +157,10 @@ TEST(StreamConversion, TellsAFailedWriteAndStopsReading) {
 
 TEST(StreamConversion, TellsAFailedRead) {
   // A folder opens as a stream, but reading it fails.
+  QUORIN_SKIP_ON_WINDOWS("a folder that opens as a stream");
   const File folder(std::fopen(QUORIN_GOLDEN_DIR, "r"));
   ASSERT_TRUE(folder);
-  const File output(std::tmpfile());
+  const File output(test_support::temporaryStream());
   const StreamConversion streamed = convertStream(folder.get(), output.get(), {});
   EXPECT_EQ(streamed.readError, EISDIR);
   EXPECT_EQ(streamed.writeError, 0);

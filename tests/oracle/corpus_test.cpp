@@ -88,7 +88,10 @@ TEST_P(CorpusConversion, KeepsItsMeaning) {
   FileConversion conversion = convertFileToEntry(input, path("out"), set.options);
   ASSERT_EQ(conversion.status, kConverted) << conversion.problem << conversion.logEntry;
 
-  Verification result = verifyConversion({input, conversion.outputPath, "gfortran", set.options, {}});
+  // The corpus's include file is valid in both forms, so the conversion
+  // includes it as it stands.
+  Verification result = verifyConversion(
+      {input, conversion.outputPath, "gfortran", set.options, {}, {}, {QUORIN_CORPUS_DIR}});
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
   if (const KnownFailure* known = knownFailure(file, set.name)) {
     if (result.verdict != Verdict::Verified) {

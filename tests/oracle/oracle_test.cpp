@@ -3,6 +3,7 @@
 // the meaning, one that does not compile, and their interface-only forms.
 #include "oracle.h"
 
+#include "child_process.h"
 #include "compiler_run.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "system_features.h"
 
 namespace quorin::cli {
 namespace {
@@ -34,7 +37,7 @@ class OracleVerdict : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(OracleVerdict, JudgesHandMadeConversion) {
   const OracleCase& c = GetParam();
-  VerificationRequest request{fixture(c.original), fixture(c.converted), "gfortran", {}, c.defines};
+  VerificationRequest request{fixture(c.original), fixture(c.converted), "gfortran", {}, c.defines, {}, {}};
   request.options.interfaceOnly = c.interfaceOnly;
   Verification result = verifyConversion(request);
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;
@@ -135,19 +138,15 @@ TEST(Oracle, LeavesNoTemporaryFolderBehind) {
   namespace fs = std::filesystem;
   // A folder of this run's own: runs of the suite from several builds at
   // once must not see each other's temporary files.
-  std::string pattern = (fs::temp_directory_path() / "quorin-oracle-test-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path scratch = pattern;
-  const char* previous = std::getenv("TMPDIR");
+  const fs::path scratch = makeTemporaryFolder("quorin-oracle-test-");
+  ASSERT_FALSE(scratch.empty());
+  using quorin::test_support::kTemporaryFolderVariable;
+  const char* previous = std::getenv(kTemporaryFolderVariable);
   const std::string saved = previous != nullptr ? previous : "";
-  ::setenv("TMPDIR", scratch.c_str(), 1);
+  quorin::test_support::setEnvironment(kTemporaryFolderVariable, scratch.string().c_str());
   Verification result = verifyConversion(fixture("series_sum.f"),
                                          fixture("series_sum_right.f90"), "gfortran", false);
-  if (previous != nullptr) {
-    ::setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
+  quorin::test_support::setEnvironment(kTemporaryFolderVariable, previous != nullptr ? saved.c_str() : nullptr);
   const bool empty = fs::is_empty(scratch);
   fs::remove_all(scratch);
   if (result.verdict == Verdict::CompilerMissing) GTEST_SKIP() << result.detail;

@@ -132,11 +132,12 @@ std::string ifNestOutput() {
 const ConversionOptions kPlain = withoutBlankSeparation();
 
 const BadInput kCases[] = {
-    {"EmptyFile", [] { return std::string(); }, {}, kConverted, [] { return runReport(0, 0, 0, 1, false); },
-     [] { return kEnd + "\n"; }},
+    // Inputs that open no program unit are fragments: no END line is added.
+    {"EmptyFile", [] { return std::string(); }, {}, kConverted, [] { return runReport(0, 0, 0, 0, false); },
+     [] { return std::string(); }},
     {"OnlyComments", [] { return source({"C one", "* two", "", "! four"}); }, {}, kConverted,
-     [] { return runReport(0, 0, 4, 1, false); },
-     [] { return lines({padded("! one"), padded("! two"), padded(""), padded("! four"), kEnd}); }},
+     [] { return runReport(0, 0, 4, 0, false); },
+     [] { return lines({padded("! one"), padded("! two"), padded(""), padded("! four")}); }},
     // NUL and control bytes in a character constant are copied through.
     {"NulAndControlBytesInAConstant",
      [] { return bytes("      C = 'A\0B\x01\x7f'\n      END\n"); }, {}, kConverted,
@@ -184,8 +185,8 @@ const BadInput kCases[] = {
     // Each continuation line without a statement before it is a continuation
     // error; the unit is copied unconverted to its end.
     {"HundredThousandContinuationErrors", [] { return repeated("     &X = 1", 100000); }, {}, kConverted,
-     [] { return runReport(0, 0, 100000, 1, true); },
-     [] { return repeated(padded("     &X = 1"), 100000) + kEnd + "\n"; }},
+     [] { return runReport(0, 0, 100000, 0, true); },
+     [] { return repeated(padded("     &X = 1"), 100000); }},
     {"TenThousandCommentLinesHeldBehindOneStatement", heldCommentsSource, {}, kConverted,
      [] { return runReport(0, 0, 10003, 1, false); }, heldCommentsOutput},
     {"DoNestingOfHundredLoops", doNestSource, {}, kConverted, [] { return runReport(32, 0, 202, 1, false); },

@@ -2,16 +2,19 @@
 // missing, outputs that would replace their input or cannot be written, and
 // a log that cannot be written. Each fails the file with its status and log
 // line, and leaves the input and any earlier output as they were.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#endif
 
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "robustness_files.h"
+#include "system_features.h"
 
 namespace quorin::test_support {
 namespace {
@@ -20,7 +23,7 @@ const std::string kUnit = source({"      SUBROUTINE S", "      X = 1", "      EN
 const std::string kEarlierOutput = "earlier output\n";
 
 // A source whose output passes 64 KiB.
-std::string bigSource() {
+[[maybe_unused]] std::string bigSource() {
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "      X = 1\n";
   return text;
@@ -41,7 +44,17 @@ struct FileFault {
   std::function<std::optional<std::string>(const Placed&)> entry;
   const char* problemMentions;
   bool outputWritten = false;  // the output is whole and stays
+  const char* posixOnly = nullptr;  // what the case needs that Windows lacks
 };
+
+// A FIFO at `path`; Windows has none (its cases are skipped there).
+void makeFifo(const fs::path& path) {
+#ifndef _WIN32
+  EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+#else
+  FAIL() << "no FIFO on Windows: " << path;
+#endif
+}
 
 // The earlier output of src/prog.f in out/, which no failure may touch.
 void placeEarlierOutput(const fs::path& root) { writeFile(root / "out/prog.f90", kEarlierOutput); }
@@ -57,18 +70,20 @@ const FileFault kFaults[] = {
     // A FIFO would block the first read; it is refused before it is opened.
     {"InputIsAFifo",
      [](const fs::path& root) {
-       EXPECT_EQ(::mkfifo((root / "src/prog.f").c_str(), 0600), 0);
+       makeFifo(root / "src/prog.f");
        placeEarlierOutput(root);
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
-     kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "regular"},
+     kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "regular", false,
+     "FIFOs"},
     {"InputIsADanglingLink",
      [](const fs::path& root) {
        fs::create_symlink(root / "src/gone.f", root / "src/prog.f");
        placeEarlierOutput(root);
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
-     kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "No such file"},
+     kInputNotOpened, [](const Placed& p) { return std::optional(notFoundEntry(p.input)); }, "No such file",
+     false, "symbolic links"},
     // Neither the log nor the output can be created.
     {"MissingDestinationFolder",
      [](const fs::path& root) {
@@ -110,10 +125,11 @@ const FileFault kFaults[] = {
      [](const fs::path& root) {
        writeFile(root / "src/prog.f", kUnit);
        placeEarlierOutput(root);
-       EXPECT_EQ(::mkfifo((root / "out/$_ERROR_$.log").c_str(), 0600), 0);
+       makeFifo(root / "out/$_ERROR_$.log");
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
-     kOutputNotOpened, [](const Placed&) { return std::optional<std::string>(); }, "$_ERROR_$.log"},
+     kOutputNotOpened, [](const Placed&) { return std::optional<std::string>(); }, "$_ERROR_$.log", false,
+     "FIFOs"},
     // Converting the folder's own log would empty it first; it is refused,
     // and the log is started afresh as for any first file.
     {"InputIsTheFoldersLog",
@@ -144,7 +160,7 @@ const FileFault kFaults[] = {
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
      kOutputNotOpened, [](const Placed&) { return std::optional<std::string>(); }, "cannot write the log",
-     true},
+     true, "symbolic links and /dev/full"},
 };
 
 /// Every regular file below `folder` with its bytes.
@@ -152,7 +168,7 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file() && !entry.is_symlink())
-      files[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+      files[fs::relative(entry.path(), folder).generic_string()] = readFile(entry.path());
   return files;
 }
 
@@ -162,6 +178,9 @@ class FileFaults : public ScratchFolder, public ::testing::WithParamInterface<Fi
 
 TEST_P(FileFaults, FailTheFileAndLeaveInputAndEarlierOutputAlone) {
   const FileFault& c = GetParam();
+  if (c.posixOnly != nullptr) {
+    QUORIN_SKIP_ON_WINDOWS(c.posixOnly);
+  }
   if (std::string_view(c.name) == "LogCannotBeWritten" && !fs::exists("/dev/full"))
     GTEST_SKIP() << "no /dev/full here";
   const Placed placed = c.place(root_);
@@ -176,8 +195,8 @@ TEST_P(FileFaults, FailTheFileAndLeaveInputAndEarlierOutputAlone) {
   auto after = filesBelow(root_);
   if (const auto entry = c.entry(placed)) {
     EXPECT_EQ(readFile(log), logHeading(placed.input) + *entry);
-    after.erase(fs::relative(log, root_).string());
-    before.erase(fs::relative(log, root_).string());
+    after.erase(fs::relative(log, root_).generic_string());
+    before.erase(fs::relative(log, root_).generic_string());
   }
   if (c.outputWritten) {
     EXPECT_EQ(after["out/prog.f90"], convertText(kUnit, {}).output);
@@ -205,6 +224,8 @@ TEST_F(FileOutputs, AMissingDestinationFolderIsNotCreated) {
 // limit in a child process: the earlier output stays whole, the temporary
 // file goes, and the log tells that the output could not be written.
 TEST_F(FileOutputs, AnOutputThatCannotBeWrittenLeavesTheEarlierOutputIntact) {
+  QUORIN_SKIP_ON_WINDOWS("fork and a file-size limit (setrlimit)");
+#ifndef _WIN32
   const std::string input = bigSource();
   writeFile(path("src/big.f"), input);
   writeFile(path("out/big.f90"), kEarlierOutput);
@@ -233,6 +254,7 @@ TEST_F(FileOutputs, AnOutputThatCannotBeWrittenLeavesTheEarlierOutputIntact) {
   FileConverter converter;
   EXPECT_EQ(converter.convert(path("src/big.f"), path("out"), {}), kConverted);
   EXPECT_EQ(readFile(path("out/big.f90")), convertText(input, {}).output);
+#endif
 }
 
 }  // namespace

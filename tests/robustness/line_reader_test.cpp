@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file_lines.h"
+#include "system_features.h"
 
 namespace quorin::detail {
 namespace {
@@ -20,7 +21,7 @@ struct FileCloser {
 };
 
 std::vector<std::string> readAll(const std::string& text) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::tmpfile());
+  std::unique_ptr<std::FILE, FileCloser> file(test_support::temporaryStream());
   EXPECT_EQ(std::fwrite(text.data(), 1, text.size(), file.get()), text.size());
   std::rewind(file.get());
   FileLineSource source(file.get());

@@ -66,6 +66,7 @@ class ConverterDialogTest : public QObject {
   void destinationFolderComesFromTheBrowser();
   void threeFileRunReportsItsSummary();
   void runWithoutFolderWritesBesideTheInputs();
+  void eachRunLetsItsLogGo();
   void missingDestinationIsCreatedOnlyWhenTheUserSaysYes();
   void destinationThatCannotBeCreatedIsReportedOnce();
   void interfaceOnlyWritesInterfaceFiles();
@@ -491,6 +492,24 @@ void ConverterDialogTest::runWithoutFolderWritesBesideTheInputs() {
   button(IDC_START)->click();
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("src/a.f90"))));
   QVERIFY(QFileInfo::exists(folder_->filePath(QStringLiteral("src/$_ERROR_$.log"))));
+}
+
+void ConverterDialogTest::eachRunLetsItsLogGo() {
+  fileDialogs_.files = makeSources({"one.f", "two.f"});
+  dialog_->OnSourceFiles();
+  const QString out = folder_->filePath(QStringLiteral("out"));
+  destination()->setText(out);
+  const QString logPath = out + QStringLiteral("/$_ERROR_$.log");
+  dialog_->OnStart();
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
+  // Once the run is over the log can go; the next run into the same folder
+  // makes it anew rather than writing on into a removed file, and the run
+  // after that writes on after its entries, as one open log would.
+  QVERIFY(QFile::remove(logPath));
+  dialog_->OnStart();
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 2);
+  dialog_->OnStart();
+  QCOMPARE(test_support::readFile(logPath).count("-------------\n"), 4);
 }
 
 void ConverterDialogTest::missingDestinationIsCreatedOnlyWhenTheUserSaysYes() {

@@ -12,15 +12,29 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorin {
 
-/// The four values handed in with every file.
+/// The four values handed in with every file, and the layout option of
+/// include files.
 struct ConversionOptions {
   std::int32_t indentDepth = 3;    ///< columns per nesting level (limited to 0..10)
   std::int32_t maxNestLevel = 10;  ///< deepest level still indented further
   bool blankSeparation = true;     ///< separate keywords and operators by blanks
   bool interfaceOnly = false;      ///< write interface blocks only (forces blankSeparation)
+  /// Write every line so that fixed and free form both read it (text in
+  /// columns 7-72, "&" in column 73 and in column 6 of every continuation
+  /// line), as an include file needs that is included from both forms.
+  bool intersectionLayout = false;
+};
+
+/// An include file that a source names: by `INCLUDE 'name'` (or "name"), or
+/// by `#include "name"` or `#include <name>`.
+struct IncludeName {
+  std::string name;            ///< as written between the delimiters
+  bool angleBrackets = false;  ///< `#include <name>`: not searched beside the includer
+  bool operator==(const IncludeName&) const = default;
 };
 
 /// Result of one conversion.
@@ -35,6 +49,7 @@ struct TextConversion {
   std::string output;   ///< the converted lines, each ending in LF
   std::string report;   ///< the log entry after its heading (run report or error lines)
   ConversionStatus status = kConverted;
+  std::vector<IncludeName> includes;  ///< the files included, each once, in order met
 };
 
 /// Converts source text to text; touches no file. `source` may use LF or
@@ -65,6 +80,7 @@ struct FileConversion {
   std::string logEntry;    ///< heading plus report or error lines, ready to append
   std::string problem;     ///< plain-words reason when status is not kConverted;
                            ///< it does not repeat the input path
+  std::vector<IncludeName> includes;  ///< the files included, each once, in order met
 };
 
 /// The output path for an input: the input's name with ".f90" (".fi" in
@@ -92,6 +108,12 @@ FileConversion convertFileToEntry(std::string_view inputPath, std::string_view f
                                   const ConversionOptions& options,
                                   std::string_view extension = {});
 
+/// Converts one include file into `outputPath`, chosen by the caller, with
+/// what convertFileToEntry does otherwise; the log entry says that the file
+/// is an include file.
+FileConversion convertIncludeFileToEntry(std::string_view inputPath, std::string_view outputPath,
+                                         const ConversionOptions& options);
+
 /// The ErrorLog: kept open while entries go to the same path, started afresh
 /// when the path changes. Flushed after every entry.
 class ErrorLog {
@@ -104,12 +126,20 @@ class ErrorLog {
   /// Makes `path` the open log (keeping it when already open). False, with
   /// `problem` set, when it cannot be opened.
   bool use(std::string_view path, std::string* problem);
+  /// As use, but a log not open is appended to, not started afresh: for a
+  /// log that earlier entries of the same run went to.
+  bool resume(std::string_view path, std::string* problem);
   /// Appends text to the open log and flushes it. False when that fails.
   bool append(std::string_view text, std::string* problem);
   const std::string& path() const;
+  /// Lets the file go between batches: it is closed, so that it can be read,
+  /// moved or removed meanwhile, yet the next `use` of the same path writes on
+  /// after its entries, as if it had stayed open (made anew when removed).
+  void release();
   void close();
 
  private:
+  bool open(std::string_view path, bool append, std::string* problem);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

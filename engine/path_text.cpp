@@ -1,0 +1,26 @@
+#include "quorin/path_text.h"
+
+#include "system_files.h"
+
+namespace quorin {
+
+std::filesystem::path pathFromText(std::string_view text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string textFromPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return shownPath(std::string(text.begin(), text.end()));
+}
+
+bool isPathSeparator(char c) { return c == '/' || (detail::kWindowsPaths && (c == '\\' || c == ':')); }
+
+std::string shownPath(std::string_view text) {
+  std::string shown(text);
+  if (detail::kWindowsPaths)
+    for (char& c : shown)
+      if (c == '\\') c = '/';
+  return shown;
+}
+
+}  // namespace quorin

@@ -1,0 +1,63 @@
+// The file services the engine takes from the system, declared once and
+// implemented for POSIX (system_files_posix.cpp) and for Windows
+// (system_files_windows.cpp). Paths are UTF-8 text. Failures leave errno set.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace quorin::detail {
+
+#ifdef _WIN32
+inline constexpr bool kWindowsPaths = true;
+#else
+inline constexpr bool kWindowsPaths = false;
+#endif
+
+/// Opens a source file for reading, as bytes; it must be a regular file.
+/// nullptr, with `problem` set to the reason, otherwise.
+std::FILE* openInputFile(const std::string& path, std::string* problem);
+
+/// Opens a log for writing as bytes: emptied, or with `append` written on
+/// after what it holds (made when missing). A FIFO of that name fails at once
+/// rather than blocking until some other process reads it.
+std::FILE* openLogFile(const std::string& path, bool append = false);
+
+/// Any entry of that name exists, a dangling link included.
+bool entryExists(const std::string& path);
+
+/// The file exists and may not be written.
+bool isReadOnlyFile(const std::string& path);
+
+/// Writes `line` and an LF to a stream that only this thread uses.
+bool writeLineUnlocked(std::FILE* file, std::string_view line);
+
+/// A file written beside its target that takes the target's name only at
+/// `commit`; until then the target is untouched, and `discard` (or the
+/// destructor) removes it.
+class PendingFile {
+ public:
+  PendingFile() = default;
+  ~PendingFile() { discard(); }
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  /// Creates the file, open for writing; false when it cannot be created.
+  bool create(const std::string& target);
+  std::FILE* stream() const { return file_; }
+  /// Closes the file and gives it the target's name. An existing target is
+  /// replaced only once the new text is on the disk, so that after a crash
+  /// the target is either the earlier file or the whole new one. False when
+  /// any of it fails; the file is then discarded.
+  bool commit();
+  void discard();
+
+ private:
+  std::string target_;
+  std::string temporary_;  // the named temporary's path, while there is one
+  std::FILE* file_ = nullptr;
+  bool unnamed_ = false;   // file_ has no name yet (an O_TMPFILE file)
+};
+
+}  // namespace quorin::detail
