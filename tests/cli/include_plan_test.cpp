@@ -17,7 +17,7 @@ class MemoryFiles : public IncludeFileSystem {
   explicit MemoryFiles(std::set<std::string> files) : files_(std::move(files)) {}
   bool isFile(const std::string& path) const override { return files_.count(identity(path)) > 0; }
   std::string identity(const std::string& path) const override {
-    return std::filesystem::path(path).lexically_normal().string();
+    return std::filesystem::path(path).lexically_normal().generic_string();
   }
 
  private:

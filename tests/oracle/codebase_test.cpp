@@ -27,7 +27,7 @@ const fs::path kSource = kCodebase / "src";
 const fs::path kSystem = kCodebase / "system";
 
 bool isSourceFile(const fs::path& path) {
-  const std::string suffix = path.extension().string();
+  const std::string suffix = path.extension().generic_string();
   return suffix == ".f" || suffix == ".F";
 }
 
@@ -35,7 +35,7 @@ bool isSourceFile(const fs::path& path) {
 std::map<std::string, std::string> filesBelow(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = readFile(entry.path());
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), root).generic_string()] = readFile(entry.path());
   return files;
 }
 
@@ -58,7 +58,7 @@ class Codebase : public test_support::ScratchFolder {
 TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
   const auto sources = filesBelow(kSource);
   int status = 0;
-  const std::string messages = quorin({"-q", "-r", "-d", path("out"), kSource.string()}, status);
+  const std::string messages = quorin({"-q", "-r", "-d", path("out"), kSource.generic_string()}, status);
   ASSERT_EQ(status, 0) << messages;
   EXPECT_EQ(filesBelow(kSource), sources) << "the sources are untouched";
 
@@ -66,15 +66,15 @@ TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
   // entry that says so; the header that only the compiler finds is named.
   std::map<std::string, std::string> logs;
   for (const auto& [name, text] : filesBelow(root_ / "out"))
-    if (fs::path(name).filename() == "$_ERROR_$.log") logs[fs::path(name).parent_path().string()] = text;
+    if (fs::path(name).filename() == "$_ERROR_$.log") logs[fs::path(name).parent_path().generic_string()] = text;
   std::size_t includeFiles = 0;
   for (const auto& [name, text] : sources) {
     const fs::path file(name);
     if (isSourceFile(file)) continue;
     ++includeFiles;
     EXPECT_TRUE(fs::exists(root_ / "out" / file)) << name;
-    const std::string& log = logs[file.parent_path().string()];
-    EXPECT_EQ(occurrences(log, "------------- " + (kSource / file).string() + " -------------\n**** Include file"),
+    const std::string& log = logs[file.parent_path().generic_string()];
+    EXPECT_EQ(occurrences(log, "------------- " + (kSource / file).generic_string() + " -------------\n**** Include file"),
               1u)
         << name << "\n" << log;
   }
@@ -84,13 +84,13 @@ TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
   for (const auto& [name, text] : sources) {
     const fs::path file(name);
     if (!isSourceFile(file)) continue;
-    const std::string original = (kSource / file).string();
-    const std::string converted = outputPathFor(original, path("out/" + file.parent_path().string()), false);
-    const std::string convertedFolder = path("out/" + file.parent_path().string());
+    const std::string original = (kSource / file).generic_string();
+    const std::string converted = outputPathFor(original, path("out/" + file.parent_path().generic_string()), false);
+    const std::string convertedFolder = path("out/" + file.parent_path().generic_string());
     // The original with its own include files against the conversion with
     // the converted ones.
     const Verification meaning = verifyConversion(
-        {original, converted, "gfortran", {}, {}, {kSystem.string()}, {kSystem.string()}});
+        {original, converted, "gfortran", {}, {}, {kSystem.generic_string()}, {kSystem.generic_string()}});
     if (meaning.verdict == Verdict::CompilerMissing) GTEST_SKIP() << meaning.detail;
     EXPECT_STREQ(verdictText(meaning.verdict), "verified") << name << ": " << meaning.detail;
 
@@ -99,7 +99,7 @@ TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
     fs::create_directories(lone.parent_path());
     fs::copy_file(original, lone);
     const Verification mixed = verifyConversion(
-        {lone.string(), converted, "gfortran", {}, {}, {convertedFolder, kSystem.string()}, {kSystem.string()}});
+        {lone.generic_string(), converted, "gfortran", {}, {}, {convertedFolder, kSystem.generic_string()}, {kSystem.generic_string()}});
     EXPECT_STREQ(verdictText(mixed.verdict), "verified") << name << ": " << mixed.detail;
   }
 }
@@ -108,7 +108,7 @@ TEST_F(Codebase, ConvertsAsOneTreeAndEveryFileKeepsItsMeaning) {
 TEST_F(Codebase, VerifyWithIncludeFoldersVerifiesEveryFile) {
   int status = 0;
   const std::string messages =
-      quorin({"-q", "--verify", "-r", "-d", path("out"), "-I", kSystem.string(), kSource.string()}, status);
+      quorin({"-q", "--verify", "-r", "-d", path("out"), "-I", kSystem.generic_string(), kSource.generic_string()}, status);
   std::size_t sourceFiles = 0;
   for (const auto& [name, text] : filesBelow(kSource)) sourceFiles += isSourceFile(name) ? 1 : 0;
   if (status == 3 && messages.find("gfortran") != std::string::npos &&
