@@ -14,6 +14,7 @@
 
 #include "converter_state.h"
 #include "directive_lines.h"
+#include "interface_body.h"
 #include "quorin/quorin.h"
 
 namespace quorin::detail {
@@ -58,6 +59,7 @@ class Converter {
   DirectiveLines directives;
   Findings findings;
   InputSurvey survey;
+  InterfaceBody interfaceBody;  // interface-only mode: the subprogram's body held
   Scratch scratch;
   /// Records syntax errors and the report's flags: the only writer of the
   /// unit's error mode and of those flags.
@@ -233,6 +235,31 @@ class Converter {
   void collectInterfaceNames();
   /// reads: unit.interfaceNames; true when `text` names one of them.
   bool mentionsInterfaceName(std::string_view text) const;
+
+  // ==== Interface bodies (interface_holding.cpp) ==========================
+  /// After keyword recognition in interface-only mode. reads: statement,
+  /// values, unit; writes: interfaceBody (begun at a header, held
+  /// statements, procedure uses), values.dropStatement and
+  /// values.heldForInterfaceBody, output (a body completed by a header).
+  void holdForInterfaceBody();
+  /// A statement inside an INTERFACE block of a subprogram, in
+  /// interface-only mode. reads: statement, unit; writes: statement
+  /// (converted), values, interfaceBody.
+  void holdInterfaceBlockStatement();
+  /// After a held statement is written into interfaceBody.lines. writes:
+  /// interfaceBody, the records of diagnostics() taken back on trial.
+  void finishHeldStatement();
+  /// At the END INTERFACE of a held block. reads: unit.nesting; writes:
+  /// interfaceBody (the block closed, or dropped when it is broken).
+  void closeHeldBlock();
+  /// reads: interfaceBody; writes: interfaceBody (the statements chosen, the
+  /// dummies' declarations).
+  void decideInterfaceBody();
+  /// reads/writes: interfaceBody (emptied); writes: the body to output, report.
+  void writeInterfaceBody();
+  /// Error mode: reads/writes interfaceBody (emptied); writes: its kept
+  /// statements to output.
+  void releaseInterfaceBody();
 
   // ==== Control-structure analysis (control_structure.cpp) ================
   /// reads: statement, unit.nesting; writes: values.doLabel, statement (a

@@ -165,9 +165,10 @@ void checkReport(std::string_view report, quorin::ConversionStatus status) {
   }
 }
 
-void checkInvariants(const Converter& c) {
-  require(c.statement.length >= 0 && c.statement.length <= c.options.statementCapacity(),
-          "statementLength out of range");
+// `betweenLines`: no statement is being converted, so that whatever a
+// statement began (error mode, say) has been followed through.
+void checkInvariants(const Converter& c, bool betweenLines) {
+  require(c.statement.length >= 0 && c.statement.length <= c.options.statementCapacity(), "statementLength out of range");
   require(c.heldComments.count() >= 0 && c.heldComments.count() <= kHeldCommentCapacity,
           "heldCommentCount out of range");
   require(c.unit.nesting.doDepth >= 0 && c.unit.nesting.doDepth <= kDoStackCapacity, "doDepth out of range");
@@ -179,6 +180,29 @@ void checkInvariants(const Converter& c) {
   require(!c.options.interfaceOnly || c.options.blankSeparation, "interface-only without blank separation");
   require(c.options.indentDepth >= 0 && c.options.indentDepth <= 10, "indentDepth out of range");
   require(c.options.maxIndentLevel >= 0 && c.options.maxIndentLevel <= 36, "maxIndentLevel out of range");
+
+  // An interface body is held only for a subprogram in interface-only mode,
+  // never in error mode, and its statements own the held lines in order.
+  // Error mode begun by a statement releases the body once the statement's
+  // step that began it is done; the header is the one statement written
+  // while a body is held, before anything else is held.
+  const quorin::detail::InterfaceBody& body = c.interfaceBody;
+  if (body.holding) {
+    require(c.options.interfaceOnly, "interface body held outside interface-only mode");
+    require(!c.unit.errorMode || (!betweenLines && body.statements.empty()),
+            "interface body held in error mode");
+    // A PROGRAM statement writes the body of the subprogram before it.
+    require(!betweenLines || c.unit.hasInterfaceBody(), "interface body held for a unit that has none");
+  } else {
+    require(body.statements.empty() && body.lines.count() == 0, "statements held without a body");
+  }
+  require(!body.trial, "a statement converted on trial kept its trial");
+  int line = 0;
+  for (const quorin::detail::HeldStatement& held : body.statements) {
+    require(held.firstLine == line && held.endLine >= held.firstLine, "held statements out of order");
+    line = held.endLine;
+  }
+  require(line == body.lines.count(), "held lines that no statement owns");
 }
 
 // Hands out the source's lines and checks, before each new line, what must
@@ -188,7 +212,7 @@ class CheckingSource : public quorin::detail::LineSource {
   CheckingSource(std::string_view text, const Converter& converter)
       : lines_(text), converter_(converter) {}
   bool readLine(std::string_view& line) override {
-    checkInvariants(converter_);
+    checkInvariants(converter_, true);
     if (converter_.unit.errorMode)
       require(converter_.statement.length == 0, "statement pending in error mode");
     if (converter_.statement.length == 0)
@@ -211,7 +235,7 @@ class CheckingSink : public quorin::detail::LineSink {
  public:
   CheckingSink(std::string& text, const Converter& converter) : text_(text), converter_(converter) {}
   void writeLine(std::string_view line) override {
-    checkInvariants(converter_);
+    checkInvariants(converter_, false);
     text_.append(line);
     text_.push_back('\n');
   }
@@ -258,7 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingSink outputSink(output, *reused);
     CheckingSink logSink(report, *reused);
     const quorin::ConversionStatus status = reused->convert(options, input, outputSink, logSink);
-    checkInvariants(*reused);
+    checkInvariants(*reused, true);
     if (status == quorin::kConverted) {
       require(reused->report.maxDoDepth >= reused->unit.nesting.doDepth, "maxDoDepth below doDepth");
       require(reused->report.maxIfDepth >= reused->unit.nesting.ifDepth, "maxIfDepth below ifDepth");

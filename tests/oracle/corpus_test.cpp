@@ -57,18 +57,10 @@ struct KnownFailure {
 };
 
 const std::vector<KnownFailure>& knownFailures() {
-  static constexpr const char* kParameterBounds =
-      "interface-only output drops a PARAMETER statement, and the declaration of its constant, "
-      "when they name no dummy argument, yet keeps a declaration whose bounds use the constant";
-  static constexpr const char* kCommonBounds =
-      "interface-only output drops the COMMON statement of a variable that a kept "
-      "declaration's bounds use";
   static constexpr const char* kSourceSpacing =
       "without blank separation a statement keeps the source's spacing, which free form "
       "cannot read when blanks are missing between or stand inside keywords and names";
   static const std::vector<KnownFailure> failures{
-      {"common_block_data.f", "InterfaceOnly", kCommonBounds},
-      {"implicit_none_ext.f", "InterfaceOnly", kParameterBounds},
       {"run_together_source.f", "NoBlankSeparation", kSourceSpacing},
       {"scattered_blanks.f", "NoBlankSeparation", kSourceSpacing},
   };
