@@ -22,15 +22,16 @@ std::string_view trimmedRight(std::string_view text) {
 }
 
 // The name between the delimiters of #include "name" or #include <name>.
-std::string_view includeNameOf(std::string_view rest) {
+void readIncludeName(std::string_view rest, Directive& directive) {
   const std::size_t start = rest.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
+  if (start == std::string_view::npos) return;
   const char open = rest[start];
   const char close = open == '"' ? '"' : open == '<' ? '>' : '\0';
-  if (close == '\0') return {};
+  if (close == '\0') return;
   const std::size_t end = rest.find(close, start + 1);
-  if (end == std::string_view::npos) return {};
-  return rest.substr(start + 1, end - start - 1);
+  if (end == std::string_view::npos) return;
+  directive.includeName = rest.substr(start + 1, end - start - 1);
+  directive.angleBrackets = close == '>';
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ Directive classifyDirective(std::string_view line) {
     directive.kind = DirectiveKind::EndIf;
   } else if (word == "include") {
     directive.kind = DirectiveKind::Include;
-    directive.includeName = includeNameOf(line.substr(end));
+    readIncludeName(line.substr(end), directive);
+  } else if (word == "define" || word == "undef") {
+    directive.kind = DirectiveKind::Definition;
   } else {
     directive.kind = DirectiveKind::Other;
   }
@@ -107,6 +110,7 @@ BranchTargets branchTargets(const std::vector<DirectiveKind>& sequence) {
         break;
       case DirectiveKind::None:
       case DirectiveKind::Include:
+      case DirectiveKind::Definition:
       case DirectiveKind::Other:
         break;
     }
@@ -164,6 +168,7 @@ bool reachesLine(const std::vector<DirectiveKind>& sequence, const BranchTargets
         break;
       case DirectiveKind::EndIf:
       case DirectiveKind::Include:
+      case DirectiveKind::Definition:
       case DirectiveKind::Other:
         visit(at + 1, false);
         break;
@@ -279,6 +284,7 @@ void Converter::followConditional(const WaitingLine& line) {
       break;
     case DirectiveKind::None:
     case DirectiveKind::Include:
+    case DirectiveKind::Definition:
     case DirectiveKind::Other:
       break;
   }
