@@ -60,6 +60,7 @@ class Converter {
   Findings findings;
   InputSurvey survey;
   InterfaceBody interfaceBody;  // interface-only mode: the subprogram's body held
+  HeldConditionals heldConditionals;  // interface-only mode: the body at each open #if
   Scratch scratch;
   /// Records syntax errors and the report's flags: the only writer of the
   /// unit's error mode and of those flags.
@@ -260,6 +261,23 @@ class Converter {
   /// Error mode: reads/writes interfaceBody (emptied); writes: its kept
   /// statements to output.
   void releaseInterfaceBody();
+
+  // ==== Directives in held interface bodies (held_directives.cpp) =========
+  /// Interface-only mode. reads: interfaceBody, unit.errorMode; writes:
+  /// interfaceBody (the line held), heldConditionals; false when no body is
+  /// held and the line is written.
+  bool holdDirectiveLine(const WaitingLine& line);
+  /// After the body is written: reads interfaceBody; writes: the bodies
+  /// saved at its open conditionals (which of their lines are written).
+  void noteWrittenInBranches();
+  /// Before an #elif, #else or #endif in interface-only mode. reads:
+  /// heldConditionals; writes: the held body to output when it began inside
+  /// the branch that ends, or before the conditional's #if.
+  void writeBodyBeforeBranchEnds(const WaitingLine& line);
+  /// After a directive line in interface-only mode, the unit followed.
+  /// writes: heldConditionals, interfaceBody (a later branch's body, or
+  /// whether it is decided).
+  void followHeldConditional(const WaitingLine& line);
 
   // ==== Control-structure analysis (control_structure.cpp) ================
   /// reads: statement, unit.nesting; writes: values.doLabel, statement (a

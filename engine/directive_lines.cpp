@@ -252,6 +252,7 @@ void Converter::readDirectiveLine() {
 }
 
 void Converter::placeWaitingLine(const WaitingLine& line) {
+  if (options.interfaceOnly) writeBodyBeforeBranchEnds(line);
   writeWaitingLine(line);
   followConditional(line);
 }
@@ -261,9 +262,13 @@ void Converter::writeWaitingLine(const WaitingLine& line) {
     writeCommentLine(line.text);
     return;
   }
-  // An interface block takes no file's text: an included file would bring
-  // statements of the unit's body into it.
-  if (options.interfaceOnly && line.kind == DirectiveKind::Include) return;
+  if (options.interfaceOnly) {
+    // A held body decides at its END which directives it needs.
+    if (holdDirectiveLine(line)) return;
+    // Outside a body an included file would bring statements of a unit's
+    // body into the interface block.
+    if (line.kind == DirectiveKind::Include) return;
+  }
   files.output->writeLine(line.text);
 }
 
@@ -288,6 +293,7 @@ void Converter::followConditional(const WaitingLine& line) {
     case DirectiveKind::Other:
       break;
   }
+  if (options.interfaceOnly) followHeldConditional(line);
 }
 
 void Converter::placeEachDeferredLine() {
@@ -327,8 +333,10 @@ bool Converter::processStatementWithBreaks() {
   if (options.interfaceOnly) {
     // No interface body takes a statement it has not recognised; the
     // directives stay, so that the conditionals stay whole.
-    writeLinesWithBreaks(false);
-    return finish();
+    for (const DirectiveLines::Break& entry : directives.breaks) placeWaitingLine(entry.line);
+    directives.breaks.clear();
+    statement.clear();
+    return true;
   }
   // Only the nesting is followed: the statement is written as its lines
   // stand, since no rewriting can be right for both branches at once.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "converter_state.h"
+#include "directive_lines.h"
 #include "specification_names.h"
 
 namespace quorin::detail {
@@ -29,6 +30,8 @@ enum class HeldRole {
   Candidate,             ///< a declaration that a kept one may need
   InterfaceBlock,        ///< an INTERFACE block of the unit, INTERFACE to END INTERFACE
   ProcedureDeclaration,  ///< PROCEDURE (interface) :: names
+  Directive,             ///< a preprocessor directive line and the lines that continue it
+  Include,               ///< an INCLUDE line
 };
 
 /// Report notes that converting a held statement gave, recorded only when
@@ -46,7 +49,11 @@ struct HeldStatement {
   /// For an INTERFACE block: the procedures its bodies define (declared).
   SpecificationNames names;
   HeldNotes notes;
+  DirectiveKind directive = DirectiveKind::None;  ///< for a Directive: its kind
   bool chosen = false;
+  /// Already in the output: written by an END in an earlier branch of a
+  /// conditional, whose later branch goes on from the body held at its #if.
+  bool written = false;
 };
 
 /// The output lines of the held statements, as the output formatting wrote
@@ -81,6 +88,7 @@ struct DummyArgument {
 /// The held interface body of the current subprogram.
 struct InterfaceBody {
   bool holding = false;  // a subprogram's statements are being held
+  int serial = 0;        // tells this body from the ones held before it in the file
   bool decided = false;  // its specification part is read and the statements chosen
   bool blockOpen = false;   // the last held statement is an INTERFACE block still open
   bool blockBroken = false; // ... one of whose statements could not be converted
@@ -108,5 +116,43 @@ struct InterfaceBody {
 /// so does every name a chosen statement declares without a type.
 void chooseHeldStatements(std::span<HeldStatement> statements, std::span<const DummyUse> dummies,
                           bool implicitNone);
+
+/// Marks the held directive and INCLUDE lines the body needs as chosen,
+/// once its statements are chosen: every #define and #undef (a kept
+/// declaration may use the macro); an #include or INCLUDE when a chosen
+/// statement's bound, length or kind names a name that no held statement
+/// declares and that is no dummy argument (the included file may declare
+/// it); and each conditional, every one of its #if, #elif, #else and #endif
+/// lines, that holds anything chosen that is not yet written, or that is
+/// still open at the END. Other directives are left out, and so are
+/// conditionals that hold nothing the body keeps. Of a conditional begun
+/// before lines were written and going on after them, the lines not yet
+/// written are chosen; one written whole that holds a statement chosen
+/// only now is marked unwritten, to be written again around it.
+void chooseHeldDirectives(std::span<HeldStatement> statements, std::span<const DummyUse> dummies);
+
+/// The held interface body at one #if, #ifdef or #ifndef. A conditional
+/// whose earlier branch wrote the body at an END (`#ifdef A` / `END` /
+/// `#else` / `RETURN` / `END` / `#endif`) starts each later branch from the
+/// body as it stood at the #if, so that every branch's END closes a whole
+/// body; the branches of one that did not write it each decide anew which
+/// declarations the body needs.
+struct HeldConditional {
+  int bodySerial = 0;    ///< the body held at the #if; 0 when none was held
+  bool tracked = false;  ///< nested shallowly enough for its branches to be followed
+  bool decidedAtOpen = false;
+  bool decidedInABranch = false;       ///< an earlier branch reached the executable part
+  std::optional<InterfaceBody> atOpen;  ///< the held body just after the #if line
+};
+
+/// Interface-only mode: the conditionals open in the file, as the held
+/// bodies see them.
+struct HeldConditionals {
+  std::vector<HeldConditional> open;
+  int bodiesBegun = 0;
+  /// The last directive line went into the held body: so do the lines that
+  /// continue it.
+  bool lastDirectiveHeld = false;
+};
 
 }  // namespace quorin::detail

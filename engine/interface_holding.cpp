@@ -12,6 +12,7 @@
 
 #include "characters.h"
 #include "converter.h"
+#include "input_survey.h"
 #include "keyword_table.h"
 
 namespace quorin::detail {
@@ -126,6 +127,7 @@ void Converter::holdForInterfaceBody() {
     if (body.holding) writeInterfaceBody();
     body.clear();
     body.holding = true;
+    body.serial = ++heldConditionals.bodiesBegun;
     for (std::string& name : readDummyArguments(text)) {
       DummyUse use;
       use.name = upperCased(name);
@@ -137,6 +139,16 @@ void Converter::holdForInterfaceBody() {
     return;  // the header itself is written at once
   }
   if (!body.holding) return;
+  if (!body.decided && number == kNoKeyword && readIncludeStatement(text)) {
+    // Kept only when the file may declare what a kept bound names.
+    values.dropStatement = false;
+    HeldStatement held;
+    held.role = HeldRole::Include;
+    held.firstLine = body.lines.count();
+    body.statements.push_back(std::move(held));
+    values.heldForInterfaceBody = true;
+    return;
+  }
 
   const bool doubleComplex = number == kNoKeyword && statement.text.holds(1, kDoubleComplex);
   std::optional<SpecificationForm> form;
@@ -335,13 +347,16 @@ void Converter::writeInterfaceBody() {
   InterfaceBody& body = interfaceBody;
   if (!body.holding) return;
   if (!body.decided) decideInterfaceBody();
-  for (const HeldStatement& held : body.statements) {
-    if (!held.chosen) continue;
+  chooseHeldDirectives(body.statements, body.uses);
+  for (HeldStatement& held : body.statements) {
+    if (!held.chosen || held.written) continue;
     for (int line = held.firstLine; line < held.endLine; ++line)
       files.output->writeLine(body.lines.line(line));
     if (held.notes.statementTooLong) diagnostics().statementTooLong();
     if (held.notes.nonStandardKeyword) diagnostics().nonStandardKeyword();
+    held.written = true;
   }
+  noteWrittenInBranches();
   // A dummy procedure that only the executable part shows to be one.
   const auto writeDeclaration = [this](std::string_view keyword, std::string_view name) {
     std::string text(keyword);
@@ -370,7 +385,9 @@ void Converter::releaseInterfaceBody() {
   InterfaceBody body = std::move(interfaceBody);
   interfaceBody.clear();
   for (const HeldStatement& held : body.statements) {
-    if (held.role != HeldRole::Kept) continue;
+    // The directives stay whole, as the rest of the unit's are copied.
+    const bool directive = held.role == HeldRole::Directive && held.directive != DirectiveKind::Include;
+    if (held.written || !(held.role == HeldRole::Kept || directive)) continue;
     for (int line = held.firstLine; line < held.endLine; ++line)
       files.output->writeLine(body.lines.line(line));
   }

@@ -61,6 +61,7 @@ void Converter::startSource() {
   findings = Findings{};
   survey = InputSurvey{};
   interfaceBody.clear();
+  heldConditionals = HeldConditionals{};
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
