@@ -74,6 +74,14 @@ const KnownFailure* knownFailure(const std::string& file, const char* optionSet)
   return nullptr;
 }
 
+/// The macros, besides none, under which a file is verified too: every
+/// branch of its conditionals must keep its meaning.
+std::vector<std::vector<std::string>> macroSets(const std::string& file) {
+  if (file == "directive_branches_ext.f") return {{"BIG"}, {"FAST"}, {"BIG", "FAST"}};
+  if (file == "directives_ext.f") return {{"NOT_DEFINED"}};
+  return {};
+}
+
 using CorpusCase = std::tuple<std::string, std::size_t>;  // file name, option set
 
 // Each case converts into the out/ of a scratch folder of its own.
@@ -105,6 +113,12 @@ TEST_P(CorpusConversion, KeepsItsMeaning) {
     return;
   }
   EXPECT_STREQ(verdictText(result.verdict), verdictText(Verdict::Verified)) << result.detail;
+  for (const std::vector<std::string>& macros : macroSets(file)) {
+    const Verification defined = verifyConversion(
+        {input, conversion.outputPath, "gfortran", options, macros, {}, {QUORIN_CORPUS_DIR}});
+    EXPECT_STREQ(verdictText(defined.verdict), verdictText(Verdict::Verified))
+        << "with -D " << macros.front() << (macros.size() > 1 ? " ..." : "") << ": " << defined.detail;
+  }
 }
 
 std::string caseName(const ::testing::TestParamInfo<CorpusCase>& info) {
