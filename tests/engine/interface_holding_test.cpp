@@ -148,5 +148,62 @@ TEST(InterfaceBody, LongNamesAreContinuedAsUnbrokenStatementsAre) {
   EXPECT_EQ(lines[lines.size() - 3], padded("     &" + name.substr(57)));
 }
 
+TEST(InterfaceBodyDirectives, ConditionalsStayAroundKeptDeclarationsAndGoWithWhatTheyHold) {
+  const TextConversion result = convertInterface(
+      {"#define TWICE(x) ((x) + (x))", "      SUBROUTINE X(F,G,H,N)", "      INTEGER N",
+       "#ifdef BIG", "#  ifdef FAST", "      INTEGER IK", "#  endif", "#undef TWICE", "#endif",
+       "#if defined(BIG)", "      EXTERNAL G", "#error never", "#elif FAST", "#pragma inline",
+       "#else", "      INTERFACE", "         SUBROUTINE G(E)", "#ifdef WIDE",
+       "         DOUBLE PRECISION E", "#else", "         REAL E", "#endif", "         END SUBROUTINE",
+       "      END INTERFACE", "#endif", "#include \"unused.h\"", "      REAL H(N)", "#ifdef BIG",
+       "      CALL F(1)", "#endif", "      CALL G(1.0)", "      END"});
+  // Inner conditionals holding nothing kept go as a whole, #undef stays and
+  // so keeps its conditional; #error and #pragma go, the branches stay; the
+  // INTERFACE block keeps its own conditional; no bound needs the include.
+  EXPECT_EQ(linesOf(result.output),
+            (Lines{"      INTERFACE", "#define TWICE(x) ((x) + (x))", "      SUBROUTINE X (F, G, H, N) ",
+                   "      INTEGER N ", "#ifdef BIG", "#undef TWICE", "#endif", "#if defined(BIG)",
+                   "      EXTERNAL G ", "#elif FAST", "#else", "      INTERFACE ", "      SUBROUTINE G (E) ",
+                   "#ifdef WIDE", "      DOUBLEPRECISION E ", "#else", "      REAL E ", "#endif",
+                   "         END SUBROUTINE ", "      END INTERFACE ", "#endif", "      REAL H (N) ",
+                   "      EXTERNAL F ", padded("      END SUBROUTINE X", 52), "      END INTERFACE"}));
+}
+
+TEST(InterfaceBodyDirectives, EachBranchThatEndsTheUnitWritesTheBodyItsPathHolds) {
+  const TextConversion result = convertInterface(
+      {"      SUBROUTINE S(A,N,F)", "      INTEGER N", "      PARAMETER (M=4)", "#ifdef BIG",
+       "      REAL A(N*N)", "      A(1)=0.", "      CALL F(A)", "      END", "#else", "      REAL A(N,M)",
+       "      A(1,1)=1.", "      CALL F(A)", "      END", "#endif",
+       // Each branch reads a specification part of its own.
+       "      SUBROUTINE T(B,K)", "      INTEGER K", "#ifdef BIG", "      REAL B(K*K)", "      B(1)=0.",
+       "#else", "      PARAMETER (L=2)", "      REAL B(K,L)", "      B(1,1)=1.", "#endif", "      END"});
+  // The second branch's bound needs M, which the first did not write.
+  EXPECT_EQ(linesOf(result.output),
+            (Lines{"      INTERFACE", "      SUBROUTINE S (A, N, F) ", "      INTEGER N ", "#ifdef BIG",
+                   "      REAL A (N * N) ", "      EXTERNAL F ", padded("      END SUBROUTINE S", 52),
+                   "#else", "      PARAMETER (M = 4) ", "      REAL A (N, M) ", "      EXTERNAL F ",
+                   padded("      END SUBROUTINE S", 52), "#endif", "      SUBROUTINE T (B, K) ",
+                   "      INTEGER K ", "#ifdef BIG", "      REAL B (K * K) ", "#else",
+                   "      PARAMETER (L = 2) ", "      REAL B (K, L) ", "#endif",
+                   padded("      END SUBROUTINE T", 52), "      END INTERFACE"}));
+}
+
+TEST(InterfaceBodyDirectives, HeadersInBranchesAndIncludesThatBoundsNeed) {
+  const TextConversion result = convertInterface(
+      {"#ifdef BIG", "      SUBROUTINE U(C,L)", "      REAL C(L,2)", "#else", "      SUBROUTINE U(C,L,Q)",
+       "      REAL C(L),Q", "#endif", "      INTEGER L", "      L=0", "      END",
+       "      SUBROUTINE V(D,NN)", "#ifndef BIG", "      INCLUDE 'sizes.inc'", "#else",
+       "#include \"sizes.inc\"", "#endif", "      REAL D(NN,MAXD)", "      D(1,1)=0.", "      END"});
+  // A body begun inside a branch ends with it; MAXD is declared nowhere in
+  // V, so the includes stay.
+  EXPECT_EQ(linesOf(result.output),
+            (Lines{"      INTERFACE", "#ifdef BIG", "      SUBROUTINE U (C, L) ", "      REAL C (L, 2) ",
+                   "#else", "      SUBROUTINE U (C, L, Q) ", "      REAL C (L), Q ", "#endif",
+                   "      INTEGER L ", padded("      END SUBROUTINE U", 52), "      SUBROUTINE V (D, NN) ",
+                   "#ifndef BIG", "      INCLUDE 'sizes.inc' ", "#else", "#include \"sizes.inc\"",
+                   "#endif", "      REAL D (NN, MAXD) ", padded("      END SUBROUTINE V", 52),
+                   "      END INTERFACE"}));
+}
+
 }  // namespace
 }  // namespace quorin::test_support
