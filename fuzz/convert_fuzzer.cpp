@@ -7,7 +7,8 @@
 // On every input it checks: the status is one a text conversion can give,
 // every output line fits the widths the layouts allow, the log entry has the
 // shape of its status, the converter's invariants hold while it runs, and a
-// converter used again gives the same output as a fresh one.
+// converter used again gives the same output as a fresh one, and the
+// output's conditionals nest when the source's do.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <unordered_set>
 
 #include "converter.h"
+#include "directive_lines.h"
 #include "line_io.h"
 #include "quorin/quorin.h"
 
@@ -139,12 +141,15 @@ void checkOutputLines(std::string_view output, const std::unordered_set<std::str
 
 // In the intersection layout every line that a continuation line follows
 // has "&" in column 73, and the continuation line "&" in column 6 after a
-// blank label field (directive lines may stand between them).
+// blank label field (directive lines, and comment lines, may stand between
+// them: both forms read a blank line, and "!" outside column 6, as a comment).
 void checkIntersectionLayout(std::string_view output, const std::unordered_set<std::string>& verbatim) {
   bool continues = false;
   forEachLine(output, [&](std::string_view line) {
     // Directives and the lines that continue them are the preprocessor's.
     if (line.starts_with('#') || verbatim.count(std::string(line)) > 0) return;
+    const std::size_t mark = line.find_first_not_of(' ');
+    if (mark == std::string_view::npos || (mark != 5 && line[mark] == '!')) return;
     if (continues) require(line.starts_with("     &"), "continuation line without \"&\" in column 6", line);
     continues = line.size() == 73 && line[72] == '&';
     // Before column 6 only a label, or the "!" of a comment line.
@@ -153,6 +158,33 @@ void checkIntersectionLayout(std::string_view output, const std::unordered_set<s
         line.substr(0, 5).find_first_not_of(" 0123456789*-") != std::string_view::npos)
       fail("text in columns 1-5 that is no label", line);
   });
+}
+
+// Whether the #if ... #endif lines of a text nest: none closes more than
+// are open, and all are closed at its end. Lines end at LF or CR, as the
+// converter reads them.
+bool conditionalsBalanced(std::string_view text) {
+  using quorin::detail::DirectiveKind;
+  int depth = 0;
+  bool continuing = false;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (continuing) {
+      continuing = quorin::detail::continuesDirective(line);
+      continue;
+    }
+    const quorin::detail::Directive directive = quorin::detail::classifyDirective(line);
+    continuing = directive.continues;
+    if (directive.kind == DirectiveKind::ConditionalOpen) ++depth;
+    if (directive.kind == DirectiveKind::EndIf && --depth < 0) return false;
+    if ((directive.kind == DirectiveKind::ElseIf || directive.kind == DirectiveKind::Else) && depth == 0)
+      return false;
+  }
+  return depth == 0;
 }
 
 void checkReport(std::string_view report, quorin::ConversionStatus status) {
@@ -256,6 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source.remove_prefix(2);
   }
   const auto verbatim = verbatimLines(source);
+  const bool inputBalanced = conditionalsBalanced(source);
 
   // One converter for all runs: each conversion must start afresh whatever
   // the one before left behind.
@@ -274,6 +307,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.intersectionLayout) checkIntersectionLayout(fresh.output, verbatim);
     if (options.interfaceOnly && fresh.status == quorin::kConverted)
       require(fresh.output.ends_with("\n      END INTERFACE\n"), "interface block not closed");
+    // Directive lines are kept or left out by whole conditionals, in every
+    // mode; interface bodies choose which conditionals they keep.
+    if (fresh.status == quorin::kConverted && inputBalanced)
+      require(conditionalsBalanced(fresh.output), "conditionals of the output do not nest", fresh.output);
     checkReport(fresh.report, fresh.status);
 
     std::string output;
