@@ -66,7 +66,8 @@ void Converter::followHeldConditional(const WaitingLine& line) {
   if (line.role != WaitingLine::Role::Directive) return;
   InterfaceBody& body = interfaceBody;
   std::vector<HeldConditional>& open = heldConditionals.open;
-  const bool holdsBody = [&] { return !open.empty() && open.back().bodySerial != 0 && open.back().tracked; }();
+  // The innermost conditional opened while a body was held.
+  const bool holdsBody = !open.empty() && open.back().bodySerial != 0 && open.back().tracked;
   switch (line.kind) {
     case DirectiveKind::ConditionalOpen: {
       HeldConditional conditional;
