@@ -14,6 +14,7 @@
 
 #include "converter_state.h"
 #include "directive_lines.h"
+#include "interface_body.h"
 #include "quorin/quorin.h"
 
 namespace quorin::detail {
@@ -58,6 +59,8 @@ class Converter {
   DirectiveLines directives;
   Findings findings;
   InputSurvey survey;
+  InterfaceBody interfaceBody;  // interface-only mode: the subprogram's body held
+  HeldConditionals heldConditionals;  // interface-only mode: the body at each open #if
   Scratch scratch;
   /// Records syntax errors and the report's flags: the only writer of the
   /// unit's error mode and of those flags.
@@ -238,6 +241,48 @@ class Converter {
   void collectInterfaceNames();
   /// reads: unit.interfaceNames; true when `text` names one of them.
   bool mentionsInterfaceName(std::string_view text) const;
+
+  // ==== Interface bodies (interface_holding.cpp) ==========================
+  /// After keyword recognition in interface-only mode. reads: statement,
+  /// values, unit; writes: interfaceBody (begun at a header, held
+  /// statements, procedure uses), values.dropStatement and
+  /// values.heldForInterfaceBody, output (a body completed by a header).
+  void holdForInterfaceBody();
+  /// A statement inside an INTERFACE block of a subprogram, in
+  /// interface-only mode. reads: statement, unit; writes: statement
+  /// (converted), values, interfaceBody.
+  void holdInterfaceBlockStatement();
+  /// After a held statement is written into interfaceBody.lines. writes:
+  /// interfaceBody, the records of diagnostics() taken back on trial.
+  void finishHeldStatement();
+  /// At the END INTERFACE of a held block. reads: unit.nesting; writes:
+  /// interfaceBody (the block closed, or dropped when it is broken).
+  void closeHeldBlock();
+  /// reads: interfaceBody; writes: interfaceBody (the statements chosen, the
+  /// dummies' declarations).
+  void decideInterfaceBody();
+  /// reads/writes: interfaceBody (emptied); writes: the body to output, report.
+  void writeInterfaceBody();
+  /// Error mode: reads/writes interfaceBody (emptied); writes: its kept
+  /// statements to output.
+  void releaseInterfaceBody();
+
+  // ==== Directives in held interface bodies (held_directives.cpp) =========
+  /// Interface-only mode. reads: interfaceBody, unit.errorMode; writes:
+  /// interfaceBody (the line held), heldConditionals; false when no body is
+  /// held and the line is written.
+  bool holdDirectiveLine(const WaitingLine& line);
+  /// After the body is written: reads interfaceBody; writes: the bodies
+  /// saved at its open conditionals (which of their lines are written).
+  void noteWrittenInBranches();
+  /// Before an #elif, #else or #endif in interface-only mode. reads:
+  /// heldConditionals; writes: the held body to output when it began inside
+  /// the branch that ends, or before the conditional's #if.
+  void writeBodyBeforeBranchEnds(const WaitingLine& line);
+  /// After a directive line in interface-only mode, the unit followed.
+  /// writes: heldConditionals, interfaceBody (a later branch's body, or
+  /// whether it is decided).
+  void followHeldConditional(const WaitingLine& line);
 
   // ==== Control-structure analysis (control_structure.cpp) ================
   /// reads: statement, unit.nesting; writes: values.doLabel, statement (a

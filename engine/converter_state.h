@@ -134,6 +134,8 @@ struct StatementValues {
   // The statement is written as its source lines stand, so no step may
   // change its text.
   bool textFixed = false;
+  // Interface-only mode: its lines go to the held interface body.
+  bool heldForInterfaceBody = false;
 };
 
 /// The comment lines held back while a statement is pending, to be written
@@ -264,6 +266,22 @@ class Diagnostics {
   /// A conditional branch ends, and the unit goes on as another left it: an
   /// error in this one counts for the whole file all the same.
   void branchEnded() { unitEnded(); }
+
+  /// What has been recorded so far. A statement converted only on trial
+  /// (one that may never be written) takes back what it recorded.
+  struct Records {
+    bool syntaxError = false;
+    bool statementTooLong = false;
+    bool nonStandardKeyword = false;
+  };
+  Records records() const {
+    return {unit_->errorMode, report_->statementTooLong, report_->nonStandardKeyword};
+  }
+  void restore(const Records& records) {
+    unit_->errorMode = records.syntaxError;
+    report_->statementTooLong = records.statementTooLong;
+    report_->nonStandardKeyword = records.nonStandardKeyword;
+  }
 
  private:
   ProgramUnit* unit_;

@@ -22,15 +22,16 @@ std::string_view trimmedRight(std::string_view text) {
 }
 
 // The name between the delimiters of #include "name" or #include <name>.
-std::string_view includeNameOf(std::string_view rest) {
+void readIncludeName(std::string_view rest, Directive& directive) {
   const std::size_t start = rest.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
+  if (start == std::string_view::npos) return;
   const char open = rest[start];
   const char close = open == '"' ? '"' : open == '<' ? '>' : '\0';
-  if (close == '\0') return {};
+  if (close == '\0') return;
   const std::size_t end = rest.find(close, start + 1);
-  if (end == std::string_view::npos) return {};
-  return rest.substr(start + 1, end - start - 1);
+  if (end == std::string_view::npos) return;
+  directive.includeName = rest.substr(start + 1, end - start - 1);
+  directive.angleBrackets = close == '>';
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ Directive classifyDirective(std::string_view line) {
     directive.kind = DirectiveKind::EndIf;
   } else if (word == "include") {
     directive.kind = DirectiveKind::Include;
-    directive.includeName = includeNameOf(line.substr(end));
+    readIncludeName(line.substr(end), directive);
+  } else if (word == "define" || word == "undef") {
+    directive.kind = DirectiveKind::Definition;
   } else {
     directive.kind = DirectiveKind::Other;
   }
@@ -107,6 +110,7 @@ BranchTargets branchTargets(const std::vector<DirectiveKind>& sequence) {
         break;
       case DirectiveKind::None:
       case DirectiveKind::Include:
+      case DirectiveKind::Definition:
       case DirectiveKind::Other:
         break;
     }
@@ -164,6 +168,7 @@ bool reachesLine(const std::vector<DirectiveKind>& sequence, const BranchTargets
         break;
       case DirectiveKind::EndIf:
       case DirectiveKind::Include:
+      case DirectiveKind::Definition:
       case DirectiveKind::Other:
         visit(at + 1, false);
         break;
@@ -247,6 +252,7 @@ void Converter::readDirectiveLine() {
 }
 
 void Converter::placeWaitingLine(const WaitingLine& line) {
+  if (options.interfaceOnly) writeBodyBeforeBranchEnds(line);
   writeWaitingLine(line);
   followConditional(line);
 }
@@ -256,9 +262,13 @@ void Converter::writeWaitingLine(const WaitingLine& line) {
     writeCommentLine(line.text);
     return;
   }
-  // An interface block takes no file's text: an included file would bring
-  // statements of the unit's body into it.
-  if (options.interfaceOnly && line.kind == DirectiveKind::Include) return;
+  if (options.interfaceOnly) {
+    // A held body decides at its END which directives it needs.
+    if (holdDirectiveLine(line)) return;
+    // Outside a body an included file would bring statements of a unit's
+    // body into the interface block.
+    if (line.kind == DirectiveKind::Include) return;
+  }
   writeOutputLine(line.text);
 }
 
@@ -279,9 +289,11 @@ void Converter::followConditional(const WaitingLine& line) {
       break;
     case DirectiveKind::None:
     case DirectiveKind::Include:
+    case DirectiveKind::Definition:
     case DirectiveKind::Other:
       break;
   }
+  if (options.interfaceOnly) followHeldConditional(line);
 }
 
 void Converter::placeEachDeferredLine() {
@@ -321,8 +333,10 @@ bool Converter::processStatementWithBreaks() {
   if (options.interfaceOnly) {
     // No interface body takes a statement it has not recognised; the
     // directives stay, so that the conditionals stay whole.
-    writeLinesWithBreaks(false);
-    return finish();
+    for (const DirectiveLines::Break& entry : directives.breaks) placeWaitingLine(entry.line);
+    directives.breaks.clear();
+    statement.clear();
+    return true;
   }
   // Only the nesting is followed: the statement is written as its lines
   // stand, since no rewriting can be right for both branches at once.

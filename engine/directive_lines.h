@@ -20,13 +20,15 @@ enum class DirectiveKind {
   Else,             // #else
   EndIf,            // #endif
   Include,          // #include "name" or #include <name>
-  Other,            // #define, #undef, #error, #pragma, line markers, ...
+  Definition,       // #define, #undef: a macro that later lines may use
+  Other,            // #error, #pragma, line markers, ...
 };
 
 /// What a line is to the preprocessor.
 struct Directive {
   DirectiveKind kind = DirectiveKind::None;
   std::string_view includeName;  // the name of an #include, without its delimiters
+  bool angleBrackets = false;    // #include <name>: a name the compiler searches for
   bool continues = false;        // a trailing backslash: the next line belongs to it
 };
 

@@ -7,6 +7,7 @@
 
 #include "characters.h"
 #include "converter.h"
+#include "directive_lines.h"
 
 namespace quorin::detail {
 namespace {
@@ -107,15 +108,9 @@ std::optional<IncludeName> readIncludeStatement(std::string_view text) {
 }
 
 std::optional<IncludeName> readIncludeDirective(std::string_view line) {
-  if (!line.starts_with('#')) return std::nullopt;
-  std::string_view rest = skipBlanks(line.substr(1));
-  if (!rest.starts_with("include")) return std::nullopt;
-  rest = skipBlanks(rest.substr(7));
-  if (rest.empty() || (rest.front() != '"' && rest.front() != '<')) return std::nullopt;
-  const char closing = rest.front() == '"' ? '"' : '>';
-  const std::size_t end = rest.find(closing, 1);
-  if (end == std::string_view::npos || end == 1) return std::nullopt;
-  return IncludeName{std::string(rest.substr(1, end - 1)), closing == '>'};
+  const Directive directive = classifyDirective(line);
+  if (directive.kind != DirectiveKind::Include || directive.includeName.empty()) return std::nullopt;
+  return IncludeName{std::string(directive.includeName), directive.angleBrackets};
 }
 
 bool isUnitHeader(std::string_view text) {

@@ -445,6 +445,7 @@ bool Converter::dispatchLine() {
     if (sourceLine.label != 0 || statement.length == 0 ||
         statement.length + width > options.statementCapacity()) {
       diagnostics().syntaxError();
+      releaseInterfaceBody();
       if (statement.length > 0) writeIntersectionLayout();
       writeFixedLayout();
       statement.clear();

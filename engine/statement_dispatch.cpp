@@ -73,6 +73,8 @@ void Converter::startSource() {
   directives = DirectiveLines{};
   findings = Findings{};
   survey = InputSurvey{};
+  interfaceBody.clear();
+  heldConditionals = HeldConditionals{};
 }
 
 bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log) {
@@ -184,6 +186,7 @@ void Converter::endProgramUnit() {
   const bool errorMode = unit.errorMode;
   const UnitKind kind = unit.kind;
   survey.opensUnits = true;
+  if (errorMode) releaseInterfaceBody();
   if (!errorMode) closeUnit(statement.label);
   diagnostics().unitEnded();
   statement.clear();
@@ -200,7 +203,10 @@ void Converter::endProgramUnit() {
 void Converter::closeUnit(int label) {
   ++report.unitsRead;
   // Only subprograms have interface bodies, so only they get END lines then.
-  if (!options.interfaceOnly || unit.hasInterfaceBody()) writeEndLine(label);
+  if (!options.interfaceOnly || unit.hasInterfaceBody()) {
+    writeInterfaceBody();
+    writeEndLine(label);
+  }
 }
 
 bool Converter::followInterfaceBlock() {
@@ -230,7 +236,7 @@ bool Converter::processStatement() {
   spaceOperators();
   values = StatementValues{};
   if (inInterfaceBlock && options.interfaceOnly) {
-    values.dropStatement = true;
+    holdInterfaceBlockStatement();
   } else if (inInterfaceBlock && options.blankSeparation) {
     const FixedText<kUnitHeaderLength> header = unit.header;
     recogniseKeyword();
@@ -241,15 +247,15 @@ bool Converter::processStatement() {
     // A recorded header begins with its keyword.
     if (unit.header[1] != ' ')
       unit.kind = unit.headerNamesSubprogram() ? UnitKind::Subprogram : UnitKind::Neither;
-    // Only subprograms have interface bodies: a main program or BLOCK DATA
-    // cannot stand in an INTERFACE block.
-    if (options.interfaceOnly && !unit.hasInterfaceBody()) values.dropStatement = true;
+    if (options.interfaceOnly) holdForInterfaceBody();
   }
 
   const auto finish = [this] {
     statement.clear();
     return true;
   };
+  // Error mode copies the rest of the unit: what the body held goes first.
+  if (unit.errorMode) releaseInterfaceBody();
   if (values.dropStatement) return finish();
   if (unit.errorMode) {
     writeIntersectionLayout();
@@ -267,8 +273,19 @@ bool Converter::processStatement() {
     controlBeforeWrite(control);
   }
   applyModernStyle(control);
-  writeStatement();
-  controlAfterWrite();
+  if (values.heldForInterfaceBody) {
+    LineSink* const output = files.output;
+    files.output = &interfaceBody.lines;
+    writeStatement();
+    files.output = output;
+    controlAfterWrite();
+    finishHeldStatement();
+  } else {
+    writeStatement();
+    controlAfterWrite();
+  }
+  // A statement written converted can still begin error mode.
+  if (unit.errorMode) releaseInterfaceBody();
   return finish();
 }
 

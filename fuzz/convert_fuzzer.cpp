@@ -7,8 +7,9 @@
 // On every input it checks: the status is one a text conversion can give,
 // every output line fits the widths the layouts allow, the log entry has the
 // shape of its status, the converter's invariants hold while it runs, a
-// converter used again gives the same output as a fresh one, and the modern
-// style's options change only what each of them names.
+// converter used again gives the same output as a fresh one, the modern
+// style's options change only what each of them names, and the output's
+// conditionals nest when the source's do.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "converter.h"
+#include "directive_lines.h"
 #include "line_io.h"
 #include "quorin/quorin.h"
 
@@ -141,7 +143,8 @@ void checkOutputLines(std::string_view output, const std::unordered_set<std::str
 
 // In the intersection layout every line that a continuation line follows
 // has "&" in column 73, and the continuation line "&" in column 6 after a
-// blank label field (directive lines may stand between them).
+// blank label field (directive lines, and comment lines, may stand between
+// them: both forms read a blank line, and "!" outside column 6, as a comment).
 void checkIntersectionLayout(std::string_view output, const std::unordered_set<std::string>& verbatim) {
   bool continues = false;
   forEachLine(output, [&](std::string_view line) {
@@ -149,8 +152,8 @@ void checkIntersectionLayout(std::string_view output, const std::unordered_set<s
     // comment and blank lines may stand between continued lines in both
     // forms.
     if (line.starts_with('#') || verbatim.count(std::string(line)) > 0) return;
-    const std::size_t text = line.find_first_not_of(' ');
-    if (text == std::string_view::npos || line[text] == '!') return;
+    const std::size_t mark = line.find_first_not_of(' ');
+    if (mark == std::string_view::npos || (mark != 5 && line[mark] == '!')) return;
     if (continues) require(line.starts_with("     &"), "continuation line without \"&\" in column 6", line);
     continues = line.size() == 73 && line[72] == '&';
     // Before column 6 only a label, or the "!" of a comment line.
@@ -159,6 +162,33 @@ void checkIntersectionLayout(std::string_view output, const std::unordered_set<s
         line.substr(0, 5).find_first_not_of(" 0123456789*-") != std::string_view::npos)
       fail("text in columns 1-5 that is no label", line);
   });
+}
+
+// Whether the #if ... #endif lines of a text nest: none closes more than
+// are open, and all are closed at its end. Lines end at LF or CR, as the
+// converter reads them.
+bool conditionalsBalanced(std::string_view text) {
+  using quorin::detail::DirectiveKind;
+  int depth = 0;
+  bool continuing = false;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (continuing) {
+      continuing = quorin::detail::continuesDirective(line);
+      continue;
+    }
+    const quorin::detail::Directive directive = quorin::detail::classifyDirective(line);
+    continuing = directive.continues;
+    if (directive.kind == DirectiveKind::ConditionalOpen) ++depth;
+    if (directive.kind == DirectiveKind::EndIf && --depth < 0) return false;
+    if ((directive.kind == DirectiveKind::ElseIf || directive.kind == DirectiveKind::Else) && depth == 0)
+      return false;
+  }
+  return depth == 0;
 }
 
 void checkReport(std::string_view report, quorin::ConversionStatus status) {
@@ -171,9 +201,10 @@ void checkReport(std::string_view report, quorin::ConversionStatus status) {
   }
 }
 
-void checkInvariants(const Converter& c) {
-  require(c.statement.length >= 0 && c.statement.length <= c.options.statementCapacity(),
-          "statementLength out of range");
+// `betweenLines`: no statement is being converted, so that whatever a
+// statement began (error mode, say) has been followed through.
+void checkInvariants(const Converter& c, bool betweenLines) {
+  require(c.statement.length >= 0 && c.statement.length <= c.options.statementCapacity(), "statementLength out of range");
   require(c.heldComments.count() >= 0 && c.heldComments.count() <= kHeldCommentCapacity,
           "heldCommentCount out of range");
   require(c.unit.nesting.doDepth >= 0 && c.unit.nesting.doDepth <= kDoStackCapacity, "doDepth out of range");
@@ -185,6 +216,29 @@ void checkInvariants(const Converter& c) {
   require(!c.options.interfaceOnly || c.options.blankSeparation, "interface-only without blank separation");
   require(c.options.indentDepth >= 0 && c.options.indentDepth <= 10, "indentDepth out of range");
   require(c.options.maxIndentLevel >= 0 && c.options.maxIndentLevel <= 36, "maxIndentLevel out of range");
+
+  // An interface body is held only for a subprogram in interface-only mode,
+  // never in error mode, and its statements own the held lines in order.
+  // Error mode begun by a statement releases the body once the statement's
+  // step that began it is done; the header is the one statement written
+  // while a body is held, before anything else is held.
+  const quorin::detail::InterfaceBody& body = c.interfaceBody;
+  if (body.holding) {
+    require(c.options.interfaceOnly, "interface body held outside interface-only mode");
+    require(!c.unit.errorMode || (!betweenLines && body.statements.empty()),
+            "interface body held in error mode");
+    // A PROGRAM statement writes the body of the subprogram before it.
+    require(!betweenLines || c.unit.hasInterfaceBody(), "interface body held for a unit that has none");
+  } else {
+    require(body.statements.empty() && body.lines.count() == 0, "statements held without a body");
+  }
+  require(!body.trial, "a statement converted on trial kept its trial");
+  int line = 0;
+  for (const quorin::detail::HeldStatement& held : body.statements) {
+    require(held.firstLine == line && held.endLine >= held.firstLine, "held statements out of order");
+    line = held.endLine;
+  }
+  require(line == body.lines.count(), "held lines that no statement owns");
 }
 
 // Hands out the source's lines and checks, before each new line, what must
@@ -194,7 +248,7 @@ class CheckingSource : public quorin::detail::LineSource {
   CheckingSource(std::string_view text, const Converter& converter)
       : lines_(text), converter_(converter) {}
   bool readLine(std::string_view& line) override {
-    checkInvariants(converter_);
+    checkInvariants(converter_, true);
     if (converter_.unit.errorMode)
       require(converter_.statement.length == 0, "statement pending in error mode");
     if (converter_.statement.length == 0)
@@ -217,7 +271,7 @@ class CheckingSink : public quorin::detail::LineSink {
  public:
   CheckingSink(std::string& text, const Converter& converter) : text_(text), converter_(converter) {}
   void writeLine(std::string_view line) override {
-    checkInvariants(converter_);
+    checkInvariants(converter_, false);
     text_.append(line);
     text_.push_back('\n');
   }
@@ -307,6 +361,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source.remove_prefix(2);
   }
   const auto verbatim = verbatimLines(source);
+  const bool inputBalanced = conditionalsBalanced(source);
 
   // One converter for all runs: each conversion must start afresh whatever
   // the one before left behind.
@@ -325,6 +380,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.intersectionLayout) checkIntersectionLayout(fresh.output, verbatim);
     if (options.interfaceOnly && fresh.status == quorin::kConverted)
       require(fresh.output.ends_with("\n      END INTERFACE\n"), "interface block not closed");
+    // Directive lines are kept or left out by whole conditionals, in every
+    // mode; interface bodies choose which conditionals they keep.
+    if (fresh.status == quorin::kConverted && inputBalanced)
+      require(conditionalsBalanced(fresh.output), "conditionals of the output do not nest", fresh.output);
     checkReport(fresh.report, fresh.status);
 
     std::string output;
@@ -333,7 +392,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingSink outputSink(output, *reused);
     CheckingSink logSink(report, *reused);
     const quorin::ConversionStatus status = reused->convert(options, input, outputSink, logSink);
-    checkInvariants(*reused);
+    checkInvariants(*reused, true);
     if (status == quorin::kConverted) {
       require(reused->report.maxDoDepth >= reused->unit.nesting.doDepth, "maxDoDepth below doDepth");
       require(reused->report.maxIfDepth >= reused->unit.nesting.ifDepth, "maxIfDepth below ifDepth");

@@ -112,20 +112,26 @@ TEST_F(CommandTest, VerifyJudgesBlockDataByItsObjectFile) {
   EXPECT_EQ(result.exitCode, 0);
 }
 
-// The interface of a dummy procedure called without EXTERNAL is not the one
-// of its definition; the one-file check sees it.
+// An interface body leaves out the Fortran 90 attribute statements such as
+// INTENT (IN) N, so the interface is not the one of its definition, and the
+// one-file check sees it. A dummy procedure called without EXTERNAL gets its
+// EXTERNAL statement and passes.
 TEST_F(CommandTest, VerifyInterfaceOnlyComparesEachBodyWithItsDefinition) {
   if (findCompiler("gfortran").empty()) GTEST_SKIP() << "gfortran is not installed";
   write("good.f", kSumUpSource);
   write("fcn.f", "      SUBROUTINE FDJAC(FCN,N,X)\n      INTEGER N\n      REAL X(N)\n"
                  "      CALL FCN(N,X)\n      END\n");
-  const CommandResult result = run({"--verify", "--interface-only", "-q", "good.f", "fcn.f"});
+  write("scale.f", "      SUBROUTINE SCALE(N,X)\n      INTEGER N\n      INTENT(IN) N\n      REAL X(N)\n"
+                   "      X(1)=0\n      END\n");
+  const CommandResult result =
+      run({"--verify", "--interface-only", "-q", "good.f", "fcn.f", "scale.f"});
   EXPECT_EQ(result.exitCode, 3);
   const auto lines = linesOf(result.out);
-  ASSERT_EQ(lines.size(), 2u) << result.out;
+  ASSERT_EQ(lines.size(), 3u) << result.out;
   EXPECT_EQ(lines[0], "good.f: verified");
-  EXPECT_EQ(lines[1].rfind("fcn.f: differs: fcn.fi:2: Warning: Type mismatch in argument 'fcn'", 0), 0u)
-      << lines[1];
+  EXPECT_EQ(lines[1], "fcn.f: verified");
+  EXPECT_EQ(lines[2].rfind("scale.f: differs: scale.fi:2: Warning: INTENT mismatch in argument 'n'", 0), 0u)
+      << lines[2];
 }
 
 TEST_F(CommandTest, VerifyPassesAFaithfulConversion) {

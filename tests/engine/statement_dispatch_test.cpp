@@ -156,9 +156,12 @@ TEST(InterfaceBlock, BodiesAreConvertedWithoutClosingOrRenamingTheUnit) {
                                       padded("      END SUBROUTINE OUTER", 52)}));
   ConversionOptions interfaceOnly;
   interfaceOnly.interfaceOnly = true;
+  // The block declares the dummy procedure G: the body keeps it whole.
   EXPECT_EQ(linesOf(convertText(input, interfaceOnly).output),
-            (std::vector<std::string>{"      INTERFACE", "      SUBROUTINE OUTER (G) ",
-                                      padded("      END SUBROUTINE OUTER", 52), "      END INTERFACE"}));
+            (std::vector<std::string>{"      INTERFACE", "      SUBROUTINE OUTER (G) ", "      INTERFACE ",
+                                      "      REAL FUNCTION G (X) ", "      REAL X ", "      END FUNCTION G ",
+                                      "      END INTERFACE ", padded("      END SUBROUTINE OUTER", 52),
+                                      "      END INTERFACE"}));
 }
 
 TEST(InterfaceOnly, MainProgramsAndBlockDataHaveNoInterfaceBody) {

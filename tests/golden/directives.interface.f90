@@ -9,19 +9,6 @@
       REAL A (N) 
 #endif
 #ifdef BIG
-#else
-#endif
-#if defined(BIG) && \
-    defined(FAST)
-#else
-#endif
-#ifdef BIG
-#else
-#endif
-#ifdef BIG
-#else
-#endif
-#ifdef BIG
       END SUBROUTINE BRANCH                         
 #else
       END SUBROUTINE BRANCH                         

@@ -65,20 +65,10 @@ struct KnownFailure {
 };
 
 const std::vector<KnownFailure>& knownFailures() {
-  static constexpr const char* kParameterBounds =
-      "interface-only output drops a PARAMETER statement, and the declaration of its constant, "
-      "when they name no dummy argument, yet keeps a declaration whose bounds use the constant";
-  static constexpr const char* kCommonBounds =
-      "interface-only output drops the COMMON statement of a variable that a kept "
-      "declaration's bounds use";
   static constexpr const char* kSourceSpacing =
       "without blank separation a statement keeps the source's spacing, which free form "
       "cannot read when blanks are missing between or stand inside keywords and names";
   static const std::vector<KnownFailure> failures{
-      {"common_block_data.f", "InterfaceOnly", kCommonBounds},
-      {"common_block_data.f", "InterfaceOnlyModern", kCommonBounds},
-      {"implicit_none_ext.f", "InterfaceOnly", kParameterBounds},
-      {"implicit_none_ext.f", "InterfaceOnlyModern", kParameterBounds},
       {"run_together_source.f", "NoBlankSeparation", kSourceSpacing},
       {"scattered_blanks.f", "NoBlankSeparation", kSourceSpacing},
   };
@@ -90,6 +80,14 @@ const KnownFailure* knownFailure(const std::string& file, const char* optionSet)
     if (file == failure.file && std::string(optionSet) == failure.optionSet) return &failure;
   }
   return nullptr;
+}
+
+/// The macros, besides none, under which a file is verified too: every
+/// branch of its conditionals must keep its meaning.
+std::vector<std::vector<std::string>> macroSets(const std::string& file) {
+  if (file == "directive_branches_ext.f") return {{"BIG"}, {"FAST"}, {"BIG", "FAST"}};
+  if (file == "directives_ext.f") return {{"NOT_DEFINED"}};
+  return {};
 }
 
 using CorpusCase = std::tuple<std::string, std::size_t>;  // file name, option set
@@ -123,6 +121,12 @@ TEST_P(CorpusConversion, KeepsItsMeaning) {
     return;
   }
   EXPECT_STREQ(verdictText(result.verdict), verdictText(Verdict::Verified)) << result.detail;
+  for (const std::vector<std::string>& macros : macroSets(file)) {
+    const Verification defined = verifyConversion(
+        {input, conversion.outputPath, "gfortran", options, macros, {}, {QUORIN_CORPUS_DIR}});
+    EXPECT_STREQ(verdictText(defined.verdict), verdictText(Verdict::Verified))
+        << "with -D " << macros.front() << (macros.size() > 1 ? " ..." : "") << ": " << defined.detail;
+  }
 }
 
 std::string caseName(const ::testing::TestParamInfo<CorpusCase>& info) {

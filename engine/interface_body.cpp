@@ -1,0 +1,168 @@
+// The held interface body: its line store and the choice of what it needs.
+#include "interface_body.h"
+
+#include <algorithm>
+#include <set>
+
+namespace quorin::detail {
+
+void HeldLines::writeLine(std::string_view line) {
+  text_.append(line);
+  ends_.push_back(text_.size());
+}
+
+std::string_view HeldLines::line(int number) const {
+  const std::size_t index = static_cast<std::size_t>(number);
+  const std::size_t begin = number == 0 ? 0 : ends_[index - 1];
+  return std::string_view(text_).substr(begin, ends_[index] - begin);
+}
+
+void HeldLines::truncate(int count) {
+  if (count >= this->count()) return;
+  ends_.resize(static_cast<std::size_t>(count));
+  text_.resize(ends_.empty() ? 0 : ends_.back());
+}
+
+void InterfaceBody::clear() {
+  holding = false;
+  serial = 0;
+  decided = false;
+  blockOpen = false;
+  blockBroken = false;
+  dummies.clear();
+  uses.clear();
+  statements.clear();
+  lines.clear();
+  implicitTyping = ImplicitTyping{};
+  trial.reset();
+}
+
+void chooseHeldStatements(std::span<HeldStatement> statements, std::span<const DummyUse> dummies,
+                          bool implicitNone) {
+  std::set<std::string> needed;      // names whose declarations the body needs
+  std::set<std::string> blocks;      // COMMON blocks chosen
+  std::set<std::string> interfaces;  // interfaces that chosen PROCEDURE declarations name
+
+  const auto declaresAny = [](const HeldStatement& held, const auto& wanted) {
+    return std::any_of(held.names.declared.begin(), held.names.declared.end(),
+                       [&](const DeclaredEntity& entity) { return wanted(entity.name); });
+  };
+  const auto isDummy = [&](const std::string& name) {
+    return std::any_of(dummies.begin(), dummies.end(),
+                       [&](const DummyUse& dummy) { return dummy.name == name; });
+  };
+  const auto choose = [&](HeldStatement& held, bool forNeed) {
+    held.chosen = true;
+    const SpecificationNames& names = held.names;
+    if (held.role == HeldRole::InterfaceBlock) return;  // a scope of its own
+    if (held.role == HeldRole::ProcedureDeclaration) {
+      interfaces.insert(names.used.begin(), names.used.end());
+      return;
+    }
+    needed.insert(names.used.begin(), names.used.end());
+    blocks.insert(names.commonBlocks.begin(), names.commonBlocks.end());
+    // A constant or COMMON variable needed for a bound needs its own type;
+    // so does every COMMON member, or the block would change its layout.
+    if (!names.typed && !names.external && (forNeed || implicitNone))
+      for (const DeclaredEntity& entity : names.declared) needed.insert(entity.name);
+  };
+
+  for (HeldStatement& held : statements) {
+    const bool declaresDummy = declaresAny(held, isDummy);
+    if (held.role == HeldRole::Kept ||
+        (held.role != HeldRole::Candidate && declaresDummy))
+      choose(held, false);
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (HeldStatement& held : statements) {
+      if (held.chosen) continue;
+      bool wanted = false;
+      if (held.role == HeldRole::InterfaceBlock) {
+        wanted = declaresAny(held, [&](const std::string& name) { return interfaces.count(name) > 0; });
+      } else if (held.role == HeldRole::Candidate) {
+        wanted = declaresAny(held, [&](const std::string& name) { return needed.count(name) > 0; }) ||
+                 std::any_of(held.names.commonBlocks.begin(), held.names.commonBlocks.end(),
+                             [&](const std::string& block) { return blocks.count(block) > 0; });
+      }
+      if (!wanted) continue;
+      choose(held, true);
+      changed = true;
+    }
+  }
+}
+
+void chooseHeldDirectives(std::span<HeldStatement> statements, std::span<const DummyUse> dummies) {
+  // Names the held statements declare; a kept bound naming any other name
+  // (no dummy either) may name what an included file declares.
+  std::set<std::string> declared;
+  for (const DummyUse& dummy : dummies) declared.insert(dummy.name);
+  for (const HeldStatement& held : statements)
+    for (const DeclaredEntity& entity : held.names.declared) declared.insert(entity.name);
+  const bool includeNeeded = std::any_of(statements.begin(), statements.end(), [&](const HeldStatement& held) {
+    const bool declaration = held.role == HeldRole::Kept || held.role == HeldRole::Candidate;
+    return declaration && (held.chosen || held.written) &&
+           std::any_of(held.names.used.begin(), held.names.used.end(),
+                       [&](const std::string& name) { return declared.count(name) == 0; });
+  });
+
+  // The conditionals open at each point: the positions of their directive
+  // lines so far, and whether they hold anything the body writes now.
+  // Lines written already stand in the output at the body's #if: a
+  // conditional begun before it goes on, and one ended before it is written
+  // again whole when something chosen only now stands inside it.
+  struct Conditional {
+    std::vector<std::size_t> lines;
+    bool holdsNew = false;
+  };
+  std::vector<Conditional> open;
+  const auto holdsNew = [&] {
+    if (!open.empty()) open.back().holdsNew = true;
+  };
+  const auto keepUnwritten = [&](const Conditional& conditional) {
+    for (const std::size_t line : conditional.lines) statements[line].chosen = true;
+  };
+  for (std::size_t at = 0; at < statements.size(); ++at) {
+    HeldStatement& held = statements[at];
+    if (held.role == HeldRole::Directive && held.directive == DirectiveKind::ConditionalOpen) {
+      open.push_back(Conditional{{at}, false});
+      continue;
+    }
+    if (held.role == HeldRole::Directive &&
+        (held.directive == DirectiveKind::ElseIf || held.directive == DirectiveKind::Else ||
+         held.directive == DirectiveKind::EndIf)) {
+      // One without its #if in the body is the preprocessor's to judge.
+      if (open.empty()) {
+        held.chosen = true;
+        continue;
+      }
+      open.back().lines.push_back(at);
+      if (held.directive != DirectiveKind::EndIf) continue;
+      const Conditional closed = std::move(open.back());
+      open.pop_back();
+      const auto written = [&](std::size_t line) { return statements[line].written; };
+      const bool allWritten = std::all_of(closed.lines.begin(), closed.lines.end(), written);
+      const bool anyWritten = std::any_of(closed.lines.begin(), closed.lines.end(), written);
+      if (allWritten && closed.holdsNew) {
+        for (const std::size_t line : closed.lines) statements[line].written = false;
+      }
+      if (anyWritten && !allWritten) keepUnwritten(closed);  // its #if is in the output
+      if (closed.holdsNew) {
+        keepUnwritten(closed);
+        holdsNew();
+      }
+      continue;
+    }
+    if (held.role == HeldRole::Include) {
+      held.chosen = includeNeeded;
+    } else if (held.role == HeldRole::Directive) {
+      held.chosen = held.directive == DirectiveKind::Definition ||
+                    (held.directive == DirectiveKind::Include && includeNeeded);
+    }
+    if (held.chosen && !held.written) holdsNew();
+  }
+  // Conditionals still open go on after the body: all of them stay.
+  for (const Conditional& unclosed : open) keepUnwritten(unclosed);
+}
+
+}  // namespace quorin::detail

@@ -1,0 +1,415 @@
+// Interface bodies in interface-only mode: from a subprogram's header to
+// its END, the converted lines of the statements the body may need are
+// held (see interface_body.h), and at the END the body is written with what
+// it needs: the kept declarations, the named constants, COMMON blocks and
+// declarations their bounds, lengths and kinds depend on, the INTERFACE
+// blocks and PROCEDURE declarations of dummy procedures, and an EXTERNAL
+// statement, typed for a function, for each dummy argument that the unit
+// calls or references as a function without declaring it a procedure.
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "characters.h"
+#include "converter.h"
+#include "input_survey.h"
+#include "keyword_table.h"
+
+namespace quorin::detail {
+namespace {
+
+constexpr int rowNumbered(std::string_view upper) {
+  for (int number = 1; number <= kKeywordCount; ++number)
+    if (keywordRow(number).upper == upper) return number;
+  return kNoKeyword;
+}
+
+constexpr int kCommon = rowNumbered("COMMON");
+constexpr int kDimension = rowNumbered("DIMENSION");
+constexpr int kExternal = rowNumbered("EXTERNAL");
+constexpr int kParameter = rowNumbered("PARAMETER");
+static_assert(kCommon != kNoKeyword && kDimension != kNoKeyword && kExternal != kNoKeyword &&
+              kParameter != kNoKeyword);
+
+constexpr std::string_view kDoubleComplex = "DOUBLECOMPLEX";
+
+// Statements of the executable part; the others may stand among the
+// specification statements (DATA, FORMAT, ENTRY, SAVE and the declarations).
+bool isExecutableKeyword(int number) {
+  if (number < 1 || number > kKeywordCount) return false;
+  static constexpr std::string_view kExecutable[] = {
+      "ASSIGN", "BACKSPACE", "CALL",  "CLOSE", "CONTINUE", "DO",     "ELSEIF",
+      "ELSE",   "ENDFILE",   "ENDIF", "GOTO",  "IF",       "INQUIRE", "OPEN",
+      "PAUSE",  "PRINT",     "READ",  "RETURN", "REWIND",  "STOP",   "WRITE"};
+  return std::find(std::begin(kExecutable), std::end(kExecutable), keywordRow(number).upper) !=
+         std::end(kExecutable);
+}
+
+// The first word of a statement in upper case, blanks skipped.
+std::string firstWord(std::string_view text) {
+  std::string word;
+  for (const char c : text) {
+    if (c == ' ') {
+      if (word.empty()) continue;
+      break;
+    }
+    if (!isLetter(c)) break;
+    word.push_back(toUpperCase(c));
+  }
+  return word;
+}
+
+// Fortran 90 statements outside the keyword table that belong to the
+// executable part.
+bool isExecutableConstruct(std::string_view text) {
+  static constexpr std::string_view kWords[] = {
+      "SELECT", "SELECTCASE", "CASE", "WHERE", "ELSEWHERE", "FORALL", "ALLOCATE", "DEALLOCATE",
+      "NULLIFY", "CYCLE", "EXIT", "END", "ENDDO", "ENDSELECT", "ENDWHERE", "ENDFORALL"};
+  const std::string word = firstWord(text);
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// PROCEDURE (interface) :: names, in any case and spacing.
+bool isProcedureDeclaration(std::string_view text) {
+  std::string letters;
+  for (const char c : text) {
+    if (c == ' ') continue;
+    letters.push_back(toUpperCase(c));
+    if (letters.size() == 10) break;
+  }
+  return letters == "PROCEDURE(";
+}
+
+std::string_view afterLetters(std::string_view text, std::size_t letters) {
+  std::size_t found = 0;
+  std::size_t i = 0;
+  for (; i < text.size() && found < letters; ++i)
+    if (text[i] != ' ') ++found;
+  return text.substr(i);
+}
+
+// Writes a statement the body adds as an unlabelled statement is written
+// when it is not broken at a break point: pieces of 66 columns, the first
+// after six blanks, each continued by "&" in column 73 and in column 6.
+template <typename WriteLine>
+void writeAddedStatement(std::string_view text, const WriteLine& writeLine) {
+  constexpr std::size_t kPiece = kTextColumns;
+  std::string line = "      ";
+  line.append(text.substr(0, kPiece));
+  line.push_back(text.size() > kPiece ? '&' : ' ');
+  writeLine(line);
+  for (std::size_t from = kPiece; from < text.size(); from += kPiece) {
+    line = "     &";
+    line.append(text.substr(from, kPiece));
+    line.resize(6 + kPiece, ' ');
+    if (from + kPiece < text.size()) line.push_back('&');
+    writeLine(line);
+  }
+}
+
+// The keyword's letters in lower case, up to what follows them (a length
+// or kind in parentheses keeps its names as written).
+std::string lowerCasedKeyword(std::string_view keyword) {
+  std::string text(keyword);
+  for (char& c : text) {
+    if (!isLetter(c)) break;
+    if (isUpperCaseLetter(c)) c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// DOUBLE COMPLEX, the extension outside the keyword table, in either case
+// the conversion writes it.
+bool beginsWithDoubleComplex(const StatementText& text) {
+  return text.holds(1, kDoubleComplex) || text.holds(1, "doublecomplex");
+}
+
+}  // namespace
+
+void Converter::holdForInterfaceBody() {
+  // Only subprograms have interface bodies: a main program or BLOCK DATA
+  // cannot stand in an INTERFACE block.
+  if (!unit.hasInterfaceBody()) {
+    // A PROGRAM or BLOCK DATA statement without the END of a subprogram
+    // before it: that body is complete.
+    writeInterfaceBody();
+    values.dropStatement = true;
+    return;
+  }
+  if (unit.errorMode) return;
+  InterfaceBody& body = interfaceBody;
+  const int number = values.keywordNumber;
+  const std::string_view text = statement.text.view(1, statement.length);
+  if (number == kFunction || number == kSubroutine) {
+    // A header without the END of the unit before: that body is complete.
+    if (body.holding) writeInterfaceBody();
+    body.clear();
+    body.holding = true;
+    body.serial = ++heldConditionals.bodiesBegun;
+    for (std::string& name : readDummyArguments(text)) {
+      DummyUse use;
+      use.name = upperCased(name);
+      body.uses.push_back(std::move(use));
+      DummyArgument dummy;
+      dummy.written = std::move(name);
+      body.dummies.push_back(std::move(dummy));
+    }
+    return;  // the header itself is written at once
+  }
+  if (!body.holding) return;
+  if (!body.decided && number == kNoKeyword && readIncludeStatement(text)) {
+    // Kept only when the file may declare what a kept bound names.
+    values.dropStatement = false;
+    HeldStatement held;
+    held.role = HeldRole::Include;
+    held.firstLine = body.lines.count();
+    body.statements.push_back(std::move(held));
+    values.heldForInterfaceBody = true;
+    return;
+  }
+
+  const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(statement.text);
+  std::optional<SpecificationForm> form;
+  bool character = false;
+  int keywordLength = number >= 1 && number <= kKeywordCount ? keywordRow(number).length : 0;
+  switch (number) {
+    case kCharacter:
+      character = true;
+      [[fallthrough]];
+    case kComplex:
+    case kDoublePrecision:
+    case kInteger:
+    case kLogical:
+    case kReal:
+      form = SpecificationForm::TypeDeclaration;
+      break;
+    case kDimension:
+      form = SpecificationForm::Dimension;
+      break;
+    case kCommon:
+      form = SpecificationForm::Common;
+      break;
+    case kParameter:
+      form = SpecificationForm::Parameter;
+      break;
+    case kExternal:
+      form = SpecificationForm::External;
+      break;
+    default:
+      if (doubleComplex) {
+        form = SpecificationForm::TypeDeclaration;
+        keywordLength = static_cast<int>(kDoubleComplex.size());
+      }
+      break;
+  }
+  const auto hold = [&](HeldRole role, SpecificationNames names) {
+    HeldStatement held;
+    held.role = role;
+    held.firstLine = body.lines.count();
+    held.names = std::move(names);
+    // Kept after the choice was made: a declaration out of its place.
+    held.chosen = body.decided && role == HeldRole::Kept;
+    body.statements.push_back(std::move(held));
+    values.heldForInterfaceBody = true;
+  };
+  // The names of the statement as it now stands, rewritten.
+  const auto namesOf = [&] {
+    const std::string_view afterKeyword =
+        statement.text.view(keywordLength + 1, statement.length - keywordLength);
+    return form ? readSpecificationNames(*form, afterKeyword, character) : SpecificationNames{};
+  };
+
+  if (!values.dropStatement) {
+    if (number == kImplicit) body.implicitTyping.read(text.substr(keywordRow(kImplicit).length));
+    hold(HeldRole::Kept, namesOf());
+    return;
+  }
+  if (!body.decided && form) {
+    // A declaration that a kept one may need: converted as in a whole
+    // conversion, on trial, since it may never be written.
+    body.trial = diagnostics().records();
+    if (!doubleComplex && keywordRow(number).rewritten) rewriteByKeyword();
+    if (diagnostics().records().syntaxError) {
+      diagnostics().restore(*body.trial);
+      body.trial.reset();
+      return;
+    }
+    values.dropStatement = false;
+    hold(HeldRole::Candidate, namesOf());
+    return;
+  }
+  if (!body.decided && number == kNoKeyword && isProcedureDeclaration(text)) {
+    values.dropStatement = false;
+    hold(HeldRole::ProcedureDeclaration,
+         readSpecificationNames(SpecificationForm::ProcedureDeclaration,
+                                afterLetters(text, 9)));
+    return;
+  }
+  const bool executable = values.isAssignment || isExecutableKeyword(number) ||
+                          (number == kNoKeyword && (body.decided || isExecutableConstruct(text)));
+  if (!executable) return;
+  if (!body.decided) decideInterfaceBody();
+  findProcedureUses(text, values.isAssignment || values.ifAssignmentMark, body.uses);
+}
+
+void Converter::holdInterfaceBlockStatement() {
+  values.dropStatement = true;
+  InterfaceBody& body = interfaceBody;
+  if (!body.holding || body.decided || unit.errorMode) return;
+
+  if (!body.blockOpen) {
+    HeldStatement block;
+    block.role = HeldRole::InterfaceBlock;
+    block.firstLine = body.lines.count();
+    block.endLine = block.firstLine;
+    body.statements.push_back(std::move(block));
+    body.blockOpen = true;
+    body.blockBroken = false;
+  }
+  // Converted as in a whole conversion, on trial: the block is written only
+  // when it declares a dummy procedure. Its bodies' headers are not the unit's.
+  const Diagnostics::Records before = diagnostics().records();
+  const FixedText<kUnitHeaderLength> unitHeader = unit.header;
+  options.interfaceOnly = false;
+  recogniseKeyword();
+  options.interfaceOnly = true;
+  const FixedText<kUnitHeaderLength> bodyHeader = unit.header;
+  unit.header = unitHeader;
+  if (diagnostics().records().syntaxError) {
+    // A block that cannot be converted whole is left out.
+    diagnostics().restore(before);
+    body.blockBroken = true;
+    values.dropStatement = true;
+    closeHeldBlock();
+    return;
+  }
+  if (values.keywordNumber == kFunction || values.keywordNumber == kSubroutine) {
+    // The header holds the keyword, a blank and the name.
+    const std::string_view header = bodyHeader.view(1, kUnitHeaderLength);
+    const std::size_t blank = header.find(' ');
+    std::string_view name = header.substr(blank == std::string_view::npos ? 0 : blank + 1);
+    name = name.substr(0, name.find(' '));
+    if (!name.empty()) body.statements.back().names.declared.push_back({upperCased(name), false});
+  }
+  body.trial = before;
+  values.dropStatement = false;
+  values.heldForInterfaceBody = true;
+}
+
+void Converter::finishHeldStatement() {
+  InterfaceBody& body = interfaceBody;
+  HeldStatement& held = body.statements.back();
+  if (body.trial) {
+    const Diagnostics::Records before = *body.trial;
+    const Diagnostics::Records after = diagnostics().records();
+    diagnostics().restore(before);
+    body.trial.reset();
+    if (after.syntaxError && !before.syntaxError) {
+      // It cannot be written converted: the body goes on without it.
+      if (held.role == HeldRole::InterfaceBlock) {
+        body.blockBroken = true;
+      } else {
+        body.lines.truncate(held.firstLine);
+        body.statements.pop_back();
+        return;
+      }
+    }
+    held.notes.statementTooLong |= after.statementTooLong && !before.statementTooLong;
+    held.notes.nonStandardKeyword |= after.nonStandardKeyword && !before.nonStandardKeyword;
+  }
+  held.endLine = body.lines.count();
+  if (held.role == HeldRole::InterfaceBlock) closeHeldBlock();
+}
+
+void Converter::closeHeldBlock() {
+  InterfaceBody& body = interfaceBody;
+  if (!body.blockOpen || unit.nesting.interfaceBlockDepth > 0) return;
+  body.blockOpen = false;
+  if (!body.blockBroken) return;
+  body.lines.truncate(body.statements.back().firstLine);
+  body.statements.pop_back();
+}
+
+void Converter::decideInterfaceBody() {
+  InterfaceBody& body = interfaceBody;
+  body.decided = true;
+  if (body.blockOpen) {
+    // An INTERFACE block without its END INTERFACE is not written.
+    body.lines.truncate(body.statements.back().firstLine);
+    body.statements.pop_back();
+    body.blockOpen = false;
+  }
+  chooseHeldStatements(body.statements, body.uses, body.implicitTyping.none());
+  for (std::size_t number = 0; number < body.dummies.size(); ++number) {
+    DummyArgument& dummy = body.dummies[number];
+    DummyUse& use = body.uses[number];
+    for (const HeldStatement& held : body.statements) {
+      if (!held.chosen) continue;
+      for (const DeclaredEntity& entity : held.names.declared) {
+        if (entity.name != use.name) continue;
+        use.array = use.array || entity.array;
+        dummy.procedure = dummy.procedure || held.names.external ||
+                          held.role == HeldRole::InterfaceBlock;
+        if (held.names.typed) {
+          dummy.typed = true;
+          use.character = held.names.character;
+        }
+      }
+    }
+    if (!dummy.typed)
+      use.character = upperCased(body.implicitTyping.typeOf(use.name)).starts_with("CHARACTER");
+  }
+}
+
+void Converter::writeInterfaceBody() {
+  InterfaceBody& body = interfaceBody;
+  if (!body.holding) return;
+  if (!body.decided) decideInterfaceBody();
+  chooseHeldDirectives(body.statements, body.uses);
+  for (HeldStatement& held : body.statements) {
+    if (!held.chosen || held.written) continue;
+    for (int line = held.firstLine; line < held.endLine; ++line)
+      files.output->writeLine(body.lines.line(line));
+    if (held.notes.statementTooLong) diagnostics().statementTooLong();
+    if (held.notes.nonStandardKeyword) diagnostics().nonStandardKeyword();
+    held.written = true;
+  }
+  noteWrittenInBranches();
+  // A dummy procedure that only the executable part shows to be one.
+  // They follow the keyword case and the trimming the other lines have.
+  const auto writeDeclaration = [this](std::string_view keyword, std::string_view name) {
+    std::string text = options.lowerCaseKeywords ? lowerCasedKeyword(keyword) : std::string(keyword);
+    text.push_back(' ');
+    text.append(name);
+    writeAddedStatement(text, [this](std::string_view line) { writeOutputLine(line); });
+  };
+  for (std::size_t number = 0; number < body.dummies.size(); ++number) {
+    const DummyArgument& dummy = body.dummies[number];
+    const DummyUse& use = body.uses[number];
+    if (dummy.procedure || !(use.called || use.referenced)) continue;
+    if (use.referenced && !dummy.typed) {
+      const std::string type = body.implicitTyping.typeOf(use.name);
+      if (!type.empty()) writeDeclaration(type, dummy.written);
+    }
+    writeDeclaration("EXTERNAL", dummy.written);
+  }
+  body.clear();
+}
+
+void Converter::releaseInterfaceBody() {
+  // Error mode copies the rest of the unit as it stands; the body keeps only
+  // what it held from the start.
+  if (!interfaceBody.holding) return;
+  // Nothing is held any more while the lines are written.
+  InterfaceBody body = std::move(interfaceBody);
+  interfaceBody.clear();
+  for (const HeldStatement& held : body.statements) {
+    // The directives stay whole, as the rest of the unit's are copied.
+    const bool directive = held.role == HeldRole::Directive && held.directive != DirectiveKind::Include;
+    if (held.written || !(held.role == HeldRole::Kept || directive)) continue;
+    for (int line = held.firstLine; line < held.endLine; ++line)
+      files.output->writeLine(body.lines.line(line));
+  }
+}
+
+}  // namespace quorin::detail
