@@ -102,6 +102,19 @@ constexpr auto kRowsByLetter = [] {
   return ranges;
 }();
 
+// The length of the longest keyword of each first letter; for D at least
+// the eight characters that tell DO WHILE (: a statement's leading
+// characters are read no further.
+constexpr auto kLongestByLetter = [] {
+  std::array<int, 26> longest{};
+  for (int k = 1; k <= kKeywordCount; ++k) {
+    int& letter = longest[static_cast<std::size_t>(keywordRow(k).upper.front() - 'A')];
+    letter = std::max(letter, keywordRow(k).length);
+  }
+  longest['D' - 'A'] = std::max(longest['D' - 'A'], 8);
+  return longest;
+}();
+
 constexpr bool rangesHoldTheirLettersOnly() {
   for (std::size_t letter = 0; letter < kRowsByLetter.size(); ++letter)
     for (int k = kRowsByLetter[letter].first; k <= kRowsByLetter[letter].last; ++k)
@@ -258,8 +271,16 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma) {
   // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
   // of cases, so `Go To` is GOTO too.
+  int first = 1;
+  while (first <= length && text[first] == ' ') ++first;
+  if (first > length) return {};
+  const char letter = toUpperCase(text[first]);
+  if (!isUpperCaseLetter(letter)) return {};
+  // Only as many characters as the longest keyword of that letter has
+  // are read; the rest of the 15 stay blank.
+  const int wanted = kLongestByLetter[static_cast<std::size_t>(letter - 'A')];
   FixedText<15> leading;
-  for (int i = 1, found = 0; i <= length && found < 15; ++i) {
+  for (int i = first, found = 0; i <= length && found < wanted; ++i) {
     const char c = toUpperCase(text[i]);
     leading[found + 1] = c;  // a blank here is overwritten or stays padding
     found += c != ' ';

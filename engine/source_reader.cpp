@@ -51,8 +51,11 @@ void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
 // stands in column 7, or in column 6 as the continuation mark when it is a
 // digit 1-9.
 void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
-  const std::size_t tab = line.substr(0, 6).find('\t');
-  if (tab == std::string_view::npos) {
+  // Six characters: a loop, no call.
+  std::size_t tab = 0;
+  const std::size_t labelEnd = std::min<std::size_t>(line.size(), 6);
+  while (tab < labelEnd && line[tab] != '\t') ++tab;
+  if (tab == labelEnd) {
     placeLine(columns, line, lineLength);
     return;
   }
