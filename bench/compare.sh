@@ -13,7 +13,10 @@
 # Environment: QUORIN (default build/quorin), GENERATOR (default
 # build/bench/generate_tree), RUNS (default 5), JOBS (default: the core
 # count), WORK (scratch folder, default a fresh one under TMPDIR), SKIP_MEMORY=1
-# to leave out the memory part.
+# to leave out the memory part. ENGINE_BENCH (default build/bench/engine_bench)
+# is run RUNS times after the timings; with BASELINE_BENCH, the engine_bench
+# of another build (the commit before a change, built Release), the two
+# alternate and their lines per second are compared.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -89,7 +92,7 @@ elapsed_stream() {
 }
 
 median() {
-  tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+  tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
 
 copy_times=""
@@ -135,6 +138,32 @@ echo "Stream: the $files files as one, $bytes bytes, on standard input; standard
 row "cat <IN >OUT" "$cat_median" "$cat_median" "cat"
 row "quorin - <IN >OUT" "$filter" "$cat_median" "cat"
 echo "  (all times, microseconds: cat$cat_times; quorin -$filter_times)"
+
+# The engine benchmark: median lines per second of each case, and against
+# the baseline's in the same run when one is given.
+engine_bench=${ENGINE_BENCH:-$root/build/bench/engine_bench}
+baseline_bench=${BASELINE_BENCH:-}
+if [ -x "$engine_bench" ]; then
+  bench_lines() {
+    "$1" --benchmark_repetitions=1 --benchmark_format=csv 2>/dev/null |
+      awk -F, -v tag="$2" 'NR > 1 { gsub(/"/, "", $1); print tag, $1, $NF }'
+  }
+  for ((run = 1; run <= runs; ++run)); do
+    [ -n "$baseline_bench" ] && bench_lines "$baseline_bench" baseline
+    bench_lines "$engine_bench" current
+  done >"$work/bench"
+  echo "Engine benchmark (convertText, lines per second), medians of $runs alternating runs:"
+  for case in $(awk '{ print $2 }' "$work/bench" | sort -u); do
+    current=$(awk -v c="$case" '$1 == "current" && $2 == c { print $3 }' "$work/bench" | median)
+    if [ -n "$baseline_bench" ]; then
+      baseline=$(awk -v c="$case" '$1 == "baseline" && $2 == c { print $3 }' "$work/bench" | median)
+      awk -v c="$case" -v a="$current" -v b="$baseline" 'BEGIN {
+        printf "  %-20s %7.2f M lines/s, baseline %7.2f M lines/s: %5.2f x\n", c, a / 1e6, b / 1e6, a / b }'
+    else
+      awk -v c="$case" -v a="$current" 'BEGIN { printf "  %-20s %7.2f M lines/s\n", c, a / 1e6 }'
+    fi
+  done
+fi
 
 [ "${SKIP_MEMORY:-0}" = 1 ] && exit 0
 
