@@ -124,6 +124,32 @@ bool beginsWithDoubleComplex(const StatementText& text) {
   return text.holds(1, kDoubleComplex) || text.holds(1, "doublecomplex");
 }
 
+// How the names of a statement that may declare what a kept declaration
+// needs are read: no form for any other statement.
+struct DeclarationShape {
+  std::optional<SpecificationForm> form;
+  int keywordLength = 0;
+  bool character = false;  // CHARACTER: a length may follow each name
+};
+
+DeclarationShape declarationShapeOf(int number, bool doubleComplex) {
+  static constexpr std::pair<int, SpecificationForm> kForms[] = {
+      {kCharacter, SpecificationForm::TypeDeclaration}, {kComplex, SpecificationForm::TypeDeclaration},
+      {kDoublePrecision, SpecificationForm::TypeDeclaration}, {kInteger, SpecificationForm::TypeDeclaration},
+      {kLogical, SpecificationForm::TypeDeclaration},   {kReal, SpecificationForm::TypeDeclaration},
+      {kDimension, SpecificationForm::Dimension},       {kCommon, SpecificationForm::Common},
+      {kParameter, SpecificationForm::Parameter},       {kExternal, SpecificationForm::External}};
+  if (doubleComplex)
+    return DeclarationShape{SpecificationForm::TypeDeclaration, static_cast<int>(kDoubleComplex.size()), false};
+  DeclarationShape shape;
+  shape.keywordLength = number >= 1 && number <= kKeywordCount ? keywordRow(number).length : 0;
+  shape.character = number == kCharacter;
+  const auto* found = std::find_if(std::begin(kForms), std::end(kForms),
+                                   [number](const auto& entry) { return entry.first == number; });
+  if (found != std::end(kForms)) shape.form = found->second;
+  return shape;
+}
+
 }  // namespace
 
 void Converter::holdForInterfaceBody() {
@@ -169,39 +195,8 @@ void Converter::holdForInterfaceBody() {
   }
 
   const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(statement.text);
-  std::optional<SpecificationForm> form;
-  bool character = false;
-  int keywordLength = number >= 1 && number <= kKeywordCount ? keywordRow(number).length : 0;
-  switch (number) {
-    case kCharacter:
-      character = true;
-      [[fallthrough]];
-    case kComplex:
-    case kDoublePrecision:
-    case kInteger:
-    case kLogical:
-    case kReal:
-      form = SpecificationForm::TypeDeclaration;
-      break;
-    case kDimension:
-      form = SpecificationForm::Dimension;
-      break;
-    case kCommon:
-      form = SpecificationForm::Common;
-      break;
-    case kParameter:
-      form = SpecificationForm::Parameter;
-      break;
-    case kExternal:
-      form = SpecificationForm::External;
-      break;
-    default:
-      if (doubleComplex) {
-        form = SpecificationForm::TypeDeclaration;
-        keywordLength = static_cast<int>(kDoubleComplex.size());
-      }
-      break;
-  }
+  const DeclarationShape shape = declarationShapeOf(number, doubleComplex);
+  const std::optional<SpecificationForm> form = shape.form;
   const auto hold = [&](HeldRole role, SpecificationNames names) {
     HeldStatement held;
     held.role = role;
@@ -215,8 +210,8 @@ void Converter::holdForInterfaceBody() {
   // The names of the statement as it now stands, rewritten.
   const auto namesOf = [&] {
     const std::string_view afterKeyword =
-        statement.text.view(keywordLength + 1, statement.length - keywordLength);
-    return form ? readSpecificationNames(*form, afterKeyword, character) : SpecificationNames{};
+        statement.text.view(shape.keywordLength + 1, statement.length - shape.keywordLength);
+    return form ? readSpecificationNames(*form, afterKeyword, shape.character) : SpecificationNames{};
   };
 
   if (!values.dropStatement) {
