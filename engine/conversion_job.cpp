@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "converter.h"
 #include "file_lines.h"
@@ -103,6 +104,25 @@ std::string logPathFor(std::string_view folder) {
 
 namespace {
 
+// Why the output may not be written: it is the input itself, or read-only.
+std::optional<std::string> outputRefusal(const std::string& input, const std::string& outputPath) {
+  if (sameFile(input, outputPath)) return "its output " + outputPath + " would replace the input itself";
+  if (detail::isReadOnlyFile(outputPath)) return "cannot write " + outputPath + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
+// A file that stopped at an illegal line: where it stopped, and which output
+// stays.
+void describeStop(FileConversion& result, bool keepEarlierOutput) {
+  result.problem = describeIllegalLine(result.notes.illegalLine) + "; conversion stopped there (see the log); ";
+  if (keepEarlierOutput) {
+    result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
+    result.logEntry += earlierOutputKeptLine(result.outputPath);
+  } else {
+    result.problem += "the partial output is in " + result.outputPath;
+  }
+}
+
 // Converts `inputPath` into `outputPath`; `note` (lines, if any) follows the
 // log entry's heading.
 FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
@@ -122,12 +142,8 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   std::unique_ptr<std::FILE, FileCloser> inputFile(detail::openInputFile(input, &result.problem));
   if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
 
-  if (sameFile(input, result.outputPath)) {
-    result.problem = "its output " + result.outputPath + " would replace the input itself";
-    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
-  }
-  if (detail::isReadOnlyFile(result.outputPath)) {
-    result.problem = "cannot write " + result.outputPath + ": " + std::strerror(errno);
+  if (auto refusal = outputRefusal(input, result.outputPath)) {
+    result.problem = std::move(*refusal);
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
   detail::ReplacingFileSink output;
@@ -158,16 +174,7 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   result.status = status;
   result.logEntry += report;
   result.notes = converter->notes();
-  if (status == kIllegalLine) {
-    result.problem = describeIllegalLine(result.notes.illegalLine) +
-                     "; conversion stopped there (see the log); ";
-    if (keepEarlierOutput) {
-      result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
-      result.logEntry += earlierOutputKeptLine(result.outputPath);
-    } else {
-      result.problem += "the partial output is in " + result.outputPath;
-    }
-  }
+  if (status == kIllegalLine) describeStop(result, keepEarlierOutput);
   return result;
 }
 
