@@ -194,7 +194,14 @@ SpecificationNames namesAfterKeyword(const Converter& c, const DeclarationShape&
 void holdCandidate(Converter& c, const DeclarationShape& shape, bool doubleComplex) {
   InterfaceBody& body = c.interfaceBody;
   body.trial = c.diagnostics().records();
-  if (!doubleComplex && keywordRow(c.values.keywordNumber).rewritten) c.rewriteByKeyword();
+  if (!doubleComplex && keywordRow(c.values.keywordNumber).rewritten) {
+    // The rewriting reads the keyword in upper case, as recognition hands
+    // it over before putting it in the case the options ask for.
+    const KeywordRow& row = keywordRow(c.values.keywordNumber);
+    c.statement.text.put(1, row.upper);
+    c.rewriteByKeyword();
+    c.putInKeywordCase(1, row.length);
+  }
   if (c.diagnostics().records().syntaxError) {
     c.diagnostics().restore(*body.trial);
     body.trial.reset();
