@@ -9,6 +9,8 @@
 #include <system_error>
 #include <cstdio>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "messages.h"
 #include "quorin/path_text.h"
@@ -97,6 +99,30 @@ struct StyleTexts {
   bool modern = false;
 };
 
+// An option given once per value, each value kept in order; the next word
+// after its value is never taken for another value.
+void addRepeatedOption(CLI::App& app, const std::string& name, std::vector<std::string>& values,
+                       const std::string& help, const std::string& valueName) {
+  app.add_option(name, values, help)
+      ->type_name(valueName)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
+}
+
+// The value of a style option that takes one of two words; the reason when
+// `text` is neither.
+template <typename Choice>
+std::optional<std::string> chooseWord(const std::string& option, const std::string& text,
+                                      std::pair<const char*, Choice> first,
+                                      std::pair<const char*, Choice> second, Choice& value) {
+  if (text.empty()) return std::nullopt;
+  if (text == first.first || text == second.first) {
+    value = text == first.first ? first.second : second.second;
+    return std::nullopt;
+  }
+  return option + ": \"" + text + "\" is not " + first.first + " or " + second.first;
+}
+
 void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& numbers,
                      StyleTexts& style, bool& noBlankSeparation) {
   app.footer(kFooter);
@@ -163,19 +189,15 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
   app.add_option("--gfortran", options.gfortran,
                  "The compiler for --verify (default: gfortran on PATH)")
       ->type_name("PATH");
-  app.add_option("-D,--define", options.defines,
-                 "Define a macro for --verify's gfortran (repeatable);\n"
-                 "the conversion itself does not change")
-      ->type_name("NAME[=VALUE]")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->allow_extra_args(false);
-  app.add_option("-I,--include-folder", options.includeFolders,
-                 "Search DIR for include files after the including\n"
-                 "file's folder (repeatable, in order); --verify passes\n"
-                 "it to gfortran")
-      ->type_name("DIR")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->allow_extra_args(false);
+  addRepeatedOption(app, "-D,--define", options.defines,
+                    "Define a macro for --verify's gfortran (repeatable);\n"
+                    "the conversion itself does not change",
+                    "NAME[=VALUE]");
+  addRepeatedOption(app, "-I,--include-folder", options.includeFolders,
+                    "Search DIR for include files after the including\n"
+                    "file's folder (repeatable, in order); --verify passes\n"
+                    "it to gfortran",
+                    "DIR");
   app.add_option("FILE", options.files, "Source files or folders; \"-\" is standard input")
       ->type_name("");
   app.set_version_flag("--version", "quorin 1.10", "Print the version and exit");
@@ -185,15 +207,12 @@ void describeOptions(CLI::App& app, CommandOptions& options, NumberTexts& number
 // none of the words an option takes.
 std::optional<std::string> applyStyle(const StyleTexts& style, ConversionOptions& conversion) {
   if (style.modern) conversion.setModernStyle();
-  if (style.keywordCase == "lower" || style.keywordCase == "upper")
-    conversion.keywordCase = style.keywordCase == "lower" ? KeywordCase::Lower : KeywordCase::Upper;
-  else if (!style.keywordCase.empty())
-    return "--keyword-case: \"" + style.keywordCase + "\" is not upper or lower";
-  if (style.relational == "symbols" || style.relational == "letters")
-    conversion.relational =
-        style.relational == "symbols" ? RelationalStyle::Symbols : RelationalStyle::Letters;
-  else if (!style.relational.empty())
-    return "--relational: \"" + style.relational + "\" is not letters or symbols";
+  if (auto reason = chooseWord("--keyword-case", style.keywordCase, std::pair{"upper", KeywordCase::Upper},
+                               std::pair{"lower", KeywordCase::Lower}, conversion.keywordCase))
+    return reason;
+  if (auto reason = chooseWord("--relational", style.relational, std::pair{"letters", RelationalStyle::Letters},
+                               std::pair{"symbols", RelationalStyle::Symbols}, conversion.relational))
+    return reason;
   conversion.trimTrailingBlanks = conversion.trimTrailingBlanks || style.trim;
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "converter.h"
 #include "file_lines.h"
@@ -107,6 +108,30 @@ std::string logPathFor(std::string_view folder) {
 
 namespace {
 
+// Why the output may not be written: it is the input itself (open as
+// `inputFile`), or read-only. The output is looked at once.
+std::optional<std::string> outputRefusal(const std::string& input, std::FILE* inputFile,
+                                         const std::string& outputPath) {
+  const detail::OutputTarget target = input == outputPath
+                                          ? detail::OutputTarget{true, false}
+                                          : detail::examineOutput(input, inputFile, outputPath);
+  if (target.isInput) return "its output " + outputPath + " would replace the input itself";
+  if (target.readOnly) return "cannot write " + outputPath + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
+// A file that stopped at an illegal line: where it stopped, and which output
+// stays.
+void describeStop(FileConversion& result, bool keepEarlierOutput) {
+  result.problem = describeIllegalLine(result.notes.illegalLine) + "; conversion stopped there (see the log); ";
+  if (keepEarlierOutput) {
+    result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
+    result.logEntry += earlierOutputKeptLine(result.outputPath);
+  } else {
+    result.problem += "the partial output is in " + result.outputPath;
+  }
+}
+
 // Converts `inputPath` into `outputPath`; `note` (lines, if any) follows the
 // log entry's heading.
 FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
@@ -127,15 +152,8 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
   readUnbuffered(inputFile.get());
 
-  const detail::OutputTarget target =
-      input == result.outputPath ? detail::OutputTarget{true, false}
-                                 : detail::examineOutput(input, inputFile.get(), result.outputPath);
-  if (target.isInput) {
-    result.problem = "its output " + result.outputPath + " would replace the input itself";
-    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
-  }
-  if (target.readOnly) {
-    result.problem = "cannot write " + result.outputPath + ": " + std::strerror(errno);
+  if (auto refusal = outputRefusal(input, inputFile.get(), result.outputPath)) {
+    result.problem = std::move(*refusal);
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
   detail::ReplacingFileSink output;
@@ -166,16 +184,7 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   result.status = status;
   result.logEntry += report;
   result.notes = converter->notes();
-  if (status == kIllegalLine) {
-    result.problem = describeIllegalLine(result.notes.illegalLine) +
-                     "; conversion stopped there (see the log); ";
-    if (keepEarlierOutput) {
-      result.problem += "the earlier " + result.outputPath + " is kept, the partial output discarded";
-      result.logEntry += earlierOutputKeptLine(result.outputPath);
-    } else {
-      result.problem += "the partial output is in " + result.outputPath;
-    }
-  }
+  if (status == kIllegalLine) describeStop(result, keepEarlierOutput);
   return result;
 }
 

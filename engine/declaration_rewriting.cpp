@@ -309,51 +309,79 @@ void rewriteAssumedLength(Converter& c) {
   c.values.keywordEnd = 19;
 }
 
+// The `)` that closes the condition opened at `open`; 0 when none does.
+// Parentheses inside constants of every kind do not count
+// (`IF (C.EQ.1H)) STOP`).
+int conditionClose(const StatementText& text, int length, int open) {
+  int depth = 1;
+  ConstantScanner constants;
+  for (int i = 1; i <= open; ++i) constants.step(text[i]);
+  for (int i = open + 1; i <= length; ++i) {
+    const char ch = text[i];
+    if (constants.step(ch)) continue;
+    if (ch == '(') ++depth;
+    if (ch == ')' && --depth == 0) return i;
+  }
+  return 0;
+}
+
+// The keyword after position `s` that takes a blank after it in a logical
+// IF; kNoKeyword when there is none.
+int keywordAfterCondition(const StatementText& text, int s) {
+  const char first = toUpperCase(text[s + 1]);
+  for (int k = 1; k <= kKeywordCount; ++k) {
+    const KeywordRow& row = keywordRow(k);
+    // The first letter rules out nearly every row at once.
+    if (row.blankAfterInLogicalIf && row.upper[0] == first && text.holdsIgnoringCase(s + 1, row.upper))
+      return k;
+  }
+  return kNoKeyword;
+}
+
+// The statements that follow a condition without a blank added after their
+// keyword still have it in the keywords' case.
+void caseKeywordWithoutBlank(Converter& c, int s) {
+  const StatementText& text = c.statement.text;
+  for (const std::string_view keyword : {"WRITE", "CONTINUE", "OPEN", "CLOSE", "INQUIRE"}) {
+    const int end = s + static_cast<int>(keyword.size());
+    if (text.holdsIgnoringCase(s + 1, keyword) && !isLetter(text[end + 1]) && !isDigit(text[end + 1])) {
+      c.putInKeywordCase(s + 1, end);
+      return;
+    }
+  }
+}
+
+// ASSIGN 10 TO K after a condition: TO stands between blanks.
+void separateAssignTo(Converter& c) {
+  const int after = c.values.keywordEnd + 1;
+  const int to = findInAnyCase(c.statement.text, "TO", after, c.statement.length);
+  if (to == 0) {
+    c.diagnostics().syntaxError();
+    return;
+  }
+  c.insertCharacters(to, "  ");
+  c.statement.text.put(to, " TO ");
+  c.putInKeywordCase(to + 1, to + 2);
+}
+
 // The keyword of the statement after a logical IF condition gets a blank
 // after it: `IF (X.GT.0) GOTO10` becomes `IF (X.GT.0) GOTO 10`.
 void separateLogicalIfStatement(Converter& c) {
-  StatementText& text = c.statement.text;
+  const StatementText& text = c.statement.text;
   const int length = c.statement.length;
   int open = 3;
   while (open <= length && text[open] == ' ') ++open;
   if (open > length || text[open] != '(') return;
   c.values.keywordEnd = open + 1;
-
-  // Parentheses inside constants of every kind do not count
-  // (`IF (C.EQ.1H)) STOP`).
-  int depth = 1;
-  int close = 0;
-  ConstantScanner constants;
-  for (int i = 1; i <= open; ++i) constants.step(text[i]);
-  for (int i = open + 1; i <= length && close == 0; ++i) {
-    const char ch = text[i];
-    if (constants.step(ch)) continue;
-    if (ch == '(') ++depth;
-    if (ch == ')' && --depth == 0) close = i;
-  }
+  const int close = conditionClose(text, length, open);
   if (close == 0) return;
   // The statement begins after the blank that follows the condition.
   const int s = (close + 1 <= length && text[close + 1] == ' ') ? close + 1 : close;
 
-  int number = kNoKeyword;
-  const char first = toUpperCase(text[s + 1]);
-  for (int k = 1; k <= kKeywordCount && number == kNoKeyword; ++k) {
-    const KeywordRow& row = keywordRow(k);
-    // The first letter rules out nearly every row at once.
-    if (row.blankAfterInLogicalIf && row.upper[0] == first && text.holdsIgnoringCase(s + 1, row.upper))
-      number = k;
-  }
+  const int number = keywordAfterCondition(text, s);
   c.values.keywordNumber = number;
   if (number == kNoKeyword) {
-    // The statements that follow a condition without a blank added after
-    // their keyword still have it in the keywords' case.
-    for (const std::string_view keyword : {"WRITE", "CONTINUE", "OPEN", "CLOSE", "INQUIRE"}) {
-      const int end = s + static_cast<int>(keyword.size());
-      if (text.holdsIgnoringCase(s + 1, keyword) && !isLetter(text[end + 1]) && !isDigit(text[end + 1])) {
-        c.putInKeywordCase(s + 1, end);
-        break;
-      }
-    }
+    caseKeywordWithoutBlank(c, s);
     return;
   }
   c.putInKeywordCase(s + 1, s + keywordRow(number).length);
@@ -363,16 +391,7 @@ void separateLogicalIfStatement(Converter& c) {
     return;
   }
   c.insertCharacters(c.values.keywordEnd, " ");
-  if (number != kAssign) return;
-  const int after = c.values.keywordEnd + 1;
-  const int to = findInAnyCase(text, "TO", after, c.statement.length);
-  if (to == 0) {
-    c.diagnostics().syntaxError();
-    return;
-  }
-  c.insertCharacters(to, "  ");
-  text.put(to, " TO ");
-  c.putInKeywordCase(to + 1, to + 2);
+  if (number == kAssign) separateAssignTo(c);
 }
 
 // The position of the `)` that closes the `(` at `open`; 0 when none does.

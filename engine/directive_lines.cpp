@@ -89,13 +89,12 @@ BranchTargets branchTargets(const std::vector<DirectiveKind>& sequence) {
   std::vector<std::vector<int>> members;
   std::vector<int> open;
   for (int at = 0; at < count; ++at) {
-    switch (sequence[static_cast<std::size_t>(at)]) {
-      case DirectiveKind::ConditionalOpen:
+    switch (conditionalPartOf(sequence[static_cast<std::size_t>(at)])) {
+      case ConditionalPart::Open:
         members.push_back({at});
         open.push_back(static_cast<int>(members.size()) - 1);
         break;
-      case DirectiveKind::ElseIf:
-      case DirectiveKind::Else:
+      case ConditionalPart::Alternative:
         // One opened before the statement goes on here.
         if (open.empty()) {
           members.emplace_back();
@@ -103,15 +102,12 @@ BranchTargets branchTargets(const std::vector<DirectiveKind>& sequence) {
         }
         members[static_cast<std::size_t>(open.back())].push_back(at);
         break;
-      case DirectiveKind::EndIf:
+      case ConditionalPart::Close:
         if (open.empty()) break;
         members[static_cast<std::size_t>(open.back())].push_back(at);
         open.pop_back();
         break;
-      case DirectiveKind::None:
-      case DirectiveKind::Include:
-      case DirectiveKind::Definition:
-      case DirectiveKind::Other:
+      case ConditionalPart::None:
         break;
     }
   }
@@ -274,23 +270,19 @@ void Converter::writeWaitingLine(const WaitingLine& line) {
 
 void Converter::followConditional(const WaitingLine& line) {
   if (line.role != WaitingLine::Role::Directive) return;
-  switch (line.kind) {
-    case DirectiveKind::ConditionalOpen:
+  switch (conditionalPartOf(line.kind)) {
+    case ConditionalPart::Open:
       directives.conditionals.open(unit);
       break;
-    case DirectiveKind::ElseIf:
-    case DirectiveKind::Else:
+    case ConditionalPart::Alternative:
       diagnostics().branchEnded();
       directives.conditionals.alternative(unit);
       break;
-    case DirectiveKind::EndIf:
+    case ConditionalPart::Close:
       diagnostics().branchEnded();
       directives.conditionals.close(unit);
       break;
-    case DirectiveKind::None:
-    case DirectiveKind::Include:
-    case DirectiveKind::Definition:
-    case DirectiveKind::Other:
+    case ConditionalPart::None:
       break;
   }
   if (options.interfaceOnly) followHeldConditional(line);

@@ -24,6 +24,29 @@ enum class DirectiveKind {
   Other,            // #error, #pragma, line markers, ...
 };
 
+/// The part a directive plays in the #if ... #endif that the preprocessor
+/// chooses branches by; the other directives play none.
+enum class ConditionalPart {
+  None,
+  Open,         // #if, #ifdef, #ifndef
+  Alternative,  // #elif, #else: the branch before ends, another begins
+  Close,        // #endif
+};
+
+constexpr ConditionalPart conditionalPartOf(DirectiveKind kind) {
+  switch (kind) {
+    case DirectiveKind::ConditionalOpen: return ConditionalPart::Open;
+    case DirectiveKind::ElseIf:
+    case DirectiveKind::Else: return ConditionalPart::Alternative;
+    case DirectiveKind::EndIf: return ConditionalPart::Close;
+    case DirectiveKind::None:
+    case DirectiveKind::Include:
+    case DirectiveKind::Definition:
+    case DirectiveKind::Other: break;
+  }
+  return ConditionalPart::None;
+}
+
 /// What a line is to the preprocessor.
 struct Directive {
   DirectiveKind kind = DirectiveKind::None;

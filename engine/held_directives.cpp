@@ -51,9 +51,8 @@ void Converter::noteWrittenInBranches() {
 
 void Converter::writeBodyBeforeBranchEnds(const WaitingLine& line) {
   if (line.role != WaitingLine::Role::Directive || !interfaceBody.holding) return;
-  if (line.kind != DirectiveKind::ElseIf && line.kind != DirectiveKind::Else &&
-      line.kind != DirectiveKind::EndIf)
-    return;
+  const ConditionalPart part = conditionalPartOf(line.kind);
+  if (part != ConditionalPart::Alternative && part != ConditionalPart::Close) return;
   const std::vector<HeldConditional>& open = heldConditionals.open;
   if (!open.empty() && open.back().bodySerial == interfaceBody.serial) return;
   // The body's header stands in the branch that ends here, or the
@@ -68,8 +67,8 @@ void Converter::followHeldConditional(const WaitingLine& line) {
   std::vector<HeldConditional>& open = heldConditionals.open;
   // The innermost conditional opened while a body was held.
   const bool holdsBody = !open.empty() && open.back().bodySerial != 0 && open.back().tracked;
-  switch (line.kind) {
-    case DirectiveKind::ConditionalOpen: {
+  switch (conditionalPartOf(line.kind)) {
+    case ConditionalPart::Open: {
       HeldConditional conditional;
       conditional.tracked = static_cast<int>(open.size()) < ConditionalNesting::kTrackedDepth;
       if (body.holding) {
@@ -80,8 +79,7 @@ void Converter::followHeldConditional(const WaitingLine& line) {
       open.push_back(std::move(conditional));
       break;
     }
-    case DirectiveKind::ElseIf:
-    case DirectiveKind::Else: {
+    case ConditionalPart::Alternative: {
       if (!holdsBody) break;
       HeldConditional& conditional = open.back();
       if (body.holding && body.serial == conditional.bodySerial) {
@@ -96,16 +94,13 @@ void Converter::followHeldConditional(const WaitingLine& line) {
       }
       break;
     }
-    case DirectiveKind::EndIf:
+    case ConditionalPart::Close:
       if (open.empty()) break;
       if (holdsBody && body.holding && body.serial == open.back().bodySerial)
         body.decided = body.decided || open.back().decidedInABranch;
       open.pop_back();
       break;
-    case DirectiveKind::None:
-    case DirectiveKind::Include:
-    case DirectiveKind::Definition:
-    case DirectiveKind::Other:
+    case ConditionalPart::None:
       break;
   }
 }

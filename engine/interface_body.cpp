@@ -92,65 +92,79 @@ void chooseHeldStatements(std::span<HeldStatement> statements, std::span<const D
   }
 }
 
-void chooseHeldDirectives(std::span<HeldStatement> statements, std::span<const DummyUse> dummies) {
-  // Names the held statements declare; a kept bound naming any other name
-  // (no dummy either) may name what an included file declares.
+namespace {
+
+// Names the held statements declare; a kept bound naming any other name
+// (no dummy either) may name what an included file declares.
+bool includeMayBeNeeded(std::span<const HeldStatement> statements, std::span<const DummyUse> dummies) {
   std::set<std::string> declared;
   for (const DummyUse& dummy : dummies) declared.insert(dummy.name);
   for (const HeldStatement& held : statements)
     for (const DeclaredEntity& entity : held.names.declared) declared.insert(entity.name);
-  const bool includeNeeded = std::any_of(statements.begin(), statements.end(), [&](const HeldStatement& held) {
+  return std::any_of(statements.begin(), statements.end(), [&](const HeldStatement& held) {
     const bool declaration = held.role == HeldRole::Kept || held.role == HeldRole::Candidate;
     return declaration && (held.chosen || held.written) &&
            std::any_of(held.names.used.begin(), held.names.used.end(),
                        [&](const std::string& name) { return declared.count(name) == 0; });
   });
+}
 
-  // The conditionals open at each point: the positions of their directive
-  // lines so far, and whether they hold anything the body writes now.
-  // Lines written already stand in the output at the body's #if: a
-  // conditional begun before it goes on, and one ended before it is written
-  // again whole when something chosen only now stands inside it.
-  struct Conditional {
-    std::vector<std::size_t> lines;
-    bool holdsNew = false;
-  };
-  std::vector<Conditional> open;
-  const auto holdsNew = [&] {
-    if (!open.empty()) open.back().holdsNew = true;
-  };
-  const auto keepUnwritten = [&](const Conditional& conditional) {
-    for (const std::size_t line : conditional.lines) statements[line].chosen = true;
-  };
+// A conditional open at a point of the held body: the positions of its
+// directive lines so far, and whether it holds anything the body writes now.
+// Lines written already stand in the output at the body's #if: a
+// conditional begun before it goes on, and one ended before it is written
+// again whole when something chosen only now stands inside it.
+struct OpenConditional {
+  std::vector<std::size_t> lines;
+  bool holdsNew = false;
+};
+
+void markHoldsNew(std::vector<OpenConditional>& open) {
+  if (!open.empty()) open.back().holdsNew = true;
+}
+
+void keepUnwritten(std::span<HeldStatement> statements, const OpenConditional& conditional) {
+  for (const std::size_t line : conditional.lines) statements[line].chosen = true;
+}
+
+// At an #endif: which lines of the innermost conditional the body writes.
+void closeConditional(std::span<HeldStatement> statements, std::vector<OpenConditional>& open) {
+  const OpenConditional closed = std::move(open.back());
+  open.pop_back();
+  const auto written = [&](std::size_t line) { return statements[line].written; };
+  const bool allWritten = std::all_of(closed.lines.begin(), closed.lines.end(), written);
+  const bool anyWritten = std::any_of(closed.lines.begin(), closed.lines.end(), written);
+  if (allWritten && closed.holdsNew) {
+    for (const std::size_t line : closed.lines) statements[line].written = false;
+  }
+  if (anyWritten && !allWritten) keepUnwritten(statements, closed);  // its #if is in the output
+  if (closed.holdsNew) {
+    keepUnwritten(statements, closed);
+    markHoldsNew(open);
+  }
+}
+
+}  // namespace
+
+void chooseHeldDirectives(std::span<HeldStatement> statements, std::span<const DummyUse> dummies) {
+  const bool includeNeeded = includeMayBeNeeded(statements, dummies);
+  std::vector<OpenConditional> open;
   for (std::size_t at = 0; at < statements.size(); ++at) {
     HeldStatement& held = statements[at];
-    if (held.role == HeldRole::Directive && held.directive == DirectiveKind::ConditionalOpen) {
-      open.push_back(Conditional{{at}, false});
+    const ConditionalPart part =
+        held.role == HeldRole::Directive ? conditionalPartOf(held.directive) : ConditionalPart::None;
+    if (part == ConditionalPart::Open) {
+      open.push_back(OpenConditional{{at}, false});
       continue;
     }
-    if (held.role == HeldRole::Directive &&
-        (held.directive == DirectiveKind::ElseIf || held.directive == DirectiveKind::Else ||
-         held.directive == DirectiveKind::EndIf)) {
+    if (part != ConditionalPart::None) {
       // One without its #if in the body is the preprocessor's to judge.
       if (open.empty()) {
         held.chosen = true;
         continue;
       }
       open.back().lines.push_back(at);
-      if (held.directive != DirectiveKind::EndIf) continue;
-      const Conditional closed = std::move(open.back());
-      open.pop_back();
-      const auto written = [&](std::size_t line) { return statements[line].written; };
-      const bool allWritten = std::all_of(closed.lines.begin(), closed.lines.end(), written);
-      const bool anyWritten = std::any_of(closed.lines.begin(), closed.lines.end(), written);
-      if (allWritten && closed.holdsNew) {
-        for (const std::size_t line : closed.lines) statements[line].written = false;
-      }
-      if (anyWritten && !allWritten) keepUnwritten(closed);  // its #if is in the output
-      if (closed.holdsNew) {
-        keepUnwritten(closed);
-        holdsNew();
-      }
+      if (part == ConditionalPart::Close) closeConditional(statements, open);
       continue;
     }
     if (held.role == HeldRole::Include) {
@@ -159,10 +173,10 @@ void chooseHeldDirectives(std::span<HeldStatement> statements, std::span<const D
       held.chosen = held.directive == DirectiveKind::Definition ||
                     (held.directive == DirectiveKind::Include && includeNeeded);
     }
-    if (held.chosen && !held.written) holdsNew();
+    if (held.chosen && !held.written) markHoldsNew(open);
   }
   // Conditionals still open go on after the body: all of them stay.
-  for (const Conditional& unclosed : open) keepUnwritten(unclosed);
+  for (const OpenConditional& unclosed : open) keepUnwritten(statements, unclosed);
 }
 
 }  // namespace quorin::detail

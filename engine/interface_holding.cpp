@@ -124,6 +124,121 @@ bool beginsWithDoubleComplex(const StatementText& text) {
   return text.holds(1, kDoubleComplex) || text.holds(1, "doublecomplex");
 }
 
+// How the names of a statement that may declare what a kept declaration
+// needs are read: no form for any other statement.
+struct DeclarationShape {
+  std::optional<SpecificationForm> form;
+  int keywordLength = 0;
+  bool character = false;  // CHARACTER: a length may follow each name
+};
+
+DeclarationShape declarationShapeOf(int number, bool doubleComplex) {
+  static constexpr std::pair<int, SpecificationForm> kForms[] = {
+      {kCharacter, SpecificationForm::TypeDeclaration}, {kComplex, SpecificationForm::TypeDeclaration},
+      {kDoublePrecision, SpecificationForm::TypeDeclaration}, {kInteger, SpecificationForm::TypeDeclaration},
+      {kLogical, SpecificationForm::TypeDeclaration},   {kReal, SpecificationForm::TypeDeclaration},
+      {kDimension, SpecificationForm::Dimension},       {kCommon, SpecificationForm::Common},
+      {kParameter, SpecificationForm::Parameter},       {kExternal, SpecificationForm::External}};
+  if (doubleComplex)
+    return DeclarationShape{SpecificationForm::TypeDeclaration, static_cast<int>(kDoubleComplex.size()), false};
+  DeclarationShape shape;
+  shape.keywordLength = number >= 1 && number <= kKeywordCount ? keywordRow(number).length : 0;
+  shape.character = number == kCharacter;
+  const auto* found = std::find_if(std::begin(kForms), std::end(kForms),
+                                   [number](const auto& entry) { return entry.first == number; });
+  if (found != std::end(kForms)) shape.form = found->second;
+  return shape;
+}
+
+// A header without the END of the unit before it completes that body; the
+// header's dummy arguments begin the new one.
+void beginInterfaceBody(Converter& c, std::string_view header) {
+  InterfaceBody& body = c.interfaceBody;
+  if (body.holding) c.writeInterfaceBody();
+  body.clear();
+  body.holding = true;
+  body.serial = ++c.heldConditionals.bodiesBegun;
+  for (std::string& name : readDummyArguments(header)) {
+    DummyUse use;
+    use.name = upperCased(name);
+    body.uses.push_back(std::move(use));
+    DummyArgument dummy;
+    dummy.written = std::move(name);
+    body.dummies.push_back(std::move(dummy));
+  }
+}
+
+// The statement about to be written goes into the held body.
+void holdStatement(Converter& c, HeldRole role, SpecificationNames names = {}) {
+  InterfaceBody& body = c.interfaceBody;
+  HeldStatement held;
+  held.role = role;
+  held.firstLine = body.lines.count();
+  held.names = std::move(names);
+  // Kept after the choice was made: a declaration out of its place.
+  held.chosen = body.decided && role == HeldRole::Kept;
+  body.statements.push_back(std::move(held));
+  c.values.heldForInterfaceBody = true;
+}
+
+// The names of the statement as it now stands, rewritten.
+SpecificationNames namesAfterKeyword(const Converter& c, const DeclarationShape& shape) {
+  if (!shape.form) return SpecificationNames{};
+  const std::string_view afterKeyword =
+      c.statement.text.view(shape.keywordLength + 1, c.statement.length - shape.keywordLength);
+  return readSpecificationNames(*shape.form, afterKeyword, shape.character);
+}
+
+// A declaration that a kept one may need: converted as in a whole
+// conversion, on trial, since it may never be written.
+void holdCandidate(Converter& c, const DeclarationShape& shape, bool doubleComplex) {
+  InterfaceBody& body = c.interfaceBody;
+  body.trial = c.diagnostics().records();
+  if (!doubleComplex && keywordRow(c.values.keywordNumber).rewritten) {
+    // The rewriting reads the keyword in upper case, as recognition hands
+    // it over before putting it in the case the options ask for.
+    const KeywordRow& row = keywordRow(c.values.keywordNumber);
+    c.statement.text.put(1, row.upper);
+    c.rewriteByKeyword();
+    c.putInKeywordCase(1, row.length);
+  }
+  if (c.diagnostics().records().syntaxError) {
+    c.diagnostics().restore(*body.trial);
+    body.trial.reset();
+    return;
+  }
+  c.values.dropStatement = false;
+  holdStatement(c, HeldRole::Candidate, namesAfterKeyword(c, shape));
+}
+
+// A statement of the body after its header, the include lines aside.
+void holdBodyStatement(Converter& c, std::string_view text) {
+  InterfaceBody& body = c.interfaceBody;
+  const int number = c.values.keywordNumber;
+  const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(c.statement.text);
+  const DeclarationShape shape = declarationShapeOf(number, doubleComplex);
+  if (!c.values.dropStatement) {
+    if (number == kImplicit) body.implicitTyping.read(text.substr(keywordRow(kImplicit).length));
+    holdStatement(c, HeldRole::Kept, namesAfterKeyword(c, shape));
+    return;
+  }
+  if (!body.decided && shape.form) {
+    holdCandidate(c, shape, doubleComplex);
+    return;
+  }
+  if (!body.decided && number == kNoKeyword && isProcedureDeclaration(text)) {
+    c.values.dropStatement = false;
+    holdStatement(c, HeldRole::ProcedureDeclaration,
+                  readSpecificationNames(SpecificationForm::ProcedureDeclaration, afterLetters(text, 9)));
+    return;
+  }
+  const bool executable = c.values.isAssignment || isExecutableKeyword(number) ||
+                          (number == kNoKeyword && (body.decided || isExecutableConstruct(text)));
+  if (!executable) return;
+  if (!body.decided) c.decideInterfaceBody();
+  findProcedureUses(text, c.values.isAssignment || c.values.ifAssignmentMark, body.uses);
+}
+
 }  // namespace
 
 void Converter::holdForInterfaceBody() {
@@ -137,119 +252,20 @@ void Converter::holdForInterfaceBody() {
     return;
   }
   if (unit.errorMode) return;
-  InterfaceBody& body = interfaceBody;
   const int number = values.keywordNumber;
   const std::string_view text = statement.text.view(1, statement.length);
   if (number == kFunction || number == kSubroutine) {
-    // A header without the END of the unit before: that body is complete.
-    if (body.holding) writeInterfaceBody();
-    body.clear();
-    body.holding = true;
-    body.serial = ++heldConditionals.bodiesBegun;
-    for (std::string& name : readDummyArguments(text)) {
-      DummyUse use;
-      use.name = upperCased(name);
-      body.uses.push_back(std::move(use));
-      DummyArgument dummy;
-      dummy.written = std::move(name);
-      body.dummies.push_back(std::move(dummy));
-    }
+    beginInterfaceBody(*this, text);
     return;  // the header itself is written at once
   }
-  if (!body.holding) return;
-  if (!body.decided && number == kNoKeyword && readIncludeStatement(text)) {
+  if (!interfaceBody.holding) return;
+  if (!interfaceBody.decided && number == kNoKeyword && readIncludeStatement(text)) {
     // Kept only when the file may declare what a kept bound names.
     values.dropStatement = false;
-    HeldStatement held;
-    held.role = HeldRole::Include;
-    held.firstLine = body.lines.count();
-    body.statements.push_back(std::move(held));
-    values.heldForInterfaceBody = true;
+    holdStatement(*this, HeldRole::Include);
     return;
   }
-
-  const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(statement.text);
-  std::optional<SpecificationForm> form;
-  bool character = false;
-  int keywordLength = number >= 1 && number <= kKeywordCount ? keywordRow(number).length : 0;
-  switch (number) {
-    case kCharacter:
-      character = true;
-      [[fallthrough]];
-    case kComplex:
-    case kDoublePrecision:
-    case kInteger:
-    case kLogical:
-    case kReal:
-      form = SpecificationForm::TypeDeclaration;
-      break;
-    case kDimension:
-      form = SpecificationForm::Dimension;
-      break;
-    case kCommon:
-      form = SpecificationForm::Common;
-      break;
-    case kParameter:
-      form = SpecificationForm::Parameter;
-      break;
-    case kExternal:
-      form = SpecificationForm::External;
-      break;
-    default:
-      if (doubleComplex) {
-        form = SpecificationForm::TypeDeclaration;
-        keywordLength = static_cast<int>(kDoubleComplex.size());
-      }
-      break;
-  }
-  const auto hold = [&](HeldRole role, SpecificationNames names) {
-    HeldStatement held;
-    held.role = role;
-    held.firstLine = body.lines.count();
-    held.names = std::move(names);
-    // Kept after the choice was made: a declaration out of its place.
-    held.chosen = body.decided && role == HeldRole::Kept;
-    body.statements.push_back(std::move(held));
-    values.heldForInterfaceBody = true;
-  };
-  // The names of the statement as it now stands, rewritten.
-  const auto namesOf = [&] {
-    const std::string_view afterKeyword =
-        statement.text.view(keywordLength + 1, statement.length - keywordLength);
-    return form ? readSpecificationNames(*form, afterKeyword, character) : SpecificationNames{};
-  };
-
-  if (!values.dropStatement) {
-    if (number == kImplicit) body.implicitTyping.read(text.substr(keywordRow(kImplicit).length));
-    hold(HeldRole::Kept, namesOf());
-    return;
-  }
-  if (!body.decided && form) {
-    // A declaration that a kept one may need: converted as in a whole
-    // conversion, on trial, since it may never be written.
-    body.trial = diagnostics().records();
-    if (!doubleComplex && keywordRow(number).rewritten) rewriteByKeyword();
-    if (diagnostics().records().syntaxError) {
-      diagnostics().restore(*body.trial);
-      body.trial.reset();
-      return;
-    }
-    values.dropStatement = false;
-    hold(HeldRole::Candidate, namesOf());
-    return;
-  }
-  if (!body.decided && number == kNoKeyword && isProcedureDeclaration(text)) {
-    values.dropStatement = false;
-    hold(HeldRole::ProcedureDeclaration,
-         readSpecificationNames(SpecificationForm::ProcedureDeclaration,
-                                afterLetters(text, 9)));
-    return;
-  }
-  const bool executable = values.isAssignment || isExecutableKeyword(number) ||
-                          (number == kNoKeyword && (body.decided || isExecutableConstruct(text)));
-  if (!executable) return;
-  if (!body.decided) decideInterfaceBody();
-  findProcedureUses(text, values.isAssignment || values.ifAssignmentMark, body.uses);
+  holdBodyStatement(*this, text);
 }
 
 void Converter::holdInterfaceBlockStatement() {

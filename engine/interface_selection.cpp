@@ -29,6 +29,99 @@ bool mentions(std::string_view text, std::string_view name) {
   return name.empty();
 }
 
+// The header statement as the name collection reads it.
+struct HeaderText {
+  const StatementText& text;
+  int length;
+
+  // The first position from `from` on that holds `c`; 0 when none does.
+  int find(char c, int from) const {
+    for (int i = from; i <= length; ++i)
+      if (text[i] == c) return i;
+    return 0;
+  }
+  int blanksSkipped(int from) const {
+    while (from <= length && text[from] == ' ') ++from;
+    return from;
+  }
+};
+
+// The function name comes first: positions 1-9 of the unit header hold
+// FUNCTION and a blank.
+void startWithFunctionName(InterfaceNames& list, const FixedText<kUnitHeaderLength>& unitHeader) {
+  list.count = 1;
+  list.overflowed = false;
+  list.names[1].fill();
+  list.names[1].put(1, unitHeader.view(10, kInterfaceNameLength));
+  list.lengths[1] = list.names[1].trimmedLength(kInterfaceNameLength);
+}
+
+void addName(InterfaceNames& list, const HeaderText& header, int from, int length) {
+  if (list.count == kInterfaceNameCapacity) {
+    list.overflowed = true;
+    return;
+  }
+  ++list.count;
+  const int kept = std::min(length, kInterfaceNameLength);
+  list.names[list.count].fill();
+  list.names[list.count].put(1, header.text.view(from, kept));
+  list.lengths[list.count] = kept;
+}
+
+// The `(` of the argument list, 0 when there is none. The list follows the
+// name after FUNCTION: a `(` before it holds a length or kind
+// (CHARACTER ( * ) FUNCTION F (X)).
+int argumentListOpen(const HeaderText& header, bool function) {
+  int after = 0;
+  if (function)
+    for (int p = 1; p + 7 <= header.length && after == 0; ++p)
+      if (header.text.holds(p, "FUNCTION")) after = p;
+  return header.find('(', std::max(after, 1));
+}
+
+// A `(` after the argument list holds the RESULT variable
+// (FUNCTION F (N) RESULT (R)), whose declarations the body needs like the
+// function name's.
+void addResultVariable(InterfaceNames& list, const HeaderText& header, int open) {
+  int depth = 0;
+  int close = 0;
+  for (int p = open; p <= header.length && close == 0; ++p) {
+    depth += static_cast<int>(header.text[p] == '(') - static_cast<int>(header.text[p] == ')');
+    if (depth == 0) close = p;
+  }
+  if (close == 0) return;
+  int p = header.blanksSkipped(close + 1);
+  if (!header.text.holdsIgnoringCase(p, "RESULT")) return;
+  p = header.blanksSkipped(p + 6);
+  if (p > header.length || header.text[p] != '(') return;
+  int end = ++p;
+  while (end <= header.length && header.text[end] != ')' && header.text[end] != ' ') ++end;
+  if (end > p) addName(list, header, p, end - p);
+}
+
+// In the spaced layout each item begins two positions after its comma; an
+// alternate-return `*` stands between two blanks.
+void addDummyArguments(InterfaceNames& list, const HeaderText& header, int open) {
+  const int length = header.length;
+  if (open + 1 > length || header.text[open + 1] == ')') return;
+  int item = open + 1;
+  while (item <= length) {
+    const int comma = header.find(',', item);
+    const int close = header.find(')', item);
+    const int end = (comma != 0 && (close == 0 || comma < close)) ? comma : close;
+    const bool alternateReturn = item + 1 <= length && header.text[item + 1] == '*';
+    if (end == 0) {
+      // No closing parenthesis: the list ends with the statement.
+      const int last = header.text.trimmedLength(length);
+      if (last >= item && !alternateReturn) addName(list, header, item, last - item + 1);
+      return;
+    }
+    if (!alternateReturn) addName(list, header, item, end - item);
+    if (header.text[end] == ')') return;
+    item = end + 2;
+  }
+}
+
 }  // namespace
 
 void Converter::selectInterfaceStatement() {
@@ -60,84 +153,13 @@ bool Converter::mentionsInterfaceName(std::string_view text) const {
 
 void Converter::collectInterfaceNames() {
   InterfaceNames& list = unit.interfaceNames;
-  if (values.keywordNumber == kFunction) {
-    // The function name comes first: positions 1-9 of the header hold
-    // FUNCTION and a blank.
-    list.count = 1;
-    list.overflowed = false;
-    list.names[1].fill();
-    list.names[1].put(1, unit.header.view(10, kInterfaceNameLength));
-    list.lengths[1] = list.names[1].trimmedLength(kInterfaceNameLength);
-  }
-
-  auto addName = [&](int from, int length) {
-    if (list.count == kInterfaceNameCapacity) {
-      list.overflowed = true;
-      return;
-    }
-    ++list.count;
-    const int kept = std::min(length, kInterfaceNameLength);
-    list.names[list.count].fill();
-    list.names[list.count].put(1, statement.text.view(from, kept));
-    list.lengths[list.count] = kept;
-  };
-
-  const int length = statement.length;
-  auto find = [&](char c, int from) {
-    for (int i = from; i <= length; ++i)
-      if (statement.text[i] == c) return i;
-    return 0;
-  };
-  // The argument list follows the name after FUNCTION: a `(` before it
-  // holds a length or kind (CHARACTER ( * ) FUNCTION F (X)), one after the
-  // list the RESULT variable (FUNCTION F (N) RESULT (R)), whose
-  // declarations the body needs like the function name's.
-  const StatementText& text = statement.text;
-  int function = 0;
-  if (values.keywordNumber == kFunction)
-    for (int p = 1; p + 7 <= length && function == 0; ++p)
-      if (text.holds(p, "FUNCTION")) function = p;
-  const int open = find('(', std::max(function, 1));
+  const bool function = values.keywordNumber == kFunction;
+  if (function) startWithFunctionName(list, unit.header);
+  const HeaderText header{statement.text, statement.length};
+  const int open = argumentListOpen(header, function);
   if (open == 0) return;
-  int depth = 0;
-  int close = 0;
-  for (int p = open; p <= length && close == 0; ++p) {
-    depth += static_cast<int>(text[p] == '(') - static_cast<int>(text[p] == ')');
-    if (depth == 0) close = p;
-  }
-  if (close != 0) {
-    int p = close + 1;
-    while (p <= length && text[p] == ' ') ++p;
-    if (text.holdsIgnoringCase(p, "RESULT")) {
-      p += 6;
-      while (p <= length && text[p] == ' ') ++p;
-      if (p <= length && text[p] == '(') {
-        int end = ++p;
-        while (end <= length && text[end] != ')' && text[end] != ' ') ++end;
-        if (end > p) addName(p, end - p);
-      }
-    }
-  }
-  if (open + 1 > length || text[open + 1] == ')') return;
-  int item = open + 1;
-
-  // In the spaced layout each item begins two positions after its comma;
-  // an alternate-return `*` stands between two blanks.
-  while (item <= length) {
-    const int comma = find(',', item);
-    const int close = find(')', item);
-    const int end = (comma != 0 && (close == 0 || comma < close)) ? comma : close;
-    const bool alternateReturn = item + 1 <= length && statement.text[item + 1] == '*';
-    if (end == 0) {
-      // No closing parenthesis: the list ends with the statement.
-      const int last = statement.text.trimmedLength(length);
-      if (last >= item && !alternateReturn) addName(item, last - item + 1);
-      return;
-    }
-    if (!alternateReturn) addName(item, end - item);
-    if (statement.text[end] == ')') return;
-    item = end + 2;
-  }
+  addResultVariable(list, header, open);
+  addDummyArguments(list, header, open);
 }
 
 }  // namespace quorin::detail

@@ -1,7 +1,5 @@
 #include "quorin/path_text.h"
 
-#include "system_files.h"
-
 namespace quorin {
 
 std::filesystem::path pathFromText(std::string_view text) {
@@ -13,11 +11,11 @@ std::string textFromPath(const std::filesystem::path& path) {
   return shownPath(std::string(text.begin(), text.end()));
 }
 
-bool isPathSeparator(char c) { return c == '/' || (detail::kWindowsPaths && (c == '\\' || c == ':')); }
+bool isPathSeparator(char c) { return c == '/' || (kWindowsPaths && (c == '\\' || c == ':')); }
 
 std::string shownPath(std::string_view text) {
   std::string shown(text);
-  if (detail::kWindowsPaths)
+  if (kWindowsPaths)
     for (char& c : shown)
       if (c == '\\') c = '/';
   return shown;

@@ -1,6 +1,7 @@
 // The file services the engine takes from the system, declared once and
-// implemented for POSIX (system_files_posix.cpp) and for Windows
-// (system_files_windows.cpp). Paths are UTF-8 text. Failures leave errno set.
+// implemented in system_files.cpp on the calls that POSIX
+// (system_files_posix.cpp) and Windows (system_files_windows.cpp) give.
+// Paths are UTF-8 text. Failures leave errno set.
 #pragma once
 
 #include <cstdio>
@@ -8,12 +9,6 @@
 #include <string_view>
 
 namespace quorin::detail {
-
-#ifdef _WIN32
-inline constexpr bool kWindowsPaths = true;
-#else
-inline constexpr bool kWindowsPaths = false;
-#endif
 
 /// Opens a source file for reading, as bytes; it must be a regular file.
 /// nullptr, with `problem` set to the reason, otherwise.
@@ -41,7 +36,6 @@ struct OutputTarget {
 OutputTarget examineOutput(const std::string& inputPath, std::FILE* input,
                            const std::string& outputPath);
 
-
 /// A file written beside its target that takes the target's name only at
 /// `commit`; until then the target is untouched, and `discard` (or the
 /// destructor) removes it.
@@ -63,6 +57,15 @@ class PendingFile {
   void discard();
 
  private:
+  /// The file with no name until commit, where the system has such files.
+  bool createUnnamed();
+  bool createNamedTemporary();
+  /// Before the file is closed: what keeps an existing target safe until
+  /// the new text is on the disk. An errno value, or 0.
+  int secureBeforeClose();
+  /// After the file is closed: it takes the target's name. An errno value, or 0.
+  int moveIntoPlace();
+
   std::string target_;
   std::string temporary_;  // the named temporary's path, while there is one
   std::FILE* file_ = nullptr;

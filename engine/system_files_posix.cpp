@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <functional>
-#include <thread>
+#include <cstdio>
 
+#include "native_files.h"
 #include "system_files.h"
 
 namespace quorin::detail {
@@ -24,14 +23,6 @@ std::string baseNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The hidden temporary beside `target` for one attempt; process and thread
-// keep parallel runs apart.
-std::string temporaryPath(const std::string& target, int attempt) {
-  const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000;
-  return directoryOf(target) + "/." + baseNameOf(target) + ".quorin-" + std::to_string(::getpid()) +
-         "-" + std::to_string(thread) + "-" + std::to_string(attempt);
-}
-
 // The path under which an open descriptor can be linked into a folder.
 std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
@@ -40,16 +31,6 @@ std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_s
 bool descriptorLinksWork() {
   static const bool work = ::access("/proc/self/fd", F_OK) == 0;
   return work;
-}
-
-std::FILE* streamOf(int descriptor) {
-  std::FILE* file = ::fdopen(descriptor, "w");
-  if (file == nullptr) {
-    const int error = errno;
-    ::close(descriptor);
-    errno = error;
-  }
-  return file;
 }
 
 // Linked in under the target's name when there is none yet; an existing
@@ -71,24 +52,35 @@ bool linkUnnamedFile(std::FILE* file, const std::string& target, std::string& te
 
 }  // namespace
 
-std::FILE* openInputFile(const std::string& path, std::string* problem) {
+std::string temporaryPath(const std::string& target, int attempt) {
+  return temporaryName(directoryOf(target) + "/", baseNameOf(target), static_cast<unsigned long>(::getpid()),
+                       attempt);
+}
+
+EntryKind entryKindOf(const std::string& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    *problem = std::string("cannot open it: ") + std::strerror(errno);
-    return nullptr;
+  if (::stat(path.c_str(), &status) != 0) return EntryKind::Unreachable;
+  if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
+  return S_ISREG(status.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+}
+
+std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+int createNewFile(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+std::FILE* writingStreamOf(int descriptor) {
+  std::FILE* file = ::fdopen(descriptor, "w");
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
   }
-  if (S_ISDIR(status.st_mode)) {
-    *problem = "it is a folder, not a source file";
-    return nullptr;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    *problem = "it is not a regular file";
-    return nullptr;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) *problem = std::string("cannot open it: ") + std::strerror(errno);
   return file;
 }
+
+void removeFile(const std::string& path) { ::unlink(path.c_str()); }
 
 std::FILE* openLogFile(const std::string& path, bool append) {
   // With O_NONBLOCK the open of a FIFO fails at once; writes block as usual
@@ -130,64 +122,29 @@ OutputTarget examineOutput(const std::string&, std::FILE* input, const std::stri
   return target;
 }
 
-bool PendingFile::create(const std::string& target) {
-  target_ = target;
+bool PendingFile::createUnnamed() {
   // An unnamed file takes no entry in the folder until it is linked in
   // whole: one change to the folder per output in place of three.
   // It is linked in through /proc, so without /proc it is not used.
-  const int unnamed =
-      descriptorLinksWork() ? ::open(directoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
-  if (unnamed >= 0 && (file_ = streamOf(unnamed)) != nullptr) {
-    unnamed_ = true;
-    return true;
-  }
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary_ = temporaryPath(target, attempt);
-    const int descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0) {
-      if ((file_ = streamOf(descriptor)) != nullptr) return true;
-      const int error = errno;
-      ::unlink(temporary_.c_str());
-      errno = error;
-      break;
-    }
-    if (errno != EEXIST) break;
-  }
-  temporary_.clear();
-  return false;
+  if (!descriptorLinksWork()) return false;
+  const int unnamed = ::open(directoryOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (unnamed < 0) return false;
+  file_ = writingStreamOf(unnamed);
+  unnamed_ = file_ != nullptr;
+  return unnamed_;
 }
 
-bool PendingFile::commit() {
-  if (file_ == nullptr) return false;
-  int error = 0;
-  if (std::fflush(file_) != 0) error = errno;
+int PendingFile::secureBeforeClose() {
+  if (unnamed_) return linkUnnamedFile(file_, target_, temporary_) ? 0 : (errno != 0 ? errno : EIO);
   // A new output has no earlier one to protect, and syncing each of them
   // would make a run over a tree many times slower than copying it.
-  if (error == 0 && unnamed_ && !linkUnnamedFile(file_, target_, temporary_)) error = errno != 0 ? errno : EIO;
-  if (error == 0 && !unnamed_ && ::access(target_.c_str(), F_OK) == 0 && ::fsync(::fileno(file_)) != 0)
-    error = errno;
-  if (std::fclose(file_) != 0 && error == 0) error = errno;
-  file_ = nullptr;
-  if (error == 0 && !unnamed_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
-  if (error != 0) {
-    discard();
-    errno = error;
-    return false;
-  }
-  temporary_.clear();
-  return true;
+  if (::access(target_.c_str(), F_OK) == 0 && ::fsync(::fileno(file_)) != 0) return errno;
+  return 0;
 }
 
-void PendingFile::discard() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-  if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
-  }
-  unnamed_ = false;
+int PendingFile::moveIntoPlace() {
+  if (unnamed_) return 0;
+  return std::rename(temporary_.c_str(), target_.c_str()) != 0 ? errno : 0;
 }
 
 }  // namespace quorin::detail

@@ -6,11 +6,11 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <thread>
+#include <system_error>
 
+#include "native_files.h"
 #include "quorin/path_text.h"
 #include "system_files.h"
 
@@ -40,40 +40,42 @@ int errnoOfLastError() {
   }
 }
 
-// The temporary beside `target` for one attempt; process and thread keep
-// parallel runs apart.
-std::string temporaryPath(const std::string& target, int attempt) {
-  std::size_t nameStart = target.size();
-  while (nameStart > 0 && !isPathSeparator(target[nameStart - 1])) --nameStart;
-  const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000;
-  return target.substr(0, nameStart) + "." + target.substr(nameStart) + ".quorin-" +
-         std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(thread) + "-" +
-         std::to_string(attempt);
-}
-
 bool exists(const std::string& path) { return ::_waccess(nativePath(path).c_str(), 0) == 0; }
 
 }  // namespace
 
-std::FILE* openInputFile(const std::string& path, std::string* problem) {
-  const std::wstring native = nativePath(path);
+std::string temporaryPath(const std::string& target, int attempt) {
+  std::size_t nameStart = target.size();
+  while (nameStart > 0 && !isPathSeparator(target[nameStart - 1])) --nameStart;
+  return temporaryName(std::string_view(target).substr(0, nameStart), std::string_view(target).substr(nameStart),
+                       ::GetCurrentProcessId(), attempt);
+}
+
+EntryKind entryKindOf(const std::string& path) {
   struct _stat64 status {};
-  if (::_wstat64(native.c_str(), &status) != 0) {
-    *problem = std::string("cannot open it: ") + std::strerror(errno);
-    return nullptr;
+  if (::_wstat64(nativePath(path).c_str(), &status) != 0) return EntryKind::Unreachable;
+  if ((status.st_mode & _S_IFMT) == _S_IFDIR) return EntryKind::Folder;
+  return (status.st_mode & _S_IFMT) == _S_IFREG ? EntryKind::RegularFile : EntryKind::Other;
+}
+
+std::FILE* openForReading(const std::string& path) { return ::_wfopen(nativePath(path).c_str(), L"rb"); }
+
+int createNewFile(const std::string& path) {
+  return ::_wopen(nativePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+
+std::FILE* writingStreamOf(int descriptor) {
+  std::FILE* file = ::_fdopen(descriptor, "wb");
+  if (file == nullptr) {
+    const int error = errno;
+    ::_close(descriptor);
+    errno = error;
   }
-  if ((status.st_mode & _S_IFMT) == _S_IFDIR) {
-    *problem = "it is a folder, not a source file";
-    return nullptr;
-  }
-  if ((status.st_mode & _S_IFMT) != _S_IFREG) {
-    *problem = "it is not a regular file";
-    return nullptr;
-  }
-  std::FILE* file = ::_wfopen(native.c_str(), L"rb");
-  if (file == nullptr) *problem = std::string("cannot open it: ") + std::strerror(errno);
   return file;
 }
+
+void removeFile(const std::string& path) { ::_wunlink(nativePath(path).c_str()); }
 
 std::FILE* openLogFile(const std::string& path, bool append) {
   return ::_wfopen(nativePath(path).c_str(), append ? L"ab" : L"wb");
@@ -96,60 +98,22 @@ OutputTarget examineOutput(const std::string& inputPath, std::FILE*, const std::
   return target;
 }
 
-bool PendingFile::create(const std::string& target) {
-  target_ = target;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary_ = temporaryPath(target, attempt);
-    const int descriptor = ::_wopen(nativePath(temporary_).c_str(),
-                                    _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                                    _S_IREAD | _S_IWRITE);
-    if (descriptor >= 0) {
-      file_ = ::_fdopen(descriptor, "wb");
-      if (file_ != nullptr) return true;
-      const int error = errno;
-      ::_close(descriptor);
-      ::_wunlink(nativePath(temporary_).c_str());
-      errno = error;
-      break;
-    }
-    if (errno != EEXIST) break;
-  }
-  temporary_.clear();
-  return false;
-}
+// Windows has no file without a name that could take one later.
+bool PendingFile::createUnnamed() { return false; }
 
-bool PendingFile::commit() {
-  if (file_ == nullptr) return false;
-  int error = 0;
-  if (std::fflush(file_) != 0) error = errno;
+int PendingFile::secureBeforeClose() {
   // Only an earlier output needs protecting by a write through to the disk.
-  if (error == 0 && exists(target_) &&
-      !::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file_)))))
-    error = errnoOfLastError();
-  if (std::fclose(file_) != 0 && error == 0) error = errno;
-  file_ = nullptr;
-  // Unlike rename, MoveFileEx replaces an existing target when asked to.
-  if (error == 0 && !::MoveFileExW(nativePath(temporary_).c_str(), nativePath(target_).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    error = errnoOfLastError();
-  if (error != 0) {
-    discard();
-    errno = error;
-    return false;
-  }
-  temporary_.clear();
-  return true;
+  if (exists(target_) && !::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file_)))))
+    return errnoOfLastError();
+  return 0;
 }
 
-void PendingFile::discard() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-  if (!temporary_.empty()) {
-    ::_wunlink(nativePath(temporary_).c_str());
-    temporary_.clear();
-  }
+int PendingFile::moveIntoPlace() {
+  // Unlike rename, MoveFileEx replaces an existing target when asked to.
+  if (!::MoveFileExW(nativePath(temporary_).c_str(), nativePath(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return errnoOfLastError();
+  return 0;
 }
 
 }  // namespace quorin::detail

@@ -22,6 +22,23 @@ inline constexpr char kHintLine[] =
 inline constexpr char kAboutMenuItem[] =
     QT_TRANSLATE_NOOP("Quorin", "Version Information of Quorin(&A)...");  // string 101
 
+// The labels of the converter dialog's controls; "OK" serves the About
+// box too.
+inline constexpr char kTitleLabel[] = QT_TRANSLATE_NOOP("Quorin", "Fortran Source Code Converter");
+inline constexpr char kSubtitleLabel[] = QT_TRANSLATE_NOOP("Quorin", "from FORTRAN77 to Fortran90");
+inline constexpr char kSourceFilesButton[] = QT_TRANSLATE_NOOP("Quorin", "Source Files");
+inline constexpr char kClearButton[] = QT_TRANSLATE_NOOP("Quorin", "Clear");
+inline constexpr char kHelpButton[] = QT_TRANSLATE_NOOP("Quorin", "Help");
+inline constexpr char kBreakButton[] = QT_TRANSLATE_NOOP("Quorin", "Break");
+inline constexpr char kIndentDepthLabel[] = QT_TRANSLATE_NOOP("Quorin", "Depth of Indent");
+inline constexpr char kMaxNestLevelLabel[] = QT_TRANSLATE_NOOP("Quorin", "Max. Nest Level of Indent");
+inline constexpr char kBlankSeparatorBox[] = QT_TRANSLATE_NOOP("Quorin", "Blank Separator");
+inline constexpr char kInterfaceOnlyBox[] = QT_TRANSLATE_NOOP("Quorin", "Interface Block Only");
+inline constexpr char kStartButton[] = QT_TRANSLATE_NOOP("Quorin", "Start");
+inline constexpr char kOkButton[] = QT_TRANSLATE_NOOP("Quorin", "OK");
+inline constexpr char kQuitButton[] = QT_TRANSLATE_NOOP("Quorin", "Quit");
+inline constexpr char kDestinationFolderButton[] = QT_TRANSLATE_NOOP("Quorin", "Destination Folder");
+
 // Tooltips (the list, Start, Break, Quit, Destination Folder).
 inline constexpr char kFileListTip[] =
     QT_TRANSLATE_NOOP("Quorin", "Source files can also be dragged and dropped here");

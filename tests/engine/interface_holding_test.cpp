@@ -54,6 +54,17 @@ TEST(InterfaceBody, AddedDeclarationsFollowTheModernStyle) {
                    "      end interface"}));
 }
 
+TEST(InterfaceBody, DeclarationsABoundNeedsAreRewrittenInLowerCaseToo) {
+  ConversionOptions options = interfaceOnly();
+  options.keywordCase = KeywordCase::Lower;
+  const std::string text =
+      source({"      SUBROUTINE T(A)", "      INTEGER*2 N", "      PARAMETER (N=3)", "      REAL A(N)",
+              "      A(1)=0", "      END"});
+  const Lines lower = linesOf(convertText(text, options).output);
+  ASSERT_GE(lower.size(), 3u);
+  EXPECT_EQ(lower[2], "      integer(2) N ");
+}
+
 TEST(InterfaceBody, FunctionsOfImplicitTypeTakeTheDefaultTypeOfTheirLetter) {
   const TextConversion result = convertInterface({"      FUNCTION SUM2(FX,KFUN,X)", "      SUM2=FX(X)+KFUN(X)",
                                                   "      END"});

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion_helpers.h"
 #include "file_lines.h"
 #include "system_features.h"
 
@@ -71,17 +72,6 @@ std::vector<std::string> countedColumns(const std::vector<std::string>& lines) {
   return counted;
 }
 
-std::vector<std::string> splitAtLineFeeds(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.emplace_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 TEST(FileLineSource, CrAtABlockEdgeAfterALongStatementLineStillEndsIt) {
   // Blocks are 64 KiB. A statement line runs up to the last byte of the first
   // block and ends there with a CR; the line after it starts the next block.
@@ -106,7 +96,7 @@ TEST(FileLineSource, CrAtABlockEdgeAfterALongStatementLineStillEndsIt) {
     text += '\r';
     text += c.following;
     ASSERT_EQ(text[65535], '\r');
-    EXPECT_EQ(countedColumns(readAll(text)), countedColumns(splitAtLineFeeds(text)))
+    EXPECT_EQ(countedColumns(readAll(text)), countedColumns(test_support::linesOf(text)))
         << "statement of " << c.statementLength << " columns, then " << c.following;
   }
 }

@@ -11,17 +11,15 @@
 #include <filesystem>
 #include <string>
 
+#include "quorin/path_text.h"
+
 #ifdef _WIN32
 #include <process.h>
 #endif
 
 namespace quorin::test_support {
 
-#ifdef _WIN32
-inline constexpr bool kWindows = true;
-#else
-inline constexpr bool kWindows = false;
-#endif
+inline constexpr bool kWindows = kWindowsPaths;
 
 /// The environment variable that names the folder for temporary files.
 inline constexpr const char* kTemporaryFolderVariable = kWindows ? "TMP" : "TMPDIR";

@@ -10,6 +10,13 @@
 
 namespace quorin {
 
+/// Paths of this build follow Windows: '\' separates too, and drive letters.
+#ifdef _WIN32
+inline constexpr bool kWindowsPaths = true;
+#else
+inline constexpr bool kWindowsPaths = false;
+#endif
+
 /// The path a UTF-8 text names.
 std::filesystem::path pathFromText(std::string_view text);
 
