@@ -23,6 +23,7 @@ bool Converter::holdDirectiveLine(const WaitingLine& line) {
   if (body.blockOpen) {
     // Inside an INTERFACE block: part of the block, kept or left out with it.
     body.lines.writeLine(line.text);
+    body.statements.back().endLine = body.lines.count();
     return true;
   }
   HeldStatement held;
