@@ -100,6 +100,11 @@ void Converter::followHeldConditional(const WaitingLine& line) {
       if (holdsBody && body.holding && body.serial == open.back().bodySerial)
         body.decided = body.decided || open.back().decidedInABranch;
       open.pop_back();
+      // The unit goes on as the first branch left it. When that branch
+      // closed it, a body taken up again by a later branch that lacks its
+      // END belongs to no unit any more: what it holds is written here,
+      // the #endif with it, so that the conditionals stay whole.
+      if (body.holding && !unit.hasInterfaceBody()) writeInterfaceBody();
       break;
     case ConditionalPart::None:
       break;

@@ -313,6 +313,9 @@ bool Converter::finishInput() {
   diagnostics().unitEnded();
   flushHeldComments();
   placeDeferredLines();
+  // Directives after the last END may take up a body again in a branch of
+  // their own; what it holds then ends with the input.
+  if (options.interfaceOnly) writeInterfaceBody();
   if (options.interfaceOnly)
     files.output->writeLine(options.lowerCaseKeywords ? "      end interface" : "      END INTERFACE");
   return true;

@@ -65,6 +65,16 @@ TEST(InterfaceBody, DeclarationsABoundNeedsAreRewrittenInLowerCaseToo) {
   EXPECT_EQ(lower[2], "      integer(2) N ");
 }
 
+TEST(InterfaceBody, ABranchWithoutTheUnitsEndStillClosesItsConditional) {
+  // Only the first branch ends the unit; the conditional must come out
+  // whole all the same.
+  EXPECT_EQ(linesOf(convertInterface({"      SUBROUTINE S(A)", "      REAL A", "#if X", "      END", "#else",
+                                      "#endif"})
+                        .output),
+            (Lines{"      INTERFACE", "      SUBROUTINE S (A) ", "      REAL A ", "#if X",
+                   padded("      END SUBROUTINE S", 52), "#else", "#endif", "      END INTERFACE"}));
+}
+
 TEST(InterfaceBody, FunctionsOfImplicitTypeTakeTheDefaultTypeOfTheirLetter) {
   const TextConversion result = convertInterface({"      FUNCTION SUM2(FX,KFUN,X)", "      SUM2=FX(X)+KFUN(X)",
                                                   "      END"});
