@@ -386,8 +386,9 @@ void Converter::writeLinesWithBreaks(bool withStatement) {
         if (goesOn) {
           end = 6 + continuedText(text, constants.insideConstant()).size();
         } else if (!constants.insideConstant()) {
-          const std::size_t last = text.find_last_not_of(' ');
-          end = 6 + (last == std::string_view::npos ? 0 : last + 1);
+          // A line with no text keeps no blanks of its label field either.
+          const std::size_t last = std::string_view(line.data(), 6 + text.size()).find_last_not_of(' ');
+          end = last == std::string_view::npos ? 0 : last + 1;
         }
       }
       if (goesOn) line[end++] = '&';
