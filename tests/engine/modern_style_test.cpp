@@ -176,6 +176,13 @@ TEST(ModernStyle, InterfaceOnlyOutputFollowsIt) {
                     "      end interface"}));
 }
 
+TEST(ModernStyle, TrimLeavesNoBlanksOnALineWrittenBesideDirectives) {
+  // A statement with a directive between its lines is written as its lines
+  // stand; one whose first line holds no text leaves an empty line.
+  const std::string input = source({"    0", "#elif", "     E"});
+  EXPECT_EQ(converted(input, modern()), source({"", "#elif", "     &"}));
+}
+
 TEST(ModernStyle, TrimKeepsTheBlanksOfConstants) {
   // A constant continued to the next line keeps its blanks up to the "&"
   // in column 73; a Hollerith constant keeps the blank it ends in; blank
