@@ -105,8 +105,16 @@ class Converter {
   /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.
   void holdComment();
   /// reads/writes: sourceLine.columns, sourceLine.openConstant; writes:
-  /// heldComments or output.
+  /// sourceLine.text, heldComments or output.
   void splitInlineComment();
+  /// reads/writes: sourceLine.columns; writes: the comment from
+  /// `commentColumn` on to heldComments or output.
+  void cutInlineComment(int commentColumn);
+  /// reads: sourceLine.columns; writes: sourceLine.text.
+  void takeLineText();
+  /// reads: sourceLine.text (the last statement line); writes:
+  /// sourceLine.openConstant: where the constants of that line end.
+  const ConstantScanner& constantOpenAtLineEnd();
   /// reads: sourceLine.columns; writes: sourceLine.label; false when columns
   /// 1-5 hold no number.
   bool readLabelField();

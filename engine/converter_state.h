@@ -93,7 +93,10 @@ struct SourceLine {
   // What followed a CR that ended the line just read: the next line.
   std::string_view restAfterCr;
   bool restPending = false;
-  ConstantScanner openConstant;  // a constant left open at the end of the line
+  // A constant left open at the end of the line; while the scan of the
+  // line's text waits, the state the text begins in.
+  ConstantScanner openConstant;
+  bool openConstantPending = false;
   bool statementSeen = false;    // a statement line was read: comments are held
 };
 

@@ -85,26 +85,50 @@ void appendHeldLine(std::string& held, std::string_view mark, std::string_view r
   rest.copy(held.data() + start + mark.size(), rest.size());
 }
 
-// Where the constant scan of columns 7..lastText may begin. A line without
-// "!" and without anything that can open a constant (an apostrophe, a double
-// quote, an H right after a digit) leaves the scanner in a state that only
-// its last two non-blank characters decide, when the last of them is not a
-// digit; the digits after it are scanned as usual. The scanner is then primed
-// with those two characters, and the scan goes on after them.
-int scanStart(const SourceColumns& line, int lastText, ConstantScanner& constants) {
-  constexpr int kFirstTextColumn = 7;
-  const std::string_view text = line.view(kFirstTextColumn, lastText - kFirstTextColumn + 1);
-  if (text.find('!') != std::string_view::npos || mayHoldConstant(text)) return kFirstTextColumn;
+// Where the constant scan of a line's text, positions First..lastText, may
+// begin. A line without "!" and without anything that can open a constant
+// (an apostrophe, a double quote, an H right after a digit) leaves the
+// scanner in a state that only its last two non-blank characters decide,
+// when the last of them is not a digit; the digits after it are scanned as
+// usual. The scanner is then primed with those two characters, and the scan
+// goes on after them.
+template <int First, int N>
+int scanStart(const FixedText<N>& line, int lastText, ConstantScanner& constants) {
+  const std::string_view text = line.view(First, lastText - First + 1);
+  if (text.find('!') != std::string_view::npos || mayHoldConstant(text)) return First;
   int last = lastText;
-  while (last >= kFirstTextColumn && (line[last] == ' ' || isDigit(line[last]))) --last;
+  while (last >= First && (line[last] == ' ' || isDigit(line[last]))) --last;
   int before = last - 1;
-  while (before >= kFirstTextColumn && line[before] == ' ') --before;
-  if (before < kFirstTextColumn) return kFirstTextColumn;
+  while (before >= First && line[before] == ' ') --before;
+  if (before < First) return First;
   ConstantScanner primed;
   primed.step(line[before]);
   primed.step(line[last]);
   constants = primed;
   return last + 1;
+}
+
+// Scans the text of a line, positions First..end of `line` (column 7 on),
+// from the state `constants` it begins in, which is left as the line leaves
+// it. The position of the first "!" outside a constant, or 0 for none.
+template <int First, int N>
+int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) {
+  // A card's length known here lets the search be unrolled.
+  constexpr int kCardEnd = First - 1 + kTextColumns;
+  const int lastText = end == kCardEnd ? line.trimmedLength(kCardEnd) : line.trimmedLength(end);
+  int position = First;
+  if (!constants.insideConstant()) position = scanStart<First>(line, lastText, constants);
+  for (; position <= lastText; ++position) {
+    const char c = line[position];
+    if (!constants.step(c) && c == '!') return position;
+  }
+  // The blanks after the text belong to a constant still open; outside one,
+  // the first blank ends a Hollerith count and the rest change nothing.
+  for (; position <= end; ++position) {
+    constants.step(' ');
+    if (!constants.insideConstant()) break;
+  }
+  return 0;
 }
 
 // All columns to the line length blank; a statement line is told by its
@@ -272,28 +296,29 @@ void Converter::splitInlineComment() {
   }
   const char mark = sourceLine.columns[6];
   const bool continuation = mark != ' ' && mark != '0';
-  ConstantScanner constants = continuation ? sourceLine.openConstant : ConstantScanner{};
+  ConstantScanner constants = continuation ? constantOpenAtLineEnd() : ConstantScanner{};
   if (inQuote && !constants.insideConstant()) constants.step('\'');
   const int lineLength = options.lineLength;
-  // A card's length known here lets the search be unrolled.
-  const int lastText = lineLength == kLineColumns ? sourceLine.columns.trimmedLength(kLineColumns)
-                                                  : sourceLine.columns.trimmedLength(lineLength);
-  int column = 7;
-  if (commentColumn == 0 && !constants.insideConstant())
-    column = scanStart(sourceLine.columns, lastText, constants);
-  for (; column <= lastText && commentColumn == 0; ++column) {
-    const char c = sourceLine.columns[column];
-    if (!constants.step(c) && c == '!') commentColumn = column;
-  }
-  // The blanks after the text belong to a constant still open; outside one,
-  // the first blank ends a Hollerith count and the rest change nothing.
-  for (; column <= lineLength && commentColumn == 0; ++column) {
-    constants.step(' ');
-    if (!constants.insideConstant()) break;
+  if (commentColumn == 0) {
+    // Without a "!" the text holds no comment, and where its constants end
+    // matters only to a continuation line or to a line copied as it stands:
+    // the scan waits for them (the text is in sourceLine.text by then).
+    if (sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
+      sourceLine.openConstant = constants;
+      sourceLine.openConstantPending = true;
+      takeLineText();
+      return;
+    }
+    commentColumn = scanLineText<7>(sourceLine.columns, lineLength, constants);
   }
   sourceLine.openConstant = constants;
-  if (commentColumn == 0) return;
+  sourceLine.openConstantPending = false;
+  if (commentColumn != 0) cutInlineComment(commentColumn);
+  takeLineText();
+}
 
+void Converter::cutInlineComment(int commentColumn) {
+  const int lineLength = options.lineLength;
   if (!options.interfaceOnly) {
     // The comment keeps its column: blanks up to the "!", then the rest.
     SourceColumns comment;
@@ -307,6 +332,24 @@ void Converter::splitInlineComment() {
       writeCommentLine(line);
   }
   sourceLine.columns.blank(commentColumn, lineLength);
+}
+
+void Converter::takeLineText() {
+  // The text of a card has a length known here, which makes the copy a
+  // plain move.
+  const int width = options.textColumns();
+  if (width == kTextColumns)
+    sourceLine.text.copyFrom(1, sourceLine.columns, 7, kTextColumns);
+  else
+    sourceLine.text.copyFrom(1, sourceLine.columns, 7, width);
+}
+
+const ConstantScanner& Converter::constantOpenAtLineEnd() {
+  if (sourceLine.openConstantPending) {
+    sourceLine.openConstantPending = false;
+    scanLineText<1>(sourceLine.text, options.textColumns(), sourceLine.openConstant);
+  }
+  return sourceLine.openConstant;
 }
 
 bool Converter::readLabelField() {
@@ -378,7 +421,7 @@ void Converter::writeFixedLayout() {
   std::copy_n(&sourceLine.text[1], width, line.data() + 6);
   const std::string_view written(line.data(), static_cast<std::size_t>(6 + width));
   // The blanks of a constant that goes on in the next line belong to it.
-  if (sourceLine.openConstant.insideConstant())
+  if (constantOpenAtLineEnd().insideConstant())
     files.output->writeLine(written);
   else
     writeOutputLine(written);
@@ -431,12 +474,6 @@ bool Converter::dispatchLine() {
   const bool continuation = mark != ' ' && mark != '0';
   sourceLine.continuationMark = continuation ? '&' : ' ';
   const int width = options.textColumns();
-  // The text of a card has a length known here, which makes the copies
-  // plain moves.
-  if (width == kTextColumns)
-    sourceLine.text.copyFrom(1, sourceLine.columns, 7, kTextColumns);
-  else
-    sourceLine.text.copyFrom(1, sourceLine.columns, 7, width);
 
   if (continuation) {
     if (unit.errorMode) {

@@ -46,7 +46,7 @@ TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
     converter->splitInlineComment();
 
     ConstantScanner expected = scanned(before, converter->sourceLine.columns.view(7, kTextColumns));
-    ConstantScanner left = converter->sourceLine.openConstant;
+    ConstantScanner left = converter->constantOpenAtLineEnd();
     // The next line tells the two apart if anything differs.
     const std::string next = randomText(random, kOpening, 20) + std::string(66, ' ');
     for (const char c : next) {
