@@ -48,6 +48,14 @@ class LineSink {
  public:
   virtual ~LineSink() = default;
   virtual void writeLine(std::string_view line) = 0;
+  /// Writes `lines`, each of them followed by an LF, as writeLine would
+  /// one by one; a sink that gathers its output in blocks takes them whole.
+  virtual void writeLines(std::string_view lines) {
+    for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+      writeLine(lines.substr(0, end));
+      lines.remove_prefix(end + 1);
+    }
+  }
 };
 
 /// The options in effect for the file (see Converter::applyOptions).
@@ -142,8 +150,8 @@ struct StatementValues {
 };
 
 /// The comment lines held back while a statement is pending, to be written
-/// after it. Each line is a slice of one text; lines of up to 72 columns are
-/// stored blank-padded to 72, longer ones whole.
+/// after it. The lines are stored one after the other, each followed by an
+/// LF; lines of up to 72 columns are blank-padded to 72, longer ones whole.
 class HeldComments {
  public:
   int count() const { return count_; }
@@ -152,15 +160,18 @@ class HeldComments {
   void hold(std::string_view mark, std::string_view rest);
   /// Line `number`, 1 to count().
   std::string_view line(int number) const;
-  /// Empties the store; the text keeps its capacity for the next lines.
+  /// All the lines, each followed by an LF.
+  std::string_view lines() const { return {text_.data(), used_}; }
+  /// Empties the store; the text keeps its room for the next lines.
   void clear() {
     count_ = 0;
-    text_.clear();
+    used_ = 0;
   }
 
  private:
-  std::string text_;
-  OneBased<int, kHeldCommentCapacity + 1> ends_;  // end offsets in text_
+  std::string text_;      // room for the lines; only the first used_ count
+  std::size_t used_ = 0;
+  OneBased<std::size_t, kHeldCommentCapacity + 1> ends_;  // where each line's LF stands
   int count_ = 0;
 };
 

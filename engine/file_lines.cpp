@@ -166,6 +166,17 @@ void ReplacingFileSink::writeLongLine(std::string_view line) {
   writeBlock("\n", 1);
 }
 
+void ReplacingFileSink::writeLongLines(std::string_view lines) {
+  writeBlock(block_.get(), used_);
+  used_ = 0;
+  if (lines.size() < kBlockCapacity) {
+    lines.copy(block_.get(), lines.size());
+    used_ = lines.size();
+    return;
+  }
+  writeBlock(lines.data(), lines.size());
+}
+
 bool ReplacingFileSink::commit(std::string* problem) {
   if (pending_.stream() == nullptr) return false;
   writeBlock(block_.get(), used_);

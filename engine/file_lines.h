@@ -56,6 +56,14 @@ class BlockStreamSink : public LineSink {
       append("\n");
     }
   }
+  void writeLines(std::string_view lines) override {
+    if (used_ + lines.size() <= kBlockCapacity) {
+      lines.copy(block_.get() + used_, lines.size());
+      used_ += lines.size();
+    } else {
+      append(lines);
+    }
+  }
   /// Writes what is left in the block and flushes the stream; false when
   /// any write failed.
   bool finish();
@@ -96,6 +104,14 @@ class ReplacingFileSink : public LineSink {
       writeLongLine(line);
     }
   }
+  void writeLines(std::string_view lines) override {
+    if (used_ + lines.size() <= kBlockCapacity) {
+      lines.copy(block_.get() + used_, lines.size());
+      used_ += lines.size();
+    } else {
+      writeLongLines(lines);
+    }
+  }
   /// False, with `problem` set, when the output could not be written whole.
   bool commit(std::string* problem);
   void abandon() { pending_.discard(); }
@@ -104,6 +120,8 @@ class ReplacingFileSink : public LineSink {
   static constexpr std::size_t kBlockCapacity = 1 << 16;
   /// writeLine for a line that does not fit into what is left of the block.
   void writeLongLine(std::string_view line);
+  /// writeLines for lines that do not fit into what is left of the block.
+  void writeLongLines(std::string_view lines);
   /// Hands the block to the stream; notes the first failure.
   void writeBlock(const char* text, std::size_t size);
 

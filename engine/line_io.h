@@ -32,6 +32,7 @@ class TextLineSink : public LineSink {
     text_.append(line);
     text_.push_back('\n');
   }
+  void writeLines(std::string_view lines) override { text_.append(lines); }
 
  private:
   std::string& text_;

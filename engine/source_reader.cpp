@@ -69,22 +69,6 @@ void placeColumns(SourceColumns& columns, std::string_view line, int lineLength)
   columns.put(7, rest.substr(0, static_cast<std::size_t>(lineLength - 6)));
 }
 
-// Appends one held line: `mark` and `rest`, blank-padded to 72 columns when
-// shorter.
-void appendHeldLine(std::string& held, std::string_view mark, std::string_view rest) {
-  const std::size_t size = mark.size() + rest.size();
-  if (size > static_cast<std::size_t>(kLineColumns)) {
-    held.append(mark);
-    held.append(rest);
-    return;
-  }
-  // The padding first, then the text over it: one append for the line.
-  const std::size_t start = held.size();
-  held.append(kBlankLine);
-  mark.copy(held.data() + start, mark.size());
-  rest.copy(held.data() + start + mark.size(), rest.size());
-}
-
 // Where the constant scan of a line's text, positions First..lastText, may
 // begin. A line without "!" and without anything that can open a constant
 // (an apostrophe, a double quote, an H right after a digit) leaves the
@@ -263,20 +247,32 @@ void Converter::holdComment() {
 }
 
 void HeldComments::hold(std::string_view mark, std::string_view rest) {
-  appendHeldLine(text_, mark, rest);
-  ++count_;
-  ends_[count_] = static_cast<int>(text_.size());
+  const std::size_t size = mark.size() + rest.size();
+  const std::size_t width = std::max(size, static_cast<std::size_t>(kLineColumns));
+  if (used_ + width + 1 > text_.size()) text_.resize(std::max(2 * text_.size(), used_ + width + 1024));
+  char* line = text_.data() + used_;
+  // The padding first, a copy of fixed length, then the text over it.
+  if (size < static_cast<std::size_t>(kLineColumns)) kBlankLine.copy(line, kBlankLine.size());
+  for (std::size_t i = 0; i < mark.size(); ++i) line[i] = mark[i];
+  rest.copy(line + mark.size(), rest.size());
+  line[width] = '\n';
+  used_ += width + 1;
+  ends_[++count_] = used_ - 1;
 }
 
 std::string_view HeldComments::line(int number) const {
-  const int begin = number == 1 ? 0 : ends_[number - 1];
-  return std::string_view(text_).substr(static_cast<std::size_t>(begin),
-                                        static_cast<std::size_t>(ends_[number] - begin));
+  const std::size_t begin = number == 1 ? 0 : ends_[number - 1] + 1;
+  return {text_.data() + begin, ends_[number] - begin};
 }
 
 void Converter::flushHeldComments() {
-  for (int number = 1; number <= heldComments.count(); ++number)
-    writeOutputLine(heldComments.line(number));
+  if (heldComments.count() == 0) return;
+  if (options.trimTrailingBlanks) {
+    for (int number = 1; number <= heldComments.count(); ++number)
+      writeOutputLine(heldComments.line(number));
+  } else {
+    files.output->writeLines(heldComments.lines());
+  }
   heldComments.clear();
 }
 

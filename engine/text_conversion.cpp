@@ -26,6 +26,12 @@ class OutputBlock : public LineSink {
     data_[used_ + line.size()] = '\n';
     used_ = needed;
   }
+  void writeLines(std::string_view lines) override {
+    const std::size_t needed = used_ + lines.size();
+    if (needed > capacity_) grow(needed);
+    lines.copy(data_.get() + used_, lines.size());
+    used_ = needed;
+  }
   std::string_view text() const { return {data_.get(), used_}; }
 
  private:

@@ -86,6 +86,45 @@ TEST_F(ReplacingOutput, LargeOutputArrivesWhole) {
   EXPECT_EQ(entries(), 1u);
 }
 
+// Single lines and groups of lines, small ones and ones larger than a block
+// of output, mixed so that groups fall across block boundaries.
+template <typename Sink>
+std::string writeMixedLines(Sink& sink) {
+  std::string expected;
+  for (int i = 0; i < 40; ++i) {
+    const std::string line(static_cast<std::size_t>(60 + i), static_cast<char>('A' + i % 26));
+    sink.writeLine(line);
+    expected += line + '\n';
+    std::string group;
+    const int lines = i % 7 == 3 ? 1200 : 1 + i % 4;
+    for (int n = 0; n < lines; ++n) group += std::string(static_cast<std::size_t>(70 + n % 5), 'a' + n % 26) + '\n';
+    sink.writeLines(group);
+    expected += group;
+  }
+  return expected;
+}
+
+TEST_F(ReplacingOutput, GroupsOfLinesArriveInOrder) {
+  ReplacingFileSink sink;
+  ASSERT_TRUE(sink.open(target_, nullptr));
+  const std::string expected = writeMixedLines(sink);
+  EXPECT_TRUE(sink.commit(nullptr));
+  EXPECT_EQ(contents(), expected);
+}
+
+TEST(StreamOutput, GroupsOfLinesArriveInOrder) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  BlockStreamSink sink(file);
+  const std::string expected = writeMixedLines(sink);
+  EXPECT_TRUE(sink.finish());
+  std::rewind(file);
+  std::string written(expected.size() + 1, '\0');
+  written.resize(std::fread(written.data(), 1, written.size(), file));
+  std::fclose(file);
+  EXPECT_EQ(written, expected);
+}
+
 TEST_F(ReplacingOutput, MissingFolderIsReported) {
   ReplacingFileSink sink;
   std::string problem;
