@@ -93,6 +93,7 @@ struct SourceLine {
   char continuationMark = ' ';         // "&" on a continuation line, else blank
   FixedText<kMaxTextColumns> text;     // columns 7 to the line length
   std::string_view raw;  // the line as read, for comment lines past column 72
+  bool commentMarked = false;  // column 1 marks the line as a comment
   // A line that ended in the DOS end mark, kept while the next is read to
   // see whether it was the last.
   std::string heldBack;

@@ -24,9 +24,15 @@ constexpr char kDosEndMark = '\x1A';
 // asked to compile them.
 bool isDebugMark(char c) { return c == 'D' || c == 'd'; }
 
-bool isCommentMark(char c) {
-  return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+' || isDebugMark(c);
-}
+// The marks of a comment line in column 1, looked up by character code: a
+// line's first character is tested once for every line read.
+constexpr std::array<bool, 256> kCommentMarks = [] {
+  std::array<bool, 256> marks{};
+  for (const char c : {'!', 'c', 'C', '*', '+', 'D', 'd'}) marks[static_cast<unsigned char>(c)] = true;
+  return marks;
+}();
+
+bool isCommentMark(char c) { return kCommentMarks[static_cast<unsigned char>(c)]; }
 
 using SourceColumns = FixedText<kMaxLineColumns>;
 
@@ -190,7 +196,8 @@ bool Converter::readSourceLine() {
   sourceLine.raw = line;
   // A line marked as a comment in column 1 is read from `raw` alone (it is
   // kept whole, past column 72): its columns are not placed.
-  if (line.empty() || !isCommentMark(line.front())) placeColumns(sourceLine.columns, line, options.lineLength);
+  sourceLine.commentMarked = !line.empty() && isCommentMark(line.front());
+  if (!sourceLine.commentMarked) placeColumns(sourceLine.columns, line, options.lineLength);
   return true;
 }
 
@@ -218,10 +225,12 @@ void Converter::holdComment() {
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank. A debug
   // line keeps its "D" after the "!", so that it can be told and restored.
-  const bool marked = !sourceLine.raw.empty() && isCommentMark(sourceLine.raw.front());
-  const bool debug = marked && isDebugMark(sourceLine.raw.front());
-  const std::string_view rest =
-      marked ? trimmedRight(sourceLine.raw).substr(debug ? 0 : 1) : std::string_view{};
+  const bool marked = sourceLine.commentMarked;
+  std::string_view rest;
+  if (marked) {
+    rest = trimmedRight(sourceLine.raw);
+    if (!isDebugMark(rest.front())) rest.remove_prefix(1);
+  }
   if (!directives.deferred.empty()) {
     // After a directive that waits for the statement before it, the comment
     // waits too, so that the lines keep their order.
@@ -532,7 +541,7 @@ bool Converter::dispatchLine() {
 }
 
 bool Converter::isCommentLine() const {
-  if (!sourceLine.raw.empty() && isCommentMark(sourceLine.raw.front())) return true;
+  if (sourceLine.commentMarked) return true;
   return allBlank(sourceLine.columns, options.lineLength);
 }
 
