@@ -41,6 +41,13 @@ class LineSource {
   virtual ~LineSource() = default;
   /// False at the end of the input (or on a read failure).
   virtual bool readLine(std::string_view& line) = 0;
+  /// How many characters at the start of the line last read are known to
+  /// hold no CR: a source that finds its lines' ends can tell at little
+  /// cost, sparing the reader a search of every line. 0 when not known.
+  std::size_t crFreeLength() const { return crFreeLength_; }
+
+ protected:
+  std::size_t crFreeLength_ = 0;
 };
 
 /// Where lines go: the terminator is added by the sink.

@@ -35,11 +35,41 @@ bool FileLineSource::refill() {
     failed_ = true;
     error_ = errno != 0 ? errno : EIO;
   }
+  findNextCr();
   return end_ > 0;
 }
 
+void FileLineSource::findNextCr() {
+  const auto* cr = static_cast<const char*>(std::memchr(block_.get() + position_, '\r', end_ - position_));
+  nextCr_ = cr == nullptr ? end_ : static_cast<std::size_t>(cr - block_.get());
+}
+
 bool FileLineSource::readLine(std::string_view& line) {
+  // Most lines lie whole in the block: one search finds their end.
+  if (position_ < end_) [[likely]] {
+    const char* start = block_.get() + position_;
+    if (const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - position_))) {
+      const std::size_t length = static_cast<std::size_t>(newline - start);
+      line = std::string_view(start, length);
+      // The next CR is searched for once it is passed, not in every line.
+      const std::size_t lineStart = position_;
+      position_ += length + 1;
+      if (nextCr_ < position_) [[unlikely]] {
+        crFreeLength_ = nextCr_ - lineStart;
+        findNextCr();
+      } else {
+        crFreeLength_ = length;
+      }
+      return true;
+    }
+  }
+  return readCarriedLine(line);
+}
+
+bool FileLineSource::readCarriedLine(std::string_view& line) {
   carried_.clear();
+  // A line carried across blocks is searched for CRs by the reader.
+  crFreeLength_ = 0;
   for (;;) {
     if (position_ == end_ && !refill()) {
       if (carried_.empty()) return false;
@@ -51,6 +81,7 @@ bool FileLineSource::readLine(std::string_view& line) {
     if (newline != nullptr) {
       const std::size_t length = static_cast<std::size_t>(newline - start);
       position_ += length + 1;
+      if (nextCr_ < position_) findNextCr();
       if (carried_.empty()) {
         line = std::string_view(start, length);
       } else {

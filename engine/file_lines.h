@@ -25,6 +25,10 @@ class FileLineSource : public LineSource {
 
  private:
   bool refill();
+  /// readLine for a line that does not end in the block read.
+  bool readCarriedLine(std::string_view& line);
+  /// Sets nextCr_ to the first CR from position_ on.
+  void findNextCr();
   /// Appends a piece of a line that runs across blocks; `endsLine` when an
   /// LF follows the piece.
   void carry(const char* start, std::size_t length, bool endsLine);
@@ -33,6 +37,7 @@ class FileLineSource : public LineSource {
   std::unique_ptr<char[]> block_;  // not cleared: only what fread fills is read
   std::size_t position_ = 0;
   std::size_t end_ = 0;
+  std::size_t nextCr_ = 0;  // where the next CR in the block stands; end_ when none does
   std::string carried_;  // a line that runs across blocks
   bool carriedWhole_ = false;  // it is a comment line, kept whole
   bool failed_ = false;

@@ -172,16 +172,21 @@ bool Converter::isLastInputLine(std::string_view& line) {
 
 bool Converter::readSourceLine() {
   std::string_view line;
+  std::size_t crFree = 0;  // characters at its start known to hold no CR
   if (sourceLine.restPending) {
     line = sourceLine.restAfterCr;
     sourceLine.restPending = false;
   } else {
+    // What the source knows of CRs is of the line it read last, which a line
+    // read ahead is not.
+    const bool readNow = !sourceLine.lookedAheadPending;
     if (!readInputLine(line)) return false;
+    if (readNow) crFree = files.input->crFreeLength();
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   }
   // A CR alone ends a line too, as in files from old systems; the rest of
   // the text read stays valid until the input is read again.
-  if (const std::size_t cr = line.find('\r'); cr != std::string_view::npos) {
+  if (const std::size_t cr = line.find('\r', crFree); cr != std::string_view::npos) {
     sourceLine.restAfterCr = line.substr(cr + 1);
     sourceLine.restPending = true;
     line = line.substr(0, cr);

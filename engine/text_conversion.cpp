@@ -53,7 +53,11 @@ class OutputBlock : public LineSink {
 class UntilOutputFails : public LineSource {
  public:
   UntilOutputFails(LineSource& input, const BlockStreamSink& output) : input_(input), output_(output) {}
-  bool readLine(std::string_view& line) override { return output_.error() == 0 && input_.readLine(line); }
+  bool readLine(std::string_view& line) override {
+    if (output_.error() != 0 || !input_.readLine(line)) return false;
+    crFreeLength_ = input_.crFreeLength();
+    return true;
+  }
 
  private:
   LineSource& input_;

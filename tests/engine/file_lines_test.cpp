@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "file_lines.h"
+#include "line_io.h"
 
 namespace quorin::detail {
 namespace {
@@ -123,6 +125,55 @@ TEST(StreamOutput, GroupsOfLinesArriveInOrder) {
   written.resize(std::fread(written.data(), 1, written.size(), file));
   std::fclose(file);
   EXPECT_EQ(written, expected);
+}
+
+// Lines of every length up to past a read block, with CRs alone, as CRLF
+// ends, and none.
+std::string linesWithCrs() {
+  std::mt19937 random(1206);
+  std::string text;
+  for (int i = 0; i < 4000; ++i) {
+    const std::size_t length = i % 500 == 7 ? 70000 : random() % 90;
+    for (std::size_t n = 0; n < length; ++n) text += random() % 40 == 0 ? '\r' : 'A' + static_cast<char>(n % 26);
+    if (i % 3 == 0) text += '\r';
+    text += '\n';
+  }
+  return text + "LAST\rLINE";
+}
+
+// What a source says of a line's CRs: none before crFreeLength(), and the
+// whole line or its first CR in a line that lies in one piece.
+template <typename Source>
+void expectCrFreeLengths(Source& source, bool everyLineExact) {
+  std::string_view line;
+  int lines = 0;
+  int exact = 0;
+  while (source.readLine(line)) {
+    ++lines;
+    const std::size_t known = source.crFreeLength();
+    ASSERT_LE(known, line.size());
+    ASSERT_EQ(line.substr(0, known).find('\r'), std::string_view::npos) << "line " << lines;
+    if (known == std::min(line.find('\r'), line.size())) ++exact;
+  }
+  EXPECT_EQ(lines, 4001);
+  if (everyLineExact) {
+    EXPECT_EQ(exact, lines);
+  }
+  // Only lines that run across blocks are left to the reader to search.
+  EXPECT_GT(exact, lines - 100);
+}
+
+TEST(LineSources, TellHowFarALineHoldsNoCr) {
+  const std::string text = linesWithCrs();
+  TextLineSource inMemory(text);
+  expectCrFreeLengths(inMemory, true);
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  FileLineSource fromFile(file);
+  expectCrFreeLengths(fromFile, false);
+  std::fclose(file);
 }
 
 TEST_F(ReplacingOutput, MissingFolderIsReported) {
