@@ -145,16 +145,24 @@ void InputSurvey::addInclude(IncludeName include) {
 }
 
 void Converter::surveyStatement() {
-  const std::string_view text = statement.text.view(1, statement.length);
-  if (std::optional<IncludeName> include = readIncludeStatement(text)) {
-    survey.addInclude(std::move(*include));
-    return;
+  // Most statements are ruled out as INCLUDE lines by their first character
+  // (after the indentation, passed eight blanks at a time).
+  int first = 1;
+  while (first + 7 <= statement.length && statement.text.holdsEightBlanks(first)) first += 8;
+  while (first <= statement.length && statement.text[first] == ' ') ++first;
+  const char c = first <= statement.length ? statement.text[first] : ' ';
+  if (c == 'I' || c == 'i' || c == '\t') {
+    const std::string_view rest = statement.text.view(first, statement.length - first + 1);
+    if (std::optional<IncludeName> include = readIncludeStatement(rest)) {
+      survey.addInclude(std::move(*include));
+      return;
+    }
   }
   // A program unit opens with its first statement; an include file may
   // begin with INCLUDE lines of its own.
   if (survey.firstStatementSeen) return;
   survey.firstStatementSeen = true;
-  if (isUnitHeader(text)) survey.opensUnits = true;
+  if (isUnitHeader(statement.text.view(1, statement.length))) survey.opensUnits = true;
 }
 
 void Converter::surveyDirective() {
