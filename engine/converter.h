@@ -104,6 +104,11 @@ class Converter {
   bool isBlankLine() const;
   /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.
   void holdComment();
+  /// writes: the comment line, "!" when `marked`, then `rest`, to the
+  /// directives' deferred lines.
+  void deferCommentLine(bool marked, std::string_view rest);
+  /// reads: heldComments; writes: output: the comment line at once.
+  void writeCommentNow(bool marked, std::string_view rest);
   /// reads/writes: sourceLine.columns, sourceLine.openConstant; writes:
   /// sourceLine.text, heldComments or output.
   void splitInlineComment();

@@ -236,38 +236,49 @@ void Converter::holdComment() {
     rest = trimmedRight(sourceLine.raw);
     if (!isDebugMark(rest.front())) rest.remove_prefix(1);
   }
-  if (!directives.deferred.empty()) {
-    // After a directive that waits for the statement before it, the comment
-    // waits too, so that the lines keep their order.
-    scratch.comment.clear();
-    if (marked) scratch.comment.push_back('!');
-    scratch.comment.append(rest);
-    deferComment(scratch.comment);
+  if (!directives.deferred.empty()) [[unlikely]] {
+    deferCommentLine(marked, rest);
     return;
   }
-  const bool full = heldComments.full();
-  if (full || unit.errorMode || !sourceLine.statementSeen) {
-    if (full) flushHeldComments();
-    std::string_view comment = kBlankLine;
-    if (marked) {
-      scratch.comment.assign(1, '!');
-      scratch.comment.append(rest);
-      comment = scratch.comment;
-    }
-    writeCommentLine(comment);
+  if (heldComments.full() || unit.errorMode || !sourceLine.statementSeen) [[unlikely]] {
+    writeCommentNow(marked, rest);
     return;
   }
   heldComments.hold(marked ? "!" : "", rest);
 }
 
+void Converter::deferCommentLine(bool marked, std::string_view rest) {
+  // After a directive that waits for the statement before it, the comment
+  // waits too, so that the lines keep their order.
+  scratch.comment.clear();
+  if (marked) scratch.comment.push_back('!');
+  scratch.comment.append(rest);
+  deferComment(scratch.comment);
+}
+
+void Converter::writeCommentNow(bool marked, std::string_view rest) {
+  if (heldComments.full()) flushHeldComments();
+  std::string_view comment = kBlankLine;
+  if (marked) {
+    scratch.comment.assign(1, '!');
+    scratch.comment.append(rest);
+    comment = scratch.comment;
+  }
+  writeCommentLine(comment);
+}
+
 void HeldComments::hold(std::string_view mark, std::string_view rest) {
   const std::size_t size = mark.size() + rest.size();
   const std::size_t width = std::max(size, static_cast<std::size_t>(kLineColumns));
-  if (used_ + width + 1 > text_.size()) text_.resize(std::max(2 * text_.size(), used_ + width + 1024));
+  if (used_ + width + 1 > text_.size()) [[unlikely]]
+    text_.resize(std::max(2 * text_.size(), used_ + width + 1024));
   char* line = text_.data() + used_;
   // The padding first, a copy of fixed length, then the text over it.
   if (size < static_cast<std::size_t>(kLineColumns)) kBlankLine.copy(line, kBlankLine.size());
-  for (std::size_t i = 0; i < mark.size(); ++i) line[i] = mark[i];
+  if (mark.size() == 1)
+    line[0] = mark[0];  // the usual "!"
+  else
+    mark.copy(line, mark.size());
   rest.copy(line + mark.size(), rest.size());
   line[width] = '\n';
   used_ += width + 1;
