@@ -45,6 +45,7 @@ void FileLineSource::findNextCr() {
 }
 
 bool FileLineSource::readLine(std::string_view& line) {
+  if (output_ != nullptr && output_->error() != 0) return false;
   // Most lines lie whole in the block: one search finds their end.
   if (position_ < end_) [[likely]] {
     const char* start = block_.get() + position_;

@@ -13,11 +13,16 @@
 
 namespace quorin::detail {
 
+class BlockStreamSink;
+
 /// Reads a file in large blocks and hands out its lines.
 class FileLineSource : public LineSource {
  public:
   explicit FileLineSource(std::FILE* file);
   bool readLine(std::string_view& line) override;
+  /// Ends the input once a write to `output` has failed: what would be read
+  /// after that could reach no one.
+  void endWhenFailing(const BlockStreamSink& output) { output_ = &output; }
   /// A read error happened (the input then ends early).
   bool failed() const { return failed_; }
   /// The errno of that read error; 0 while none happened.
@@ -34,6 +39,7 @@ class FileLineSource : public LineSource {
   void carry(const char* start, std::size_t length, bool endsLine);
 
   std::FILE* file_;
+  const BlockStreamSink* output_ = nullptr;  // see endWhenFailing
   std::unique_ptr<char[]> block_;  // not cleared: only what fread fills is read
   std::size_t position_ = 0;
   std::size_t end_ = 0;

@@ -48,22 +48,6 @@ class OutputBlock : public LineSink {
   std::size_t used_ = 0;
 };
 
-/// Hands on the input's lines until the output has failed: what would be
-/// read after that could reach no one.
-class UntilOutputFails : public LineSource {
- public:
-  UntilOutputFails(LineSource& input, const BlockStreamSink& output) : input_(input), output_(output) {}
-  bool readLine(std::string_view& line) override {
-    if (output_.error() != 0 || !input_.readLine(line)) return false;
-    crFreeLength_ = input_.crFreeLength();
-    return true;
-  }
-
- private:
-  LineSource& input_;
-  const BlockStreamSink& output_;
-};
-
 /// One conversion of lines to lines; the log entry after its heading goes
 /// to `report`, the files the source includes to `includes`, what else it
 /// found to `notes`.
@@ -161,9 +145,9 @@ StreamConversion convertStream(std::FILE* input, std::FILE* output, const Conver
   StreamConversion result;
   detail::FileLineSource lines(input);
   detail::BlockStreamSink sink(output);
-  detail::UntilOutputFails source(lines, sink);
+  lines.endWhenFailing(sink);
   std::vector<IncludeName> includes;
-  result.status = detail::convertLines(options, source, sink, result.report, includes, result.notes);
+  result.status = detail::convertLines(options, lines, sink, result.report, includes, result.notes);
   sink.finish();
   result.readError = lines.error();
   result.writeError = sink.error();
