@@ -3,6 +3,9 @@
 // and continuation columns and joins continuation lines into one statement.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "character_constants.h"
@@ -36,20 +39,58 @@ bool isCommentMark(char c) { return kCommentMarks[static_cast<unsigned char>(c)]
 
 using SourceColumns = FixedText<kMaxLineColumns>;
 
+// The first eight columns of a line are looked at as one word: the label
+// field, column 6 and the first two text columns.
+std::uint64_t firstEightColumns(const SourceColumns& columns) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, &columns[1], sizeof word);
+  return word;
+}
+
+// The first eight characters of a line of at least eight.
+std::uint64_t firstEightCharacters(std::string_view line) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, line.data(), sizeof word);
+  return word;
+}
+
+// A word whose bytes for columns from..to of eight are all ones, in the
+// order the columns have in memory.
+constexpr std::uint64_t columnMask(int from, int to) {
+  std::array<unsigned char, 8> bytes{};
+  for (int column = from; column <= to; ++column) bytes[static_cast<std::size_t>(column - 1)] = 0xFF;
+  return std::bit_cast<std::uint64_t>(bytes);
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kTopBits = 0x8080808080808080;
+
+// The bytes of `word` that may be `c`, each as its top bit. Every byte that
+// is `c` is marked; a borrow may also mark a byte that lies above one (so
+// a mark rules nothing in, its absence rules the character out).
+constexpr std::uint64_t mayBeByte(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kEachByte * static_cast<unsigned char>(c));
+  return (x - kEachByte) & ~x & kTopBits;
+}
+
+constexpr std::uint64_t kBlankWord = kEachByte * ' ';
+
 // Columns 1 to the line length, blank-padded: a line never leaves anything
 // of the one before it.
 void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
+  if (lineLength == kLineColumns) {
+    // The padding first, a copy of fixed length, then the line over it.
+    kBlankLine.copy(&columns[1], kBlankLine.size());
+    line.copy(&columns[1], std::min(line.size(), kBlankLine.size()));
+    return;
+  }
   const auto place = [&](int width) {
     const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(width)));
     // Whole lines are long enough for one block copy.
     line.copy(&columns[1], static_cast<std::size_t>(length));
     columns.blank(length + 1, width);
   };
-  // A card's length known here makes the copy and the padding cheaper.
-  if (lineLength == kLineColumns)
-    place(kLineColumns);
-  else
-    place(lineLength);
+  place(lineLength);
 }
 
 // Columns of a statement line as the tab-format convention reads them: a tab
@@ -57,6 +98,12 @@ void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
 // stands in column 7, or in column 6 as the continuation mark when it is a
 // digit 1-9.
 void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
+  // Most lines are long enough to rule out a tab with one word.
+  constexpr std::uint64_t kLabelAndMark = columnMask(1, 6);
+  if (line.size() >= 8 && (mayBeByte(firstEightCharacters(line), '\t') & kLabelAndMark) == 0) {
+    placeLine(columns, line, lineLength);
+    return;
+  }
   // Six characters: a loop, no call.
   std::size_t tab = 0;
   const std::size_t labelEnd = std::min<std::size_t>(line.size(), 6);
@@ -307,12 +354,17 @@ void Converter::splitInlineComment() {
   // open at the end of a line goes on in its continuation line.
   bool inQuote = false;
   int commentColumn = 0;
-  for (int column = 2; column <= 6; ++column) {
-    const char c = sourceLine.columns[column];
-    if (c == '\'') inQuote = !inQuote;
-    if (c == '!' && !inQuote && column != 6) {
-      commentColumn = column;
-      break;
+  // One word rules out both in most lines.
+  constexpr std::uint64_t kLabelTail = columnMask(2, 6);
+  const std::uint64_t label = firstEightColumns(sourceLine.columns);
+  if (((mayBeByte(label, '\'') | mayBeByte(label, '!')) & kLabelTail) != 0) {
+    for (int column = 2; column <= 6; ++column) {
+      const char c = sourceLine.columns[column];
+      if (c == '\'') inQuote = !inQuote;
+      if (c == '!' && !inQuote && column != 6) {
+        commentColumn = column;
+        break;
+      }
     }
   }
   const char mark = sourceLine.columns[6];
@@ -374,6 +426,12 @@ const ConstantScanner& Converter::constantOpenAtLineEnd() {
 }
 
 bool Converter::readLabelField() {
+  // Most lines have no label: one word tells.
+  constexpr std::uint64_t kLabelField = columnMask(1, 5);
+  if ((firstEightColumns(sourceLine.columns) & kLabelField) == (kBlankWord & kLabelField)) {
+    sourceLine.label = 0;
+    return true;
+  }
   // Blanks are insignificant in the label field, wherever they stand.
   std::array<char, 5> kept{};
   int count = 0;
