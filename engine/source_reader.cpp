@@ -291,7 +291,9 @@ void Converter::holdComment() {
     writeCommentNow(marked, rest);
     return;
   }
-  heldComments.hold(marked ? "!" : "", rest);
+  // Views of known length: a choice between two literals would be measured
+  // with strlen.
+  heldComments.hold(marked ? std::string_view("!") : std::string_view(), rest);
 }
 
 void Converter::deferCommentLine(bool marked, std::string_view rest) {
