@@ -209,6 +209,9 @@ class Converter {
   /// reads: statement; writes: survey (an include name, whether the input
   /// opens program units).
   void surveyStatement();
+  /// reads: statement; writes: survey: what the first statement that is no
+  /// INCLUDE line tells.
+  void noteFirstStatement();
   /// reads: sourceLine.raw; writes: survey.includes.
   void surveyDirective();
 

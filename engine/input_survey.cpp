@@ -153,11 +153,18 @@ void Converter::surveyStatement() {
   const char c = first <= statement.length ? statement.text[first] : ' ';
   if (c == 'I' || c == 'i' || c == '\t') {
     const std::string_view rest = statement.text.view(first, statement.length - first + 1);
-    if (std::optional<IncludeName> include = readIncludeStatement(rest)) {
-      survey.addInclude(std::move(*include));
-      return;
+    // IF and INTEGER go no further than the keyword.
+    if (matchKeyword(rest, "INCLUDE")) {
+      if (std::optional<IncludeName> include = readIncludeStatement(rest)) {
+        survey.addInclude(std::move(*include));
+        return;
+      }
     }
   }
+  noteFirstStatement();
+}
+
+void Converter::noteFirstStatement() {
   // A program unit opens with its first statement; an include file may
   // begin with INCLUDE lines of its own.
   if (survey.firstStatementSeen) return;
