@@ -98,8 +98,8 @@ class Converter {
   }
   /// reads: options, unit: error-mode lines reach the output.
   bool writesErrorModeLines() const;
-  /// reads: sourceLine.
-  bool isCommentLine() const;
+  /// reads: sourceLine. Most comment lines are told by column 1 alone.
+  bool isCommentLine() const { return sourceLine.commentMarked || isBlankLine(); }
   /// reads: sourceLine.columns.
   bool isBlankLine() const;
   /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.

@@ -616,11 +616,6 @@ bool Converter::dispatchLine() {
   }
 }
 
-bool Converter::isCommentLine() const {
-  if (sourceLine.commentMarked) return true;
-  return allBlank(sourceLine.columns, options.lineLength);
-}
-
 bool Converter::isBlankLine() const { return allBlank(sourceLine.columns, options.lineLength); }
 
 
