@@ -139,6 +139,23 @@ TEST(ReadingCycle, ContinuationErrorsCopyTheUnitUnconverted) {
   EXPECT_NE(result.report.find(" No. of program units read          2"), std::string::npos);
 }
 
+TEST(ReadingCycle, CopiedLinesKeepTheBlanksOfAConstantThatGoesOn) {
+  // In error mode, with trailing blanks trimmed: the blanks that end a line
+  // inside a constant belong to it; after a closed one they go.
+  ConversionOptions options = withoutBlankSeparation();
+  options.trimTrailingBlanks = true;
+  const std::vector<std::string> lines = linesOf(
+      convertText(source({"     &Z = 3", padded("      CALL S('A"), "     &B')", padded("      CALL T('A')"),
+                          padded("      DATA H/60HAB"), "     &CD /", "      END"}),
+                  options)
+          .output);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[1], padded("      CALL S('A"));
+  EXPECT_EQ(lines[2], "     &B')");
+  EXPECT_EQ(lines[3], "      CALL T('A')");
+  EXPECT_EQ(lines[4], padded("      DATA H/60HAB"));
+}
+
 TEST(ReadingCycle, LetterInTheLabelFieldStopsTheFileAsIllegal) {
   const TextConversion result =
       convertText(source({"C first", "      X = 1", "  1A  Y = 2 ! two", "      END"}), {});
