@@ -84,13 +84,10 @@ void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
     line.copy(&columns[1], std::min(line.size(), kBlankLine.size()));
     return;
   }
-  const auto place = [&](int width) {
-    const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(width)));
-    // Whole lines are long enough for one block copy.
-    line.copy(&columns[1], static_cast<std::size_t>(length));
-    columns.blank(length + 1, width);
-  };
-  place(lineLength);
+  const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(lineLength)));
+  // Whole lines are long enough for one block copy.
+  line.copy(&columns[1], static_cast<std::size_t>(length));
+  columns.blank(length + 1, lineLength);
 }
 
 // Columns of a statement line as the tab-format convention reads them: a tab
@@ -377,7 +374,7 @@ void Converter::splitInlineComment() {
   if (commentColumn == 0) {
     // Without a "!" the text holds no comment, and where its constants end
     // matters only to a continuation line or to a line copied as it stands:
-    // the scan waits for them (the text is in sourceLine.text by then).
+    // the scan waits for them, and reads the text kept in sourceLine.text.
     if (sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
       sourceLine.openConstant = constants;
       sourceLine.openConstantPending = true;
