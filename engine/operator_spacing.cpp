@@ -29,26 +29,29 @@ int appendTwoBlanks(StatementText& text, int used, int capacity) {
 
 /// What an operator character outside a character constant becomes.
 /// `previous` and `next` are its neighbours in the squeezed text, or 0
-/// where there is none.
+/// where there is none. Every spaced form has two or three characters.
 std::string_view spacedFormOf(char c, char previous, char next) {
   // The Fortran 90 operators of two characters stay whole: the relational
   // ==, /=, <=, >=, the pointer assignment => and the brackets (/ and /).
-  if (c == '=' && (previous == '=' || previous == '/' || previous == '<' || previous == '>'))
-    return "= ";
-  if (c == '=' && (next == '=' || next == '>')) return " =";
-  if (c == '>' && previous == '=') return "> ";
-  if ((c == '/' || c == '<' || c == '>') && next == '=') return c == '/' ? " /" : c == '<' ? " <" : " >";
-  if (c == '/' && (previous == '(' || next == ')')) return {};
   switch (c) {
     case ')': return ") ";
     case '(': return " (";
     case ',': return ", ";
-    case '=': return " = ";
+    case '=':
+      if (previous == '=' || previous == '/' || previous == '<' || previous == '>') return "= ";
+      if (next == '=' || next == '>') return " =";
+      return " = ";
+    case '>':
+      if (previous == '=') return "> ";
+      return next == '=' ? " >" : std::string_view{};
+    case '<': return next == '=' ? " <" : std::string_view{};
     case '*':
       // "**" is one operator: the power.
       if (previous == '*' || next == '*') return {};
       return " * ";
     case '/':
+      if (next == '=') return " /";
+      if (previous == '(' || next == ')') return {};
       // "//" is one operator: the concatenation.
       if (previous == '/' || next == '/') return {};
       return " / ";
@@ -69,43 +72,56 @@ constexpr auto kOperatorCharacters = [] {
   return operators;
 }();
 
+/// The spacing of the `kept` characters of `in` into `out`; returns the
+/// length written, or -1 when it would pass `capacity`. `constants` says
+/// whether the text may hold character constants, whose characters stay as
+/// they are; `checkRoom` whether the text can grow past the capacity. Each
+/// is a constant of its own copy of the loop, which so tests nothing it
+/// need not.
+template <bool constants, bool checkRoom>
+int spaceCharacters(const char* __restrict in, int kept, char* __restrict out, int capacity) {
+  int length = 0;
+  ConstantScanner rebuilding;
+  for (int i = 0; i < kept; ++i) {
+    if (checkRoom && length + 3 > capacity) return -1;
+    const char c = in[i];
+    if ((constants && rebuilding.step(c)) || !kOperatorCharacters[static_cast<unsigned char>(c)]) {
+      out[length++] = c;
+      continue;
+    }
+    const char previous = i > 0 ? in[i - 1] : '\0';
+    const char next = i + 1 < kept ? in[i + 1] : '\0';
+    const std::string_view form = spacedFormOf(c, previous, next);
+    if (form.empty()) {
+      out[length++] = c;
+      continue;
+    }
+    // Room for three was checked: two or three stores, no call.
+    out[length] = form[0];
+    out[length + 1] = form[1];
+    if (form.size() > 2) out[length + 2] = form[2];
+    length += static_cast<int>(form.size());
+  }
+  return length;
+}
+
 /// Rebuilds the squeezed text into `spaced` with the standard spacing;
 /// returns its length, or -1 when the spacing finds no room.
 int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced,
                   int capacity) {
   // The two buffers never overlap; saying so lets the loop keep the
   // neighbours of a character in registers while it writes.
-  const char* __restrict in = &squeezed[1];
-  char* __restrict out = &spaced[1];
-  const bool constants = squeeze.mayHoldConstant;
+  const char* in = &squeezed[1];
+  char* out = &spaced[1];
   const int kept = squeeze.length;
-  int length = 0;
-  ConstantScanner rebuilding;
   // A character grows to three at most: where three times the text fits,
   // no character needs the check.
-  const bool roomForAll = 3 * kept <= capacity;
-  for (int i = 0; i < kept; ++i) {
-    if (!roomForAll && length + 3 > capacity) return -1;
-    const char c = in[i];
-    std::string_view form;
-    const bool inConstant = constants && rebuilding.step(c);
-    if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
-      const char previous = i > 0 ? in[i - 1] : '\0';
-      const char next = i + 1 < kept ? in[i + 1] : '\0';
-      form = spacedFormOf(c, previous, next);
-    }
-    if (form.empty()) {
-      out[length++] = c;
-    } else {
-      // A spaced form has at most three characters, and room for three was
-      // checked: three stores, no call.
-      out[length] = form[0];
-      if (form.size() > 1) out[length + 1] = form[1];
-      if (form.size() > 2) out[length + 2] = form[2];
-      length += static_cast<int>(form.size());
-    }
+  if (3 * kept <= capacity) {
+    return squeeze.mayHoldConstant ? spaceCharacters<true, false>(in, kept, out, capacity)
+                                   : spaceCharacters<false, false>(in, kept, out, capacity);
   }
-  return length;
+  return squeeze.mayHoldConstant ? spaceCharacters<true, true>(in, kept, out, capacity)
+                                 : spaceCharacters<false, true>(in, kept, out, capacity);
 }
 
 /// Reads a statement for closeUpNumbersAndOperators: which of its blanks
@@ -237,6 +253,43 @@ bool startsWithFormat(const StatementText& text, int length) {
   return matched == kFormat.size();
 }
 
+/// Writes the non-blank characters of positions 1..length of `text` to
+/// `squeezed`; returns how many there are. Statements are indented and
+/// their words lined up with runs of blanks: eight blanks are passed in one
+/// step, and eight characters of a word without a test of the count.
+int squeezeOutBlanks(const StatementText& text, int length, StatementText& squeezed) {
+  int kept = 0;
+  int position = 1;
+  for (; position + 7 <= length; position += 8) {
+    if (text.holdsEightBlanks(position)) continue;
+    // Every character is written, and the count passes the blanks: the
+    // next character written overwrites them.
+    for (int k = 0; k < 8; ++k) {
+      const char c = text[position + k];
+      squeezed[kept + 1] = c;
+      kept += c != ' ';
+    }
+  }
+  for (; position <= length; ++position) {
+    const char c = text[position];
+    squeezed[kept + 1] = c;
+    kept += c != ' ';
+  }
+  return kept;
+}
+
+/// The same, but the blanks inside character constants are kept.
+int squeezeOutsideConstants(const StatementText& text, int length, StatementText& squeezed) {
+  ConstantScanner squeezing;
+  int kept = 0;
+  for (int i = 1; i <= length; ++i) {
+    const char c = text[i];
+    if (!squeezing.step(c) && c == ' ') continue;
+    squeezed[++kept] = c;
+  }
+  return kept;
+}
+
 }  // namespace
 
 int closeUpNumbersAndOperators(StatementText& text, int length) {
@@ -337,23 +390,13 @@ int closeUpNumbersAndOperators(StatementText& text, int length) {
 Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed,
                          int capacity) {
   Squeeze squeeze;
-  // Without constants the scans need no ConstantScanner.
-  squeeze.mayHoldConstant = mayHoldConstant(text.view(1, length));
-  int kept = 0;
-  if (squeeze.mayHoldConstant) {
-    ConstantScanner squeezing;
-    for (int i = 1; i <= length; ++i) {
-      const char c = text[i];
-      if (!squeezing.step(c) && c == ' ') continue;
-      squeezed[++kept] = c;
-    }
-  } else {
-    for (int i = 1; i <= length; ++i) {
-      const char c = text[i];
-      squeezed[kept + 1] = c;
-      kept += c != ' ';
-    }
-  }
+  int kept = squeezeOutBlanks(text, length, squeezed);
+  // Only the blanks of a character constant stay. The signs of one are
+  // the same in the squeezed text, which the test reads faster, since it
+  // looks past blanks anyway; the rare statement that shows one is
+  // squeezed again, constant by constant.
+  squeeze.mayHoldConstant = mayHoldConstant(squeezed.view(1, kept));
+  if (squeeze.mayHoldConstant) kept = squeezeOutsideConstants(text, length, squeezed);
   squeeze.significant = kept;
   squeeze.length = appendTwoBlanks(squeezed, kept, capacity);
   return squeeze;

@@ -197,6 +197,12 @@ TEST(SqueezeStatement, KeepsOnlyTheBlanksOfCharacterConstants) {
       {"X1 H = 2", "X1H=2", true},
       {"", "", false},
       {"   ", "", false},
+      // Long runs of blanks and words that cross eight-column groups.
+      {"         INTEGER            INCX, N        ,M", "INTEGERINCX,N,M", false},
+      {"ABCDEFGHIJKLMNOPQRSTU VWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+      {"         CALL F(A,        '  B  ',  C)    ", "CALLF(A,'  B  ',C)", true},
+      {"DATA X /        3HA B /", "DATAX/3HA B/", true},
+      {"DATA X /        3 H A B /", "DATAX/3HAB/", true},
   };
   for (const Case& c : cases) {
     StatementText text;
