@@ -124,6 +124,73 @@ int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, Stateme
                                  : spaceCharacters<false, true>(in, kept, out, capacity);
 }
 
+/// What spaceConstantFree makes of a character.
+enum class CharacterKind : unsigned char { Plain, Blank, Operator, ConstantSign, End };
+
+constexpr auto kCharacterKinds = [] {
+  std::array<CharacterKind, 256> kinds{};
+  kinds[' '] = CharacterKind::Blank;
+  for (const unsigned char c : std::string_view("()=,*/+-<>")) kinds[c] = CharacterKind::Operator;
+  for (const unsigned char c : std::string_view("'\"Hh")) kinds[c] = CharacterKind::ConstantSign;
+  kinds[0] = CharacterKind::End;
+  return kinds;
+}();
+
+/// Squeezes and spaces positions 1..length of `source` into `spaced` in one
+/// reading, as squeezeStatement and spaceSqueezed do for text without
+/// constants; the two blanks after it included. Returns the length written,
+/// or -1, having written part of it, at the first sign of a constant (see
+/// mayHoldConstant): such text needs the scanner. There must be room for
+/// three times the length and two. Position length + 1 of `source` is
+/// overwritten.
+int spaceConstantFree(StatementText& source, int length, StatementText& spaced) {
+  // A NUL after the text ends the reading, so that the common characters
+  // need no test of the position; a NUL within the text is read as it is.
+  source[length + 1] = '\0';
+  int written = 0;
+  char previous = '\0';  // the last non-blank character
+  for (int position = 1;;) {
+    const char c = source[position++];
+    const CharacterKind kind = kCharacterKinds[static_cast<unsigned char>(c)];
+    if (kind == CharacterKind::Plain) {
+      spaced[++written] = c;
+      previous = c;
+      continue;
+    }
+    if (kind == CharacterKind::Blank) {
+      // Indentation and lined-up declarations come in runs of blanks; the
+      // NUL stops a run.
+      if (source[position] == ' ')
+        while (source.holdsEightBlanks(position)) position += 8;
+      continue;
+    }
+    if (kind == CharacterKind::End && position > length + 1) break;
+    if (kind == CharacterKind::ConstantSign &&
+        (c == '\'' || c == '"' || previous == '\0' || isDigit(previous)))
+      return -1;
+    std::string_view form;
+    if (kind == CharacterKind::Operator) {
+      // The next non-blank character; the NUL reads as no character.
+      int after = position;
+      while (source[after] == ' ') ++after;
+      form = spacedFormOf(c, previous, source[after]);
+    }
+    previous = c;
+    if (form.empty()) {
+      spaced[++written] = c;
+      continue;
+    }
+    // Every spaced form has two or three characters.
+    spaced[written + 1] = form[0];
+    spaced[written + 2] = form[1];
+    if (form.size() > 2) spaced[written + 3] = form[2];
+    written += static_cast<int>(form.size());
+  }
+  spaced[written + 1] = ' ';
+  spaced[written + 2] = ' ';
+  return written + 2;
+}
+
 /// Reads a statement for closeUpNumbersAndOperators: which of its blanks
 /// stand inside a numeric constant or an operator.
 class BlankCloser {
@@ -420,21 +487,33 @@ void Converter::spaceOperators() {
     return;
   }
   statement.blanksNormalised = true;
+  // The statement as written, for one that turns out to begin with no
+  // keyword; the spacing reads it from there and rewrites the text.
+  statement.unspacedText.copyFrom(1, statement.text, 1, trimmed);
+  statement.unspacedLength = trimmed;
 
-  const Squeeze squeeze = squeezeStatement(statement.text, trimmed, scratch.squeezed, capacity);
-  if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
-    statement.length = appendTwoBlanks(statement.text, trimmed, capacity);
-    return;
-  }
-
-  const int length = spaceSqueezed(scratch.squeezed, squeeze, statement.text, capacity);
+  // Most statements are unlabelled, hold no constant and are short enough
+  // that their spacing always fits: they are spaced as they are read. A
+  // labelled statement may be a FORMAT, which keeps its spacing.
+  int length = -1;
+  if (statement.label == 0 && 3 * (trimmed + 2) <= capacity)
+    length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
   if (length < 0) {
-    // No room for the spacing: the statement goes on squeezed.
-    statement.text.copyFrom(1, scratch.squeezed, 1, squeeze.length);
-    statement.text.blank(squeeze.length + 1, capacity);
-    statement.length = squeeze.length;
-    diagnostics().statementTooLong();
-    return;
+    const Squeeze squeeze =
+        squeezeStatement(statement.unspacedText, trimmed, scratch.squeezed, capacity);
+    if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
+      statement.length = appendTwoBlanks(statement.text, trimmed, capacity);
+      return;
+    }
+    length = spaceSqueezed(scratch.squeezed, squeeze, statement.text, capacity);
+    if (length < 0) {
+      // No room for the spacing: the statement goes on squeezed.
+      statement.text.copyFrom(1, scratch.squeezed, 1, squeeze.length);
+      statement.text.blank(squeeze.length + 1, capacity);
+      statement.length = squeeze.length;
+      diagnostics().statementTooLong();
+      return;
+    }
   }
   statement.length = length;
   if (trimmed > length) statement.text.blank(length + 1, trimmed);

@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"BlanksInsideWords", "G O TO 10", 0, true, "GOTO10  "},
         SpacingCase{"CharacterConstantUntouched", "PRINT *,'A=B, C'", 0, true, "PRINT * , 'A=B, C'  "},
         SpacingCase{"DoubledApostrophe", "X='IT''S A+B'//'C'", 0, true, "X = 'IT''S A+B'//'C'  "},
+        // Runs of blanks of any length, also between the characters of an
+        // operator, and constants that begin after spaced text.
+        SpacingCase{"LinedUpDeclaration", "         INTEGER            INCX,          N", 0, true,
+                    "INTEGERINCX, N  "},
+        SpacingCase{"OperatorsSplitByBlanks", "Y = A *         * 2 /  / B .EQ. C", 0, true,
+                    "Y = A**2//B.EQ.C  "},
+        SpacingCase{"HAfterALetterOpensNothing", "THETA = PHI*H", 0, true, "THETA = PHI * H  "},
+        SpacingCase{"HollerithAfterSpacedText", "X = A + B + F(1HA, 2H+=)", 0, true,
+                    "X = A + B + F (1HA, 2H+=)   "},
+        SpacingCase{"QuoteAfterSpacedText", "X = A + B + C // ' =  '", 0, true,
+                    "X = A + B + C//' =  '  "},
         // Labelled FORMAT statements keep their own spacing.
         SpacingCase{"LabelledFormatKept", "FORMAT (I5, 'A B')", 10, true, "FORMAT (I5, 'A B')  "},
         SpacingCase{"LowerCaseFormatKept", "format (i5)", 10, true, "format (i5)  "},
@@ -128,6 +139,14 @@ TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
   EXPECT_EQ(statementOf(converter), "X = 1 + 2  ");
   EXPECT_EQ(converter.statement.text.view(12, 55), std::string(55, ' '));
   EXPECT_EQ(converter.statement.text[67], 'Q');
+}
+
+TEST(SpaceOperators, ANulInTheTextIsAPlainCharacter) {
+  Converter converter;
+  const std::string source = std::string("X=A") + '\0' + "B+C";
+  assemble(converter, source);
+  converter.spaceOperators();
+  EXPECT_EQ(statementOf(converter), std::string("X = A") + '\0' + "B + C  ");
 }
 
 TEST(SpaceOperators, AFullStatementGetsFewerTrailingBlanks) {
