@@ -262,48 +262,107 @@ bool beginsExponent(char c) {
   return upper == 'E' || upper == 'D' || upper == 'Q';
 }
 
-/// False when no run of blanks in `statement` stands where
-/// closeUpNumbersAndOperators could take it out: between digits, at a
-/// decimal point or an exponent, at the dots of a letter operator, inside
-/// `* *` or `/ /`. Most statements are ruled out so, without a full read.
-bool mayCloseUp(std::string_view statement) {
+/// The blanks at positions at..end-1 of `statement`, with a non-blank
+/// character on either side, stand where closeUpNumbersAndOperators could
+/// take them out: between digits, at a decimal point or an exponent, at the
+/// dots of a letter operator, inside `* *` or `/ /`.
+bool mayCloseUpRun(std::string_view statement, std::size_t at, std::size_t end) {
   const std::size_t size = statement.size();
-  // The non-blank character before position `at`, 0 when there is none.
-  const auto before = [&](std::size_t at) {
-    while (at > 0 && statement[at - 1] == ' ') --at;
-    return at > 0 ? statement[at - 1] : '\0';
+  // The non-blank character before position `from`, 0 when there is none.
+  const auto before = [&](std::size_t from) {
+    while (from > 0 && statement[from - 1] == ' ') --from;
+    return from > 0 ? statement[from - 1] : '\0';
   };
-  const auto beforeIsMantissa = [&](std::size_t at) {
-    const char c = before(at);
+  const auto beforeIsMantissa = [&](std::size_t from) {
+    const char c = before(from);
     return isDigit(c) || c == '.';
   };
-  for (std::size_t at = statement.find(' '); at != std::string_view::npos; at = statement.find(' ', at)) {
-    std::size_t end = at;
+  const char left = statement[at - 1];
+  const char right = statement[end];
+  const bool sign = right == '+' || right == '-';
+  if (isDigit(left) && (isDigit(right) || right == '.' || beginsExponent(right))) return true;
+  if (beginsExponent(left) && (isDigit(right) || sign) && beforeIsMantissa(at - 1)) return true;
+  if ((left == '+' || left == '-') && isDigit(right) && beginsExponent(before(at - 1))) return true;
+  if (left == '.' && isDigit(right)) return true;
+  if ((left == '*' && right == '*') || (left == '/' && right == '/')) return true;
+  if (left == '.' && isLetter(right)) {
+    // The opening dot of a letter operator: letters, then a dot.
+    std::size_t last = end;
+    while (last < size && (isLetter(statement[last]) || statement[last] == ' ')) ++last;
+    if (last < size && statement[last] == '.') return true;
+  }
+  if (right == '.' && isLetter(left)) {
+    // The closing dot of a letter operator: letters with a dot before them.
+    std::size_t first = at - 1;
+    while (first > 0 && isLetter(statement[first - 1])) --first;
+    if (before(first) == '.') return true;
+  }
+  return false;
+}
+
+/// The pairings of mayCloseUpRun, one bit each, that a character can take
+/// part in: kLeftPairings as the character before a run of blanks,
+/// kRightPairings as the one after it. A run whose two characters share no
+/// bit is ruled out by two look-ups.
+enum Pairing : unsigned char {
+  kDigitsJoin = 1,        // digit, then digit, point or exponent letter
+  kExponentJoins = 2,     // exponent letter, then digit or sign
+  kSignJoins = 4,         // sign, then digit
+  kPointJoins = 8,        // point, then digit or letter
+  kStarsJoin = 16,        // * *
+  kSlashesJoin = 32,      // / /
+  kClosingDotJoins = 64,  // letter, then point
+};
+
+constexpr auto kLeftPairings = [] {
+  std::array<unsigned char, 256> pairings{};
+  for (char c = '0'; c <= '9'; ++c) pairings[static_cast<unsigned char>(c)] = kDigitsJoin;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    pairings[static_cast<unsigned char>(c)] = kClosingDotJoins;
+    pairings[static_cast<unsigned char>(toLowerCase(c))] = kClosingDotJoins;
+  }
+  for (const unsigned char c : std::string_view("EDQedq")) pairings[c] |= kExponentJoins;
+  pairings['+'] = pairings['-'] = kSignJoins;
+  pairings['.'] = kPointJoins;
+  pairings['*'] = kStarsJoin;
+  pairings['/'] = kSlashesJoin;
+  return pairings;
+}();
+
+constexpr auto kRightPairings = [] {
+  std::array<unsigned char, 256> pairings{};
+  for (char c = '0'; c <= '9'; ++c)
+    pairings[static_cast<unsigned char>(c)] = kDigitsJoin | kExponentJoins | kSignJoins | kPointJoins;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    pairings[static_cast<unsigned char>(c)] = kPointJoins;
+    pairings[static_cast<unsigned char>(toLowerCase(c))] = kPointJoins;
+  }
+  for (const unsigned char c : std::string_view("EDQedq")) pairings[c] |= kDigitsJoin;
+  pairings['+'] = pairings['-'] = kExponentJoins;
+  pairings['.'] = kDigitsJoin | kClosingDotJoins;
+  pairings['*'] = kStarsJoin;
+  pairings['/'] = kSlashesJoin;
+  return pairings;
+}();
+
+/// False when no run of blanks in `statement` stands where
+/// closeUpNumbersAndOperators could take it out (see mayCloseUpRun). Most
+/// statements are ruled out so, without a full read.
+bool mayCloseUp(std::string_view statement) {
+  const std::size_t size = statement.size();
+  // Blanks before the first character and after the last stand between
+  // nothing.
+  std::size_t at = 0;
+  while (at < size && statement[at] == ' ') ++at;
+  for (; at < size; ++at) {
+    if (statement[at] != ' ') continue;
+    std::size_t end = at + 1;
     while (end < size && statement[end] == ' ') ++end;
-    if (at == 0 || end == size) {
-      at = end;
-      continue;
-    }
-    const char left = statement[at - 1];
-    const char right = statement[end];
-    const bool sign = right == '+' || right == '-';
-    if (isDigit(left) && (isDigit(right) || right == '.' || beginsExponent(right))) return true;
-    if (beginsExponent(left) && (isDigit(right) || sign) && beforeIsMantissa(at - 1)) return true;
-    if ((left == '+' || left == '-') && isDigit(right) && beginsExponent(before(at - 1))) return true;
-    if (left == '.' && isDigit(right)) return true;
-    if ((left == '*' && right == '*') || (left == '/' && right == '/')) return true;
-    if (left == '.' && isLetter(right)) {
-      // The opening dot of a letter operator: letters, then a dot.
-      std::size_t last = end;
-      while (last < size && (isLetter(statement[last]) || statement[last] == ' ')) ++last;
-      if (last < size && statement[last] == '.') return true;
-    }
-    if (right == '.' && isLetter(left)) {
-      // The closing dot of a letter operator: letters with a dot before them.
-      std::size_t first = at - 1;
-      while (first > 0 && isLetter(statement[first - 1])) --first;
-      if (before(first) == '.') return true;
-    }
+    if (end == size) return false;
+    const unsigned char left = static_cast<unsigned char>(statement[at - 1]);
+    const unsigned char right = static_cast<unsigned char>(statement[end]);
+    if ((kLeftPairings[left] & kRightPairings[right]) != 0 && mayCloseUpRun(statement, at, end))
+      return true;
     at = end;
   }
   return false;

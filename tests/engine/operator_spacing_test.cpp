@@ -261,6 +261,12 @@ TEST(CloseUpNumbersAndOperators, TakesOutOnlyTheBlanksInsideNumbersAndOperators)
       {"X = . 5 + 1 2", "X = .5 + 12"},
       {"X = 1.0 E+ 5", "X = 1.0E+5"},
       {"X = 1 2.5 D 0 + Y", "X = 12.5D0 + Y"},
+      // Lower case, each with one run of blanks to take out.
+      {"x = 1.0 e-5", "x = 1.0e-5"},
+      {"x = 2 q1", "x = 2q1"},
+      {"x = 1.0e -5", "x = 1.0e-5"},
+      {"if (a .and . b) x = 1", "if (a .and. b) x = 1"},
+      {"if (a . and. b) x = 1", "if (a .and. b) x = 1"},
       // Operators written with blanks.
       {"IF (A .AND . B) X = 1", "IF (A .AND. B) X = 1"},
       {"IF (I . EQ. 2 .OR. L .EQV . .TRUE .) X = 1", "IF (I .EQ. 2 .OR. L .EQV. .TRUE.) X = 1"},
