@@ -3,42 +3,16 @@
 // leaves its starting state.
 #pragma once
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "characters.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
 
 namespace constant_signs {
 
-inline constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
-inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-
-/// Nonzero when some byte of `word` is zero. Bytes above the lowest zero
-/// byte may be marked without being zero, so a marked byte is to be read
-/// again before it counts.
-constexpr std::uint64_t zeroBytes(std::uint64_t word) {
-  return (word - kEveryByte) & ~word & ~kLowBits;
-}
-
-/// The index of the lowest-addressed byte whose bit 7 is set in `mask`.
-inline std::size_t firstMarkedByte(std::uint64_t mask) {
-  if constexpr (std::endian::native == std::endian::little)
-    return static_cast<std::size_t>(std::countr_zero(mask) / 8);
-  else
-    return static_cast<std::size_t>(std::countl_zero(mask) / 8);
-}
-
-/// `mask` without its lowest-addressed marked byte.
-inline std::uint64_t withoutFirstMarkedByte(std::uint64_t mask) {
-  if constexpr (std::endian::native == std::endian::little)
-    return mask & (mask - 1);
-  else
-    return mask & ~(std::uint64_t{1} << (63 - std::countl_zero(mask)));
-}
+using namespace word_bytes;
 
 /// The character at `at` is a sign of a constant: a double quote, an
 /// apostrophe when `apostrophes`, or an H (or h) that may end a Hollerith
@@ -57,17 +31,16 @@ bool signAt(std::string_view text, std::size_t at) {
 /// one by one.
 template <bool apostrophes>
 bool wordHoldsSign(std::string_view text, std::size_t at) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text.data() + at, sizeof word);
+  const std::uint64_t word = wordAt(text.data() + at);
   // H and h differ only in the bit of 0x20, which no other character shares
   // with them; with that bit also left out, the apostrophe (0x27) and the
   // double quote (0x22) fall together with # and &, which a reading of the
   // character tells apart.
-  const std::uint64_t quoteBits = apostrophes ? kEveryByte * 0x05 : 0;
-  std::uint64_t marked = zeroBytes((word | (kEveryByte * 0x20)) ^ (kEveryByte * 'h')) |
-                         zeroBytes((word & ~quoteBits) ^ (kEveryByte * '"'));
+  const std::uint64_t quoteBits = apostrophes ? repeated('\x05') : 0;
+  std::uint64_t marked = zeroBytes((word | repeated(' ')) ^ repeated('h')) |
+                         zeroBytes((word & ~quoteBits) ^ repeated('"'));
   for (; marked != 0; marked = withoutFirstMarkedByte(marked))
-    if (signAt<apostrophes>(text, at + firstMarkedByte(marked))) return true;
+    if (signAt<apostrophes>(text, at + static_cast<std::size_t>(firstMarkedByte(marked)))) return true;
   return false;
 }
 
