@@ -513,16 +513,30 @@ int closeUpNumbersAndOperators(StatementText& text, int length) {
   return kept;
 }
 
+namespace {
+
+/// squeezeStatement for text known to show a sign of a constant.
+Squeeze squeezeAroundConstants(const StatementText& text, int length, StatementText& squeezed,
+                               int capacity) {
+  Squeeze squeeze;
+  squeeze.mayHoldConstant = true;
+  squeeze.significant = squeezeOutsideConstants(text, length, squeezed);
+  squeeze.length = appendTwoBlanks(squeezed, squeeze.significant, capacity);
+  return squeeze;
+}
+
+}  // namespace
+
 Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed,
                          int capacity) {
-  Squeeze squeeze;
-  int kept = squeezeOutBlanks(text, length, squeezed);
+  const int kept = squeezeOutBlanks(text, length, squeezed);
   // Only the blanks of a character constant stay. The signs of one are
   // the same in the squeezed text, which the test reads faster, since it
   // looks past blanks anyway; the rare statement that shows one is
   // squeezed again, constant by constant.
-  squeeze.mayHoldConstant = mayHoldConstant(squeezed.view(1, kept));
-  if (squeeze.mayHoldConstant) kept = squeezeOutsideConstants(text, length, squeezed);
+  if (mayHoldConstant(squeezed.view(1, kept)))
+    return squeezeAroundConstants(text, length, squeezed, capacity);
+  Squeeze squeeze;
   squeeze.significant = kept;
   squeeze.length = appendTwoBlanks(squeezed, kept, capacity);
   return squeeze;
@@ -555,11 +569,13 @@ void Converter::spaceOperators() {
   // that their spacing always fits: they are spaced as they are read. A
   // labelled statement may be a FORMAT, which keeps its spacing.
   int length = -1;
-  if (statement.label == 0 && 3 * (trimmed + 2) <= capacity)
-    length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
+  const bool readOnce = statement.label == 0 && 3 * (trimmed + 2) <= capacity;
+  if (readOnce) length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
   if (length < 0) {
+    // Where the reading stopped, it saw the sign of a constant.
     const Squeeze squeeze =
-        squeezeStatement(statement.unspacedText, trimmed, scratch.squeezed, capacity);
+        readOnce ? squeezeAroundConstants(statement.unspacedText, trimmed, scratch.squeezed, capacity)
+                 : squeezeStatement(statement.unspacedText, trimmed, scratch.squeezed, capacity);
     if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
       statement.length = appendTwoBlanks(statement.text, trimmed, capacity);
       return;
