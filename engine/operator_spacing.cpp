@@ -17,7 +17,7 @@ namespace quorin::detail {
 
 namespace {
 
-bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
+constexpr bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
 
 /// Writes up to two blanks after the first `used` positions; returns the new
 /// length, which never passes `capacity`.
@@ -30,7 +30,7 @@ int appendTwoBlanks(StatementText& text, int used, int capacity) {
 /// What an operator character outside a character constant becomes.
 /// `previous` and `next` are its neighbours in the squeezed text, or 0
 /// where there is none. Every spaced form has two or three characters.
-std::string_view spacedFormOf(char c, char previous, char next) {
+constexpr std::string_view spacedFormOf(char c, char previous, char next) {
   // The Fortran 90 operators of two characters stay whole: the relational
   // ==, /=, <=, >=, the pointer assignment => and the brackets (/ and /).
   switch (c) {
@@ -125,12 +125,17 @@ int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, Stateme
 }
 
 /// What spaceConstantFree makes of a character.
-enum class CharacterKind : unsigned char { Plain, Blank, Operator, ConstantSign, End };
+/// Parentheses and commas are spaced alike wherever they stand; the other
+/// operators look at their neighbours.
+static_assert(spacedFormOf('(', 'A', 'B') == " (" && spacedFormOf(')', 'A', 'B') == ") " &&
+              spacedFormOf(',', 'A', 'B') == ", ");
+enum class CharacterKind : unsigned char { Plain, Blank, Bracket, Operator, ConstantSign, End };
 
 constexpr auto kCharacterKinds = [] {
   std::array<CharacterKind, 256> kinds{};
   kinds[' '] = CharacterKind::Blank;
-  for (const unsigned char c : std::string_view("()=,*/+-<>")) kinds[c] = CharacterKind::Operator;
+  for (const unsigned char c : std::string_view("=*/+-<>")) kinds[c] = CharacterKind::Operator;
+  for (const unsigned char c : std::string_view("(),")) kinds[c] = CharacterKind::Bracket;
   for (const unsigned char c : std::string_view("'\"Hh")) kinds[c] = CharacterKind::ConstantSign;
   kinds[0] = CharacterKind::End;
   return kinds;
@@ -154,6 +159,16 @@ int spaceConstantFree(StatementText& source, int length, StatementText& spaced) 
     const CharacterKind kind = kCharacterKinds[static_cast<unsigned char>(c)];
     if (kind == CharacterKind::Plain) {
       spaced[++written] = c;
+      previous = c;
+      continue;
+    }
+    if (kind == CharacterKind::Bracket) {
+      // " (", ") " and ", ": the blank stands before an opening
+      // parenthesis and after the others.
+      const bool opening = c == '(';
+      spaced[written + 1] = opening ? ' ' : c;
+      spaced[written + 2] = opening ? c : ' ';
+      written += 2;
       previous = c;
       continue;
     }
