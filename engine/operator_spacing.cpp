@@ -580,11 +580,12 @@ void Converter::spaceOperators() {
   statement.unspacedText.copyFrom(1, statement.text, 1, trimmed);
   statement.unspacedLength = trimmed;
 
-  // Most statements are unlabelled, hold no constant and are short enough
-  // that their spacing always fits: they are spaced as they are read. A
-  // labelled statement may be a FORMAT, which keeps its spacing.
+  // Most statements are no labelled FORMAT, which keeps its spacing, hold
+  // no constant and are short enough that their spacing always fits: they
+  // are spaced as they are read.
   int length = -1;
-  const bool readOnce = statement.label == 0 && 3 * (trimmed + 2) <= capacity;
+  const bool readOnce = (statement.label == 0 || !startsWithFormat(statement.text, trimmed)) &&
+                        3 * (trimmed + 2) <= capacity;
   if (readOnce) length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
   if (length < 0) {
     // Where the reading stopped, it saw the sign of a constant.

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"MixedCaseFormatKept", "Format (I5)", 10, true, "Format (I5)  "},
         SpacingCase{"ShortFormatSpaced", "FORMAT()", 10, true, "FORMAT ()   "},
         SpacingCase{"UnlabelledFormatSpaced", "FORMAT (I5)", 0, true, "FORMAT (I5)   "},
+        SpacingCase{"LabelledAssignmentSpaced", "FORM = A(I)", 10, true, "FORM = A (I)   "},
+        SpacingCase{"LabelledFormatLikeAssignment", "FORMAT (I) = 5", 10, true, "FORMAT (I)  = 5  "},
         SpacingCase{"FormatNotEndingInParenthesis", "FORMAT (I5) X", 10, true, "FORMAT (I5) X  "},
         // Double-quoted and Hollerith constants keep their blanks and
         // operators, like apostrophe constants.
