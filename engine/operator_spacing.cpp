@@ -4,6 +4,7 @@
 //
 // Either way the statement leaves this step followed by two blanks, which
 // the later steps use to find the end of its text.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -162,6 +163,13 @@ int spaceConstantFree(StatementText& source, int length, StatementText& spaced) 
       previous = c;
       continue;
     }
+    if (kind == CharacterKind::Blank) {
+      // Indentation and lined-up declarations come in runs of blanks; the
+      // NUL stops a run.
+      if (source[position] == ' ')
+        while (source.holdsEightBlanks(position)) position += 8;
+      continue;
+    }
     if (kind == CharacterKind::Bracket) {
       // " (", ") " and ", ": the blank stands before an opening
       // parenthesis and after the others.
@@ -170,13 +178,6 @@ int spaceConstantFree(StatementText& source, int length, StatementText& spaced) 
       spaced[written + 2] = opening ? c : ' ';
       written += 2;
       previous = c;
-      continue;
-    }
-    if (kind == CharacterKind::Blank) {
-      // Indentation and lined-up declarations come in runs of blanks; the
-      // NUL stops a run.
-      if (source[position] == ' ')
-        while (source.holdsEightBlanks(position)) position += 8;
       continue;
     }
     if (kind == CharacterKind::End && position > length + 1) break;
@@ -606,12 +607,14 @@ void Converter::spaceOperators() {
       return;
     }
   }
+  const int assembled = statement.length;
   statement.length = length;
   if (trimmed > length) statement.text.blank(length + 1, trimmed);
   // Later layouts copy whole pieces of 66 characters, so nothing of the old
-  // text may stay in the last piece.
+  // text may stay in the last piece. The assembled statement's columns
+  // after its text are blank already.
   if (length % kTextColumns != 0 && length < capacity)
-    statement.text.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
+    statement.text.blank(std::max(length, assembled) + 1, (length / kTextColumns + 1) * kTextColumns);
 }
 
 }  // namespace quorin::detail
