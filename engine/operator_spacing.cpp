@@ -77,8 +77,9 @@ constexpr auto kOperatorCharacters = [] {
 /// length written, or -1 when it would pass `capacity`. `constants` says
 /// whether the text may hold character constants, whose characters stay as
 /// they are; `checkRoom` whether the text can grow past the capacity. Each
-/// is a constant of its own copy of the loop, which so tests nothing it
-/// need not.
+/// combination has a loop of its own, which tests nothing it need not. The
+/// two buffers never overlap; saying so lets the loop keep the neighbours
+/// of a character in registers while it writes.
 template <bool constants, bool checkRoom>
 int spaceCharacters(const char* __restrict in, int kept, char* __restrict out, int capacity) {
   int length = 0;
@@ -110,8 +111,6 @@ int spaceCharacters(const char* __restrict in, int kept, char* __restrict out, i
 /// returns its length, or -1 when the spacing finds no room.
 int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced,
                   int capacity) {
-  // The two buffers never overlap; saying so lets the loop keep the
-  // neighbours of a character in registers while it writes.
   const char* in = &squeezed[1];
   char* out = &spaced[1];
   const int kept = squeeze.length;
@@ -125,11 +124,13 @@ int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, Stateme
                                  : spaceCharacters<false, true>(in, kept, out, capacity);
 }
 
-/// What spaceConstantFree makes of a character.
-/// Parentheses and commas are spaced alike wherever they stand; the other
-/// operators look at their neighbours.
+// Parentheses and commas are spaced alike wherever they stand, so the one
+// reading below writes them without looking at their neighbours.
 static_assert(spacedFormOf('(', 'A', 'B') == " (" && spacedFormOf(')', 'A', 'B') == ") " &&
               spacedFormOf(',', 'A', 'B') == ", ");
+
+/// What spaceConstantFree makes of a character: Bracket for parentheses
+/// and commas, Operator for the operators that look at their neighbours.
 enum class CharacterKind : unsigned char { Plain, Blank, Bracket, Operator, ConstantSign, End };
 
 constexpr auto kCharacterKinds = [] {
@@ -142,17 +143,9 @@ constexpr auto kCharacterKinds = [] {
   return kinds;
 }();
 
-/// Squeezes and spaces positions 1..length of `source` into `spaced` in one
-/// reading, as squeezeStatement and spaceSqueezed do for text without
-/// constants; the two blanks after it included. Returns the length written,
-/// or -1, having written part of it, at the first sign of a constant (see
-/// mayHoldConstant): such text needs the scanner. There must be room for
-/// three times the length and two. Position length + 1 of `source` is
-/// overwritten.
-int spaceConstantFree(StatementText& source, int length, StatementText& spaced) {
-  // A NUL after the text ends the reading, so that the common characters
-  // need no test of the position; a NUL within the text is read as it is.
-  source[length + 1] = '\0';
+/// The loop of spaceConstantFree, which reads up to the NUL at position
+/// length + 1 of `source`.
+int spaceUpToNul(const StatementText& source, int length, StatementText& spaced) {
   int written = 0;
   char previous = '\0';  // the last non-blank character
   for (int position = 1;;) {
@@ -205,6 +198,22 @@ int spaceConstantFree(StatementText& source, int length, StatementText& spaced) 
   spaced[written + 1] = ' ';
   spaced[written + 2] = ' ';
   return written + 2;
+}
+
+/// Squeezes and spaces positions 1..length of `source` into `spaced` in one
+/// reading, as squeezeStatement and spaceSqueezed do for text without
+/// constants; the two blanks after it included. Returns the length written,
+/// or -1, having written part of it, at the first sign of a constant (see
+/// mayHoldConstant): such text needs the scanner. There must be room for
+/// three times the length and two. Position length + 1 of `source` is left
+/// blank.
+int spaceConstantFree(StatementText& source, int length, StatementText& spaced) {
+  // A NUL after the text ends the reading, so that the common characters
+  // need no test of the position; a NUL within the text is read as it is.
+  source[length + 1] = '\0';
+  const int written = spaceUpToNul(source, length, spaced);
+  source[length + 1] = ' ';
+  return written;
 }
 
 /// Reads a statement for closeUpNumbersAndOperators: which of its blanks
