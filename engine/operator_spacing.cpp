@@ -173,16 +173,17 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
       previous = c;
       continue;
     }
-    if (kind == CharacterKind::End && position > length + 1) break;
-    if (kind == CharacterKind::ConstantSign &&
-        (c == '\'' || c == '"' || previous == '\0' || isDigit(previous)))
-      return -1;
     std::string_view form;
     if (kind == CharacterKind::Operator) {
       // The next non-blank character; the NUL reads as no character.
       int after = position;
       while (source[after] == ' ') ++after;
       form = spacedFormOf(c, previous, source[after]);
+    } else if (kind == CharacterKind::End) {
+      if (position > length + 1) break;
+    } else if (c == '\'' || c == '"' || previous == '\0' || isDigit(previous)) {
+      // A quote, or an H that may end a Hollerith count.
+      return -1;
     }
     previous = c;
     if (form.empty()) {
