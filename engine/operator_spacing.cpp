@@ -405,6 +405,18 @@ bool startsWithFormat(const StatementText& text, int length) {
   return matched == kFormat.size();
 }
 
+/// A labelled statement whose significant characters begin with FORMAT(
+/// is one for isLabelledFormat when it also ends in a parenthesis and has
+/// nine significant characters at least; no squeeze is needed to tell. No
+/// constant can stand in FORMAT(, and one anywhere else brings at least a
+/// quote or a count and its H: its blanks never decide the count.
+bool formatKeepsItsSpacing(const StatementText& text, int trimmed) {
+  if (trimmed < 1 || text[trimmed] != ')') return false;
+  int significant = 0;
+  for (int p = 1; p <= trimmed && significant < 9; ++p) significant += text[p] != ' ';
+  return significant >= 9;
+}
+
 /// Writes the non-blank characters of positions 1..length of `text` to
 /// `squeezed`; returns how many there are. Statements are indented and
 /// their words lined up with runs of blanks: eight blanks are passed in one
@@ -591,12 +603,16 @@ void Converter::spaceOperators() {
   statement.unspacedText.copyFrom(1, statement.text, 1, trimmed);
   statement.unspacedLength = trimmed;
 
-  // Most statements are no labelled FORMAT, which keeps its spacing, hold
-  // no constant and are short enough that their spacing always fits: they
-  // are spaced as they are read.
+  // A labelled FORMAT keeps its spacing. Most statements are none, hold no
+  // constant and are short enough that their spacing always fits: they are
+  // spaced as they are read.
+  const bool format = statement.label != 0 && startsWithFormat(statement.text, trimmed);
+  if (format && formatKeepsItsSpacing(statement.text, trimmed)) {
+    statement.length = appendTwoBlanks(statement.text, trimmed, capacity);
+    return;
+  }
   int length = -1;
-  const bool readOnce = (statement.label == 0 || !startsWithFormat(statement.text, trimmed)) &&
-                        3 * (trimmed + 2) <= capacity;
+  const bool readOnce = !format && 3 * (trimmed + 2) <= capacity;
   if (readOnce) length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
   if (length < 0) {
     // Where the reading stopped, it saw the sign of a constant.
