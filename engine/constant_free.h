@@ -3,6 +3,7 @@
 // leaves its starting state.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "characters.h"
@@ -55,9 +56,11 @@ bool holdsConstantSign(std::string_view text) {
       if (signAt<apostrophes>(text, at)) return true;
     return false;
   }
-  for (std::size_t at = 0; at + 8 <= size; at += 8)
+  // One place that reads a word, which so is inlined.
+  for (std::size_t at = 0;; at = std::min(at + 8, size - 8)) {
     if (wordHoldsSign<apostrophes>(text, at)) return true;
-  return size % 8 != 0 && wordHoldsSign<apostrophes>(text, size - 8);
+    if (at + 8 == size) return false;
+  }
 }
 
 }  // namespace constant_signs
