@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "characters.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
 
@@ -74,8 +75,14 @@ struct FixedText : OneBased<char, N> {
   }
   /// Length of positions 1..length without trailing blanks.
   int trimmedLength(int length) const {
-    // Statements end in long runs of padding; eight blanks at a time.
-    while (length >= 8 && holdsEightBlanks(length - 7)) length -= 8;
+    // Statements end in long runs of padding; eight blanks at a time, and
+    // in the last word that holds text the blanks after it are counted at
+    // once.
+    using namespace word_bytes;
+    for (; length >= 8; length -= 8) {
+      const std::uint64_t text = wordAt(&(*this)[length - 7]) ^ repeated(' ');
+      if (text != 0) return length - zeroBytesAtEnd(text);
+    }
     while (length > 0 && (*this)[length] == ' ') --length;
     return length;
   }

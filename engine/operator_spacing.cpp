@@ -4,6 +4,7 @@
 //
 // Either way the statement leaves this step followed by two blanks, which
 // the later steps use to find the end of its text.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -17,7 +18,7 @@ namespace quorin::detail {
 
 namespace {
 
-bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
+constexpr bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e' || c == 'E'; }
 
 /// Writes up to two blanks after the first `used` positions; returns the new
 /// length, which never passes `capacity`.
@@ -29,26 +30,29 @@ int appendTwoBlanks(StatementText& text, int used, int capacity) {
 
 /// What an operator character outside a character constant becomes.
 /// `previous` and `next` are its neighbours in the squeezed text, or 0
-/// where there is none.
-std::string_view spacedFormOf(char c, char previous, char next) {
+/// where there is none. Every spaced form has two or three characters.
+constexpr std::string_view spacedFormOf(char c, char previous, char next) {
   // The Fortran 90 operators of two characters stay whole: the relational
   // ==, /=, <=, >=, the pointer assignment => and the brackets (/ and /).
-  if (c == '=' && (previous == '=' || previous == '/' || previous == '<' || previous == '>'))
-    return "= ";
-  if (c == '=' && (next == '=' || next == '>')) return " =";
-  if (c == '>' && previous == '=') return "> ";
-  if ((c == '/' || c == '<' || c == '>') && next == '=') return c == '/' ? " /" : c == '<' ? " <" : " >";
-  if (c == '/' && (previous == '(' || next == ')')) return {};
   switch (c) {
     case ')': return ") ";
     case '(': return " (";
     case ',': return ", ";
-    case '=': return " = ";
+    case '=':
+      if (previous == '=' || previous == '/' || previous == '<' || previous == '>') return "= ";
+      if (next == '=' || next == '>') return " =";
+      return " = ";
+    case '>':
+      if (previous == '=') return "> ";
+      return next == '=' ? " >" : std::string_view{};
+    case '<': return next == '=' ? " <" : std::string_view{};
     case '*':
       // "**" is one operator: the power.
       if (previous == '*' || next == '*') return {};
       return " * ";
     case '/':
+      if (next == '=') return " /";
+      if (previous == '(' || next == ')') return {};
       // "//" is one operator: the concatenation.
       if (previous == '/' || next == '/') return {};
       return " / ";
@@ -69,43 +73,148 @@ constexpr auto kOperatorCharacters = [] {
   return operators;
 }();
 
+/// The spacing of the `kept` characters of `in` into `out`; returns the
+/// length written, or -1 when it would pass `capacity`. `constants` says
+/// whether the text may hold character constants, whose characters stay as
+/// they are; `checkRoom` whether the text can grow past the capacity. Each
+/// combination has a loop of its own, which tests nothing it need not. The
+/// two buffers never overlap; saying so lets the loop keep the neighbours
+/// of a character in registers while it writes.
+template <bool constants, bool checkRoom>
+int spaceCharacters(const char* __restrict in, int kept, char* __restrict out, int capacity) {
+  int length = 0;
+  ConstantScanner rebuilding;
+  for (int i = 0; i < kept; ++i) {
+    if (checkRoom && length + 3 > capacity) return -1;
+    const char c = in[i];
+    if ((constants && rebuilding.step(c)) || !kOperatorCharacters[static_cast<unsigned char>(c)]) {
+      out[length++] = c;
+      continue;
+    }
+    const char previous = i > 0 ? in[i - 1] : '\0';
+    const char next = i + 1 < kept ? in[i + 1] : '\0';
+    const std::string_view form = spacedFormOf(c, previous, next);
+    if (form.empty()) {
+      out[length++] = c;
+      continue;
+    }
+    // Room for three was checked: two or three stores, no call.
+    out[length] = form[0];
+    out[length + 1] = form[1];
+    if (form.size() > 2) out[length + 2] = form[2];
+    length += static_cast<int>(form.size());
+  }
+  return length;
+}
+
 /// Rebuilds the squeezed text into `spaced` with the standard spacing;
 /// returns its length, or -1 when the spacing finds no room.
 int spaceSqueezed(const StatementText& squeezed, const Squeeze& squeeze, StatementText& spaced,
                   int capacity) {
-  // The two buffers never overlap; saying so lets the loop keep the
-  // neighbours of a character in registers while it writes.
-  const char* __restrict in = &squeezed[1];
-  char* __restrict out = &spaced[1];
-  const bool constants = squeeze.mayHoldConstant;
+  const char* in = &squeezed[1];
+  char* out = &spaced[1];
   const int kept = squeeze.length;
-  int length = 0;
-  ConstantScanner rebuilding;
   // A character grows to three at most: where three times the text fits,
   // no character needs the check.
-  const bool roomForAll = 3 * kept <= capacity;
-  for (int i = 0; i < kept; ++i) {
-    if (!roomForAll && length + 3 > capacity) return -1;
-    const char c = in[i];
-    std::string_view form;
-    const bool inConstant = constants && rebuilding.step(c);
-    if (!inConstant && kOperatorCharacters[static_cast<unsigned char>(c)]) {
-      const char previous = i > 0 ? in[i - 1] : '\0';
-      const char next = i + 1 < kept ? in[i + 1] : '\0';
-      form = spacedFormOf(c, previous, next);
-    }
-    if (form.empty()) {
-      out[length++] = c;
-    } else {
-      // A spaced form has at most three characters, and room for three was
-      // checked: three stores, no call.
-      out[length] = form[0];
-      if (form.size() > 1) out[length + 1] = form[1];
-      if (form.size() > 2) out[length + 2] = form[2];
-      length += static_cast<int>(form.size());
-    }
+  if (3 * kept <= capacity) {
+    return squeeze.mayHoldConstant ? spaceCharacters<true, false>(in, kept, out, capacity)
+                                   : spaceCharacters<false, false>(in, kept, out, capacity);
   }
-  return length;
+  return squeeze.mayHoldConstant ? spaceCharacters<true, true>(in, kept, out, capacity)
+                                 : spaceCharacters<false, true>(in, kept, out, capacity);
+}
+
+// Parentheses and commas are spaced alike wherever they stand, so the one
+// reading below writes them without looking at their neighbours.
+static_assert(spacedFormOf('(', 'A', 'B') == " (" && spacedFormOf(')', 'A', 'B') == ") " &&
+              spacedFormOf(',', 'A', 'B') == ", ");
+
+/// What spaceConstantFree makes of a character: Bracket for parentheses
+/// and commas, Operator for the operators that look at their neighbours.
+enum class CharacterKind : unsigned char { Plain, Blank, Bracket, Operator, ConstantSign, End };
+
+constexpr auto kCharacterKinds = [] {
+  std::array<CharacterKind, 256> kinds{};
+  kinds[' '] = CharacterKind::Blank;
+  for (const unsigned char c : std::string_view("=*/+-<>")) kinds[c] = CharacterKind::Operator;
+  for (const unsigned char c : std::string_view("(),")) kinds[c] = CharacterKind::Bracket;
+  for (const unsigned char c : std::string_view("'\"Hh")) kinds[c] = CharacterKind::ConstantSign;
+  kinds[0] = CharacterKind::End;
+  return kinds;
+}();
+
+/// The loop of spaceConstantFree, which reads up to the NUL at position
+/// length + 1 of `source`.
+int spaceUpToNul(const StatementText& source, int length, StatementText& spaced) {
+  int written = 0;
+  char previous = '\0';  // the last non-blank character
+  for (int position = 1;;) {
+    const char c = source[position++];
+    const CharacterKind kind = kCharacterKinds[static_cast<unsigned char>(c)];
+    if (kind == CharacterKind::Plain) {
+      spaced[++written] = c;
+      previous = c;
+      continue;
+    }
+    if (kind == CharacterKind::Blank) {
+      // Indentation and lined-up declarations come in runs of blanks; the
+      // NUL stops a run.
+      if (source[position] == ' ')
+        while (source.holdsEightBlanks(position)) position += 8;
+      continue;
+    }
+    if (kind == CharacterKind::Bracket) {
+      // " (", ") " and ", ": the blank stands before an opening
+      // parenthesis and after the others.
+      const bool opening = c == '(';
+      spaced[written + 1] = opening ? ' ' : c;
+      spaced[written + 2] = opening ? c : ' ';
+      written += 2;
+      previous = c;
+      continue;
+    }
+    std::string_view form;
+    if (kind == CharacterKind::Operator) {
+      // The next non-blank character; the NUL reads as no character.
+      int after = position;
+      while (source[after] == ' ') ++after;
+      form = spacedFormOf(c, previous, source[after]);
+    } else if (kind == CharacterKind::End) {
+      if (position > length + 1) break;
+    } else if (c == '\'' || c == '"' || previous == '\0' || isDigit(previous)) {
+      // A quote, or an H that may end a Hollerith count.
+      return -1;
+    }
+    previous = c;
+    if (form.empty()) {
+      spaced[++written] = c;
+      continue;
+    }
+    // Every spaced form has two or three characters.
+    spaced[written + 1] = form[0];
+    spaced[written + 2] = form[1];
+    if (form.size() > 2) spaced[written + 3] = form[2];
+    written += static_cast<int>(form.size());
+  }
+  spaced[written + 1] = ' ';
+  spaced[written + 2] = ' ';
+  return written + 2;
+}
+
+/// Squeezes and spaces positions 1..length of `source` into `spaced` in one
+/// reading, as squeezeStatement and spaceSqueezed do for text without
+/// constants; the two blanks after it included. Returns the length written,
+/// or -1, having written part of it, at the first sign of a constant (see
+/// mayHoldConstant): such text needs the scanner. There must be room for
+/// three times the length and two. Position length + 1 of `source` is left
+/// blank.
+int spaceConstantFree(StatementText& source, int length, StatementText& spaced) {
+  // A NUL after the text ends the reading, so that the common characters
+  // need no test of the position; a NUL within the text is read as it is.
+  source[length + 1] = '\0';
+  const int written = spaceUpToNul(source, length, spaced);
+  source[length + 1] = ' ';
+  return written;
 }
 
 /// Reads a statement for closeUpNumbersAndOperators: which of its blanks
@@ -179,48 +288,107 @@ bool beginsExponent(char c) {
   return upper == 'E' || upper == 'D' || upper == 'Q';
 }
 
-/// False when no run of blanks in `statement` stands where
-/// closeUpNumbersAndOperators could take it out: between digits, at a
-/// decimal point or an exponent, at the dots of a letter operator, inside
-/// `* *` or `/ /`. Most statements are ruled out so, without a full read.
-bool mayCloseUp(std::string_view statement) {
+/// The blanks at positions at..end-1 of `statement`, with a non-blank
+/// character on either side, stand where closeUpNumbersAndOperators could
+/// take them out: between digits, at a decimal point or an exponent, at the
+/// dots of a letter operator, inside `* *` or `/ /`.
+bool mayCloseUpRun(std::string_view statement, std::size_t at, std::size_t end) {
   const std::size_t size = statement.size();
-  // The non-blank character before position `at`, 0 when there is none.
-  const auto before = [&](std::size_t at) {
-    while (at > 0 && statement[at - 1] == ' ') --at;
-    return at > 0 ? statement[at - 1] : '\0';
+  // The non-blank character before position `from`, 0 when there is none.
+  const auto before = [&](std::size_t from) {
+    while (from > 0 && statement[from - 1] == ' ') --from;
+    return from > 0 ? statement[from - 1] : '\0';
   };
-  const auto beforeIsMantissa = [&](std::size_t at) {
-    const char c = before(at);
+  const auto beforeIsMantissa = [&](std::size_t from) {
+    const char c = before(from);
     return isDigit(c) || c == '.';
   };
-  for (std::size_t at = statement.find(' '); at != std::string_view::npos; at = statement.find(' ', at)) {
-    std::size_t end = at;
+  const char left = statement[at - 1];
+  const char right = statement[end];
+  const bool sign = right == '+' || right == '-';
+  if (isDigit(left) && (isDigit(right) || right == '.' || beginsExponent(right))) return true;
+  if (beginsExponent(left) && (isDigit(right) || sign) && beforeIsMantissa(at - 1)) return true;
+  if ((left == '+' || left == '-') && isDigit(right) && beginsExponent(before(at - 1))) return true;
+  if (left == '.' && isDigit(right)) return true;
+  if ((left == '*' && right == '*') || (left == '/' && right == '/')) return true;
+  if (left == '.' && isLetter(right)) {
+    // The opening dot of a letter operator: letters, then a dot.
+    std::size_t last = end;
+    while (last < size && (isLetter(statement[last]) || statement[last] == ' ')) ++last;
+    if (last < size && statement[last] == '.') return true;
+  }
+  if (right == '.' && isLetter(left)) {
+    // The closing dot of a letter operator: letters with a dot before them.
+    std::size_t first = at - 1;
+    while (first > 0 && isLetter(statement[first - 1])) --first;
+    if (before(first) == '.') return true;
+  }
+  return false;
+}
+
+/// The pairings of mayCloseUpRun, one bit each, that a character can take
+/// part in: kLeftPairings as the character before a run of blanks,
+/// kRightPairings as the one after it. A run whose two characters share no
+/// bit is ruled out by two look-ups.
+enum Pairing : unsigned char {
+  kDigitsJoin = 1,        // digit, then digit, point or exponent letter
+  kExponentJoins = 2,     // exponent letter, then digit or sign
+  kSignJoins = 4,         // sign, then digit
+  kPointJoins = 8,        // point, then digit or letter
+  kStarsJoin = 16,        // * *
+  kSlashesJoin = 32,      // / /
+  kClosingDotJoins = 64,  // letter, then point
+};
+
+constexpr auto kLeftPairings = [] {
+  std::array<unsigned char, 256> pairings{};
+  for (char c = '0'; c <= '9'; ++c) pairings[static_cast<unsigned char>(c)] = kDigitsJoin;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    pairings[static_cast<unsigned char>(c)] = kClosingDotJoins;
+    pairings[static_cast<unsigned char>(toLowerCase(c))] = kClosingDotJoins;
+  }
+  for (const unsigned char c : std::string_view("EDQedq")) pairings[c] |= kExponentJoins;
+  pairings['+'] = pairings['-'] = kSignJoins;
+  pairings['.'] = kPointJoins;
+  pairings['*'] = kStarsJoin;
+  pairings['/'] = kSlashesJoin;
+  return pairings;
+}();
+
+constexpr auto kRightPairings = [] {
+  std::array<unsigned char, 256> pairings{};
+  for (char c = '0'; c <= '9'; ++c)
+    pairings[static_cast<unsigned char>(c)] = kDigitsJoin | kExponentJoins | kSignJoins | kPointJoins;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    pairings[static_cast<unsigned char>(c)] = kPointJoins;
+    pairings[static_cast<unsigned char>(toLowerCase(c))] = kPointJoins;
+  }
+  for (const unsigned char c : std::string_view("EDQedq")) pairings[c] |= kDigitsJoin;
+  pairings['+'] = pairings['-'] = kExponentJoins;
+  pairings['.'] = kDigitsJoin | kClosingDotJoins;
+  pairings['*'] = kStarsJoin;
+  pairings['/'] = kSlashesJoin;
+  return pairings;
+}();
+
+/// False when no run of blanks in `statement` stands where
+/// closeUpNumbersAndOperators could take it out (see mayCloseUpRun). Most
+/// statements are ruled out so, without a full read.
+bool mayCloseUp(std::string_view statement) {
+  const std::size_t size = statement.size();
+  // Blanks before the first character and after the last stand between
+  // nothing.
+  std::size_t at = 0;
+  while (at < size && statement[at] == ' ') ++at;
+  for (; at < size; ++at) {
+    if (statement[at] != ' ') continue;
+    std::size_t end = at + 1;
     while (end < size && statement[end] == ' ') ++end;
-    if (at == 0 || end == size) {
-      at = end;
-      continue;
-    }
-    const char left = statement[at - 1];
-    const char right = statement[end];
-    const bool sign = right == '+' || right == '-';
-    if (isDigit(left) && (isDigit(right) || right == '.' || beginsExponent(right))) return true;
-    if (beginsExponent(left) && (isDigit(right) || sign) && beforeIsMantissa(at - 1)) return true;
-    if ((left == '+' || left == '-') && isDigit(right) && beginsExponent(before(at - 1))) return true;
-    if (left == '.' && isDigit(right)) return true;
-    if ((left == '*' && right == '*') || (left == '/' && right == '/')) return true;
-    if (left == '.' && isLetter(right)) {
-      // The opening dot of a letter operator: letters, then a dot.
-      std::size_t last = end;
-      while (last < size && (isLetter(statement[last]) || statement[last] == ' ')) ++last;
-      if (last < size && statement[last] == '.') return true;
-    }
-    if (right == '.' && isLetter(left)) {
-      // The closing dot of a letter operator: letters with a dot before them.
-      std::size_t first = at - 1;
-      while (first > 0 && isLetter(statement[first - 1])) --first;
-      if (before(first) == '.') return true;
-    }
+    if (end == size) return false;
+    const unsigned char left = static_cast<unsigned char>(statement[at - 1]);
+    const unsigned char right = static_cast<unsigned char>(statement[end]);
+    if ((kLeftPairings[left] & kRightPairings[right]) != 0 && mayCloseUpRun(statement, at, end))
+      return true;
     at = end;
   }
   return false;
@@ -235,6 +403,55 @@ bool startsWithFormat(const StatementText& text, int length) {
     if (toUpperCase(text[p]) != kFormat[matched++]) return false;
   }
   return matched == kFormat.size();
+}
+
+/// A labelled statement whose significant characters begin with FORMAT(
+/// is one for isLabelledFormat when it also ends in a parenthesis and has
+/// nine significant characters at least; no squeeze is needed to tell. No
+/// constant can stand in FORMAT(, and one anywhere else brings at least a
+/// quote or a count and its H: its blanks never decide the count.
+bool formatKeepsItsSpacing(const StatementText& text, int trimmed) {
+  if (trimmed < 1 || text[trimmed] != ')') return false;
+  int significant = 0;
+  for (int p = 1; p <= trimmed && significant < 9; ++p) significant += text[p] != ' ';
+  return significant >= 9;
+}
+
+/// Writes the non-blank characters of positions 1..length of `text` to
+/// `squeezed`; returns how many there are. Statements are indented and
+/// their words lined up with runs of blanks: eight blanks are passed in one
+/// step, and eight characters of a word without a test of the count.
+int squeezeOutBlanks(const StatementText& text, int length, StatementText& squeezed) {
+  int kept = 0;
+  int position = 1;
+  for (; position + 7 <= length; position += 8) {
+    if (text.holdsEightBlanks(position)) continue;
+    // Every character is written, and the count passes the blanks: the
+    // next character written overwrites them.
+    for (int k = 0; k < 8; ++k) {
+      const char c = text[position + k];
+      squeezed[kept + 1] = c;
+      kept += c != ' ';
+    }
+  }
+  for (; position <= length; ++position) {
+    const char c = text[position];
+    squeezed[kept + 1] = c;
+    kept += c != ' ';
+  }
+  return kept;
+}
+
+/// The same, but the blanks inside character constants are kept.
+int squeezeOutsideConstants(const StatementText& text, int length, StatementText& squeezed) {
+  ConstantScanner squeezing;
+  int kept = 0;
+  for (int i = 1; i <= length; ++i) {
+    const char c = text[i];
+    if (!squeezing.step(c) && c == ' ') continue;
+    squeezed[++kept] = c;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -334,26 +551,30 @@ int closeUpNumbersAndOperators(StatementText& text, int length) {
   return kept;
 }
 
+namespace {
+
+/// squeezeStatement for text known to show a sign of a constant.
+Squeeze squeezeAroundConstants(const StatementText& text, int length, StatementText& squeezed,
+                               int capacity) {
+  Squeeze squeeze;
+  squeeze.mayHoldConstant = true;
+  squeeze.significant = squeezeOutsideConstants(text, length, squeezed);
+  squeeze.length = appendTwoBlanks(squeezed, squeeze.significant, capacity);
+  return squeeze;
+}
+
+}  // namespace
+
 Squeeze squeezeStatement(const StatementText& text, int length, StatementText& squeezed,
                          int capacity) {
+  const int kept = squeezeOutBlanks(text, length, squeezed);
+  // Only the blanks of a character constant stay. The signs of one are
+  // the same in the squeezed text, which the test reads faster, since it
+  // looks past blanks anyway; the rare statement that shows one is
+  // squeezed again, constant by constant.
+  if (mayHoldConstant(squeezed.view(1, kept)))
+    return squeezeAroundConstants(text, length, squeezed, capacity);
   Squeeze squeeze;
-  // Without constants the scans need no ConstantScanner.
-  squeeze.mayHoldConstant = mayHoldConstant(text.view(1, length));
-  int kept = 0;
-  if (squeeze.mayHoldConstant) {
-    ConstantScanner squeezing;
-    for (int i = 1; i <= length; ++i) {
-      const char c = text[i];
-      if (!squeezing.step(c) && c == ' ') continue;
-      squeezed[++kept] = c;
-    }
-  } else {
-    for (int i = 1; i <= length; ++i) {
-      const char c = text[i];
-      squeezed[kept + 1] = c;
-      kept += c != ' ';
-    }
-  }
   squeeze.significant = kept;
   squeeze.length = appendTwoBlanks(squeezed, kept, capacity);
   return squeeze;
@@ -377,28 +598,49 @@ void Converter::spaceOperators() {
     return;
   }
   statement.blanksNormalised = true;
+  // The statement as written, for one that turns out to begin with no
+  // keyword; the spacing reads it from there and rewrites the text.
+  statement.unspacedText.copyFrom(1, statement.text, 1, trimmed);
+  statement.unspacedLength = trimmed;
 
-  const Squeeze squeeze = squeezeStatement(statement.text, trimmed, scratch.squeezed, capacity);
-  if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
+  // A labelled FORMAT keeps its spacing. Most statements are none, hold no
+  // constant and are short enough that their spacing always fits: they are
+  // spaced as they are read.
+  const bool format = statement.label != 0 && startsWithFormat(statement.text, trimmed);
+  if (format && formatKeepsItsSpacing(statement.text, trimmed)) {
     statement.length = appendTwoBlanks(statement.text, trimmed, capacity);
     return;
   }
-
-  const int length = spaceSqueezed(scratch.squeezed, squeeze, statement.text, capacity);
+  int length = -1;
+  const bool readOnce = !format && 3 * (trimmed + 2) <= capacity;
+  if (readOnce) length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
   if (length < 0) {
-    // No room for the spacing: the statement goes on squeezed.
-    statement.text.copyFrom(1, scratch.squeezed, 1, squeeze.length);
-    statement.text.blank(squeeze.length + 1, capacity);
-    statement.length = squeeze.length;
-    diagnostics().statementTooLong();
-    return;
+    // Where the reading stopped, it saw the sign of a constant.
+    const Squeeze squeeze =
+        readOnce ? squeezeAroundConstants(statement.unspacedText, trimmed, scratch.squeezed, capacity)
+                 : squeezeStatement(statement.unspacedText, trimmed, scratch.squeezed, capacity);
+    if (isLabelledFormat(scratch.squeezed.view(1, squeeze.significant), statement.label)) {
+      statement.length = appendTwoBlanks(statement.text, trimmed, capacity);
+      return;
+    }
+    length = spaceSqueezed(scratch.squeezed, squeeze, statement.text, capacity);
+    if (length < 0) {
+      // No room for the spacing: the statement goes on squeezed.
+      statement.text.copyFrom(1, scratch.squeezed, 1, squeeze.length);
+      statement.text.blank(squeeze.length + 1, capacity);
+      statement.length = squeeze.length;
+      diagnostics().statementTooLong();
+      return;
+    }
   }
+  const int assembled = statement.length;
   statement.length = length;
   if (trimmed > length) statement.text.blank(length + 1, trimmed);
   // Later layouts copy whole pieces of 66 characters, so nothing of the old
-  // text may stay in the last piece.
+  // text may stay in the last piece. The assembled statement's columns
+  // after its text are blank already.
   if (length % kTextColumns != 0 && length < capacity)
-    statement.text.blank(length + 1, (length / kTextColumns + 1) * kTextColumns);
+    statement.text.blank(std::max(length, assembled) + 1, (length / kTextColumns + 1) * kTextColumns);
 }
 
 }  // namespace quorin::detail

@@ -229,10 +229,6 @@ bool Converter::processStatement() {
   // but their headers and ENDs belong to the block, not to the unit.
   surveyStatement();
   const bool inInterfaceBlock = followInterfaceBlock();
-  if (options.blankSeparation) {
-    statement.unspacedText.copyFrom(1, statement.text, 1, statement.length);
-    statement.unspacedLength = statement.length;
-  }
   spaceOperators();
   values = StatementValues{};
   if (inInterfaceBlock && options.interfaceOnly) {

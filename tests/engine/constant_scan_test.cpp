@@ -84,5 +84,32 @@ TEST(ConstantPreCheck, RulesOutOnlyTextWithoutConstants) {
   }
 }
 
+// The pre-checks read eight characters at a time: a sign of a constant must
+// be seen wherever it falls in a word, at a word's edge and in the tail.
+TEST(ConstantPreCheck, AgreesWithAReadingOfEveryCharacter) {
+  const auto endsCount = [](std::string_view text, std::size_t at) {
+    while (at > 0 && text[at - 1] == ' ') --at;
+    return at == 0 || isDigit(text[at - 1]);
+  };
+  const auto reference = [&](std::string_view text, bool apostrophes) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char c = text[at];
+      if (c == '"' || (apostrophes && c == '\'')) return true;
+      if ((c == 'H' || c == 'h') && endsCount(text, at)) return true;
+    }
+    return false;
+  };
+  std::mt19937 random(1220);
+  // Mostly blanks and letters, with now and then a digit, an H or a quote;
+  // bytes that differ from H or a quote in one bit only, and their
+  // neighbours, too.
+  constexpr std::string_view kSparse = "XXXXXXXXAB    ,(1hH'\"`\x08\xc8\xa2#&Ii";
+  for (int i = 0; i < 40000; ++i) {
+    const std::string text = randomText(random, i % 3 == 0 ? kOpening : kSparse, 40);
+    ASSERT_EQ(mayHoldConstant(text), reference(text, true)) << '"' << text << '"';
+    ASSERT_EQ(mayHoldQuotedOrHollerith(text), reference(text, false)) << '"' << text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace quorin::detail

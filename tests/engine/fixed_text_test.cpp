@@ -17,4 +17,24 @@ TEST(FixedText, PositionsCountFromOneAndBuffersStartBlank) {
   EXPECT_EQ(text.view(1, 5), "  B  ");
 }
 
+// The trimming reads eight columns at a time from the end: the last text
+// may stand anywhere in a word, in the columns short of a whole word at the
+// start, or nowhere; and a blank-like byte is still text.
+TEST(FixedText, TrimmedLengthFindsTheLastNonBlankWhereverItStands) {
+  for (const char last : {'X', '\0', '\xa0'}) {
+    for (int position = 0; position <= 40; ++position) {
+      FixedText<48> text;
+      text.fill('#');
+      text.blank(position + 1, 48);
+      if (position > 0) text[position] = last;
+      for (int length = position; length <= 48; ++length)
+        ASSERT_EQ(text.trimmedLength(length), position) << "text to " << position << " of " << length;
+    }
+  }
+  FixedText<48> text;
+  text.fill('#');
+  EXPECT_EQ(text.trimmedLength(17), 17);  // no blank to trim
+  EXPECT_EQ(text.trimmedLength(0), 0);
+}
+
 }  // namespace quorin::detail

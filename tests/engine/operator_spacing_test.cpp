@@ -83,12 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"BlanksInsideWords", "G O TO 10", 0, true, "GOTO10  "},
         SpacingCase{"CharacterConstantUntouched", "PRINT *,'A=B, C'", 0, true, "PRINT * , 'A=B, C'  "},
         SpacingCase{"DoubledApostrophe", "X='IT''S A+B'//'C'", 0, true, "X = 'IT''S A+B'//'C'  "},
+        // Runs of blanks of any length, also between the characters of an
+        // operator, and constants that begin after spaced text.
+        SpacingCase{"LinedUpDeclaration", "         INTEGER            INCX,          N", 0, true,
+                    "INTEGERINCX, N  "},
+        SpacingCase{"OperatorsSplitByBlanks", "Y = A *         * 2 /  / B .EQ. C", 0, true,
+                    "Y = A**2//B.EQ.C  "},
+        SpacingCase{"HAfterALetterOpensNothing", "THETA = PHI*H", 0, true, "THETA = PHI * H  "},
+        SpacingCase{"HollerithAfterSpacedText", "X = A + B + F(1HA, 2H+=)", 0, true,
+                    "X = A + B + F (1HA, 2H+=)   "},
+        SpacingCase{"QuoteAfterSpacedText", "X = A + B + C // ' =  '", 0, true,
+                    "X = A + B + C//' =  '  "},
         // Labelled FORMAT statements keep their own spacing.
         SpacingCase{"LabelledFormatKept", "FORMAT (I5, 'A B')", 10, true, "FORMAT (I5, 'A B')  "},
         SpacingCase{"LowerCaseFormatKept", "format (i5)", 10, true, "format (i5)  "},
         SpacingCase{"MixedCaseFormatKept", "Format (I5)", 10, true, "Format (I5)  "},
         SpacingCase{"ShortFormatSpaced", "FORMAT()", 10, true, "FORMAT ()   "},
+        SpacingCase{"ShortFormatWithBlanksSpaced", "F O R MAT ( )", 10, true, "FORMAT ()   "},
+        SpacingCase{"FormatOfABlankKept", "FORMAT (' ')", 10, true, "FORMAT (' ')  "},
+        SpacingCase{"FormatOfABlankHollerithKept", "FORMAT (1H )", 10, true, "FORMAT (1H )  "},
+        SpacingCase{"FormatOfOneDescriptorKept", "FORMAT ( X )", 10, true, "FORMAT ( X )  "},
         SpacingCase{"UnlabelledFormatSpaced", "FORMAT (I5)", 0, true, "FORMAT (I5)   "},
+        SpacingCase{"LabelledAssignmentSpaced", "FORM = A(I)", 10, true, "FORM = A (I)   "},
+        SpacingCase{"LabelledFormatLikeAssignment", "FORMAT (I) = 5", 10, true, "FORMAT (I)  = 5  "},
         SpacingCase{"FormatNotEndingInParenthesis", "FORMAT (I5) X", 10, true, "FORMAT (I5) X  "},
         // Double-quoted and Hollerith constants keep their blanks and
         // operators, like apostrophe constants.
@@ -128,6 +145,14 @@ TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
   EXPECT_EQ(statementOf(converter), "X = 1 + 2  ");
   EXPECT_EQ(converter.statement.text.view(12, 55), std::string(55, ' '));
   EXPECT_EQ(converter.statement.text[67], 'Q');
+}
+
+TEST(SpaceOperators, ANulInTheTextIsAPlainCharacter) {
+  Converter converter;
+  const std::string source = std::string("X=A") + '\0' + "B+C";
+  assemble(converter, source);
+  converter.spaceOperators();
+  EXPECT_EQ(statementOf(converter), std::string("X = A") + '\0' + "B + C  ");
 }
 
 TEST(SpaceOperators, AFullStatementGetsFewerTrailingBlanks) {
@@ -197,6 +222,12 @@ TEST(SqueezeStatement, KeepsOnlyTheBlanksOfCharacterConstants) {
       {"X1 H = 2", "X1H=2", true},
       {"", "", false},
       {"   ", "", false},
+      // Long runs of blanks and words that cross eight-column groups.
+      {"         INTEGER            INCX, N        ,M", "INTEGERINCX,N,M", false},
+      {"ABCDEFGHIJKLMNOPQRSTU VWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+      {"         CALL F(A,        '  B  ',  C)    ", "CALLF(A,'  B  ',C)", true},
+      {"DATA X /        3HA B /", "DATAX/3HA B/", true},
+      {"DATA X /        3 H A B /", "DATAX/3HAB/", true},
   };
   for (const Case& c : cases) {
     StatementText text;
@@ -236,6 +267,12 @@ TEST(CloseUpNumbersAndOperators, TakesOutOnlyTheBlanksInsideNumbersAndOperators)
       {"X = . 5 + 1 2", "X = .5 + 12"},
       {"X = 1.0 E+ 5", "X = 1.0E+5"},
       {"X = 1 2.5 D 0 + Y", "X = 12.5D0 + Y"},
+      // Lower case, each with one run of blanks to take out.
+      {"x = 1.0 e-5", "x = 1.0e-5"},
+      {"x = 2 q1", "x = 2q1"},
+      {"x = 1.0e -5", "x = 1.0e-5"},
+      {"if (a .and . b) x = 1", "if (a .and. b) x = 1"},
+      {"if (a . and. b) x = 1", "if (a .and. b) x = 1"},
       // Operators written with blanks.
       {"IF (A .AND . B) X = 1", "IF (A .AND. B) X = 1"},
       {"IF (I . EQ. 2 .OR. L .EQV . .TRUE .) X = 1", "IF (I .EQ. 2 .OR. L .EQV. .TRUE.) X = 1"},
