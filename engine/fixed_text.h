@@ -72,6 +72,15 @@ struct FixedText : OneBased<char, N> {
     std::memcpy(&word, &(*this)[from], sizeof word);
     return word == 0x2020202020202020;
   }
+  /// The first position of 1..length that holds no blank (length + 1 when
+  /// there is none); indented text begins with runs of blanks, passed eight
+  /// at a time.
+  int firstNonBlank(int length) const {
+    int position = 1;
+    while (position + 7 <= length && holdsEightBlanks(position)) position += 8;
+    while (position <= length && (*this)[position] == ' ') ++position;
+    return position;
+  }
   /// Length of positions 1..length without trailing blanks.
   int trimmedLength(int length) const {
     // Statements end in long runs of padding; eight blanks at a time.

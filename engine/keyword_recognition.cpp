@@ -102,19 +102,6 @@ constexpr auto kRowsByLetter = [] {
   return ranges;
 }();
 
-// The length of the longest keyword of each first letter; for D at least
-// the eight characters that tell DO WHILE (: a statement's leading
-// characters are read no further.
-constexpr auto kLongestByLetter = [] {
-  std::array<int, 26> longest{};
-  for (int k = 1; k <= kKeywordCount; ++k) {
-    int& letter = longest[static_cast<std::size_t>(keywordRow(k).upper.front() - 'A')];
-    letter = std::max(letter, keywordRow(k).length);
-  }
-  longest['D' - 'A'] = std::max(longest['D' - 'A'], 8);
-  return longest;
-}();
-
 constexpr bool rangesHoldTheirLettersOnly() {
   for (std::size_t letter = 0; letter < kRowsByLetter.size(); ++letter)
     for (int k = kRowsByLetter[letter].first; k <= kRowsByLetter[letter].last; ++k)
@@ -122,17 +109,6 @@ constexpr bool rangesHoldTheirLettersOnly() {
   return true;
 }
 static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by first letter");
-
-// The first `letters` non-blank characters of the statement are all upper case.
-bool writtenInUpperCase(const StatementText& text, int length, int letters) {
-  for (int i = 1, found = 0; i <= length && found < letters; ++i) {
-    const char c = text[i];
-    if (c == ' ') continue;
-    if (isLowerCaseLetter(c)) return false;
-    ++found;
-  }
-  return true;
-}
 
 RowRange rowsStartingWith(char c) {
   c = toUpperCase(c);
@@ -143,6 +119,14 @@ RowRange rowsStartingWith(char c) {
 constexpr std::array<std::string_view, 3> kPrefixWords = {"RECURSIVE", "PURE", "ELEMENTAL"};
 constexpr std::array<std::string_view, 7> kTypeWords = {
     "INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"};
+
+// A header with prefixes begins with a prefix word or a type, and so do its
+// leading characters: they rule out nearly every other statement.
+bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading) {
+  const auto begins = [&](std::string_view word) { return leading.startWith(word); };
+  return std::any_of(kPrefixWords.begin(), kPrefixWords.end(), begins) ||
+         std::any_of(kTypeWords.begin(), kTypeWords.end(), begins);
+}
 
 int skipBlanks(const StatementText& text, int length, int position) {
   while (position <= length && text[position] == ' ') ++position;
@@ -181,7 +165,35 @@ int afterTypeSpecification(const StatementText& text, int length, int position) 
 
 }  // namespace
 
+bool LeadingCharacters::startWith(std::string_view word) const {
+  if (static_cast<int>(word.size()) > count) return false;
+  // Most words differ from the statement in their first letter.
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (upper[static_cast<int>(i) + 1] != word[i]) return false;
+  return true;
+}
+
+LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
+  LeadingCharacters leading;
+  constexpr int capacity = LeadingCharacters::kCapacity;
+  for (int p = text.firstNonBlank(length); p <= length && leading.count < capacity; ++p) {
+    const char c = text[p];
+    if (c == ' ') continue;
+    const int k = ++leading.count;
+    leading.upper[k] = toUpperCase(c);
+    leading.positions[k] = p;
+    leading.lowerCase |= static_cast<unsigned>(isLowerCaseLetter(c)) << (k - 1);
+  }
+  return leading;
+}
+
 HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length) {
+  return findHeaderPrefixes(text, length, readLeadingCharacters(text, length));
+}
+
+HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length,
+                                  const LeadingCharacters& leading) {
+  if (!mayBeginHeaderWithPrefixes(leading)) return {};
   HeaderPrefixes prefixes;
   const auto takePrefixes = [&](int p) {
     for (bool found = true; found && prefixes.count < HeaderPrefixes::kCapacity;) {
@@ -269,29 +281,20 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
 }
 
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma) {
+  return lookUpKeyword(readLeadingCharacters(text, length), loopComma);
+}
+
+KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
-  // of cases, so `Go To` is GOTO too.
-  int first = 1;
-  while (first <= length && text[first] == ' ') ++first;
-  if (first > length) return {};
-  const char letter = toUpperCase(text[first]);
-  if (!isUpperCaseLetter(letter)) return {};
-  // Only as many characters as the longest keyword of that letter has
-  // are read; the rest of the 15 stay blank.
-  const int wanted = kLongestByLetter[static_cast<std::size_t>(letter - 'A')];
-  FixedText<15> leading;
-  for (int i = first, found = 0; i <= length && found < wanted; ++i) {
-    const char c = toUpperCase(text[i]);
-    leading[found + 1] = c;  // a blank here is overwritten or stays padding
-    found += c != ' ';
-  }
-  const RowRange rows = rowsStartingWith(leading[1]);
+  // of cases, so `Go To` is GOTO too: the leading characters are read so.
+  if (leading.count == 0) return {};
+  const RowRange rows = rowsStartingWith(leading.upper[1]);
   for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
     // The rows of a letter differ mostly in their second: a cheap test first.
-    if (leading[2] != row.upper[1] || !leading.holds(1, row.upper)) continue;
-    if (k == kDo && !canFollowDo(leading, loopComma)) continue;
-    return {k, writtenInUpperCase(text, length, row.length)};
+    if (leading.upper[2] != row.upper[1] || !leading.startWith(row.upper)) continue;
+    if (k == kDo && !canFollowDo(leading.upper, loopComma)) continue;
+    return {k, leading.upperCaseFor(row.length), leading.positions[row.length]};
   }
   return {};
 }
@@ -311,13 +314,20 @@ void Converter::recogniseKeyword() {
 
   // A header's prefixes stand aside while its keyword is recognised and
   // rewritten, and then go back in front of it.
-  HeaderPrefixes prefixes = findHeaderPrefixes(statement.text, statement.length);
-  if (prefixes.count > 0 && !setPrefixesAside(prefixes)) prefixes.count = 0;
-  if (recogniseLeadingKeyword(test.loopComma) && prefixes.count > 0) putPrefixesBack(prefixes);
+  LeadingCharacters leading = readLeadingCharacters(statement.text, statement.length);
+  HeaderPrefixes prefixes = findHeaderPrefixes(statement.text, statement.length, leading);
+  if (prefixes.count > 0) {
+    if (setPrefixesAside(prefixes))
+      leading = readLeadingCharacters(statement.text, statement.length);
+    else
+      prefixes.count = 0;
+  }
+  if (recogniseLeadingKeyword(leading, test.loopComma) && prefixes.count > 0)
+    putPrefixesBack(prefixes);
 }
 
-bool Converter::recogniseLeadingKeyword(bool loopComma) {
-  const KeywordMatch match = lookUpKeyword(statement.text, statement.length, loopComma);
+bool Converter::recogniseLeadingKeyword(const LeadingCharacters& leading, bool loopComma) {
+  const KeywordMatch match = lookUpKeyword(leading, loopComma);
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
     if (recogniseDoubleComplex()) return true;
@@ -325,7 +335,7 @@ bool Converter::recogniseLeadingKeyword(bool loopComma) {
     return false;
   }
   values.keywordNumber = match.number;
-  normaliseKeyword(keywordRow(match.number), match.upperCase);
+  normaliseKeyword(keywordRow(match.number), match);
   followKeyword(match.number);
   // The rewriting reads the keyword in upper case; only now may it take
   // the case the options ask for.
@@ -363,17 +373,12 @@ void Converter::putPrefixesBack(const HeaderPrefixes& prefixes) {
   }
 }
 
-void Converter::normaliseKeyword(const KeywordRow& row, bool upperCase) {
+void Converter::normaliseKeyword(const KeywordRow& row, const KeywordMatch& match) {
   const int n = row.length;
   // The keyword in upper case from position 1; blanks that stood before or
   // inside it now stand after it.
-  int last = 0;
-  for (int i = 1, found = 0; i <= statement.length; ++i)
-    if (statement.text[i] != ' ' && ++found == n) {
-      last = i;
-      break;
-    }
-  if (!upperCase || last != n) {
+  const int last = match.last;
+  if (!match.upperCase || last != n) {
     statement.text.put(1, row.upper);
     statement.text.blank(n + 1, last);
   }
