@@ -81,6 +81,16 @@ struct FixedText : OneBased<char, N> {
     while (position <= length && (*this)[position] == ' ') ++position;
     return position;
   }
+  /// Positions from..from+7 as one word, position `from` in its lowest
+  /// byte on a little-endian machine (they must lie within the capacity).
+  std::uint64_t eightAt(int from) const {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &(*this)[from], sizeof word);
+    return word;
+  }
+  /// Writes the eight characters of `word`, as eightAt reads them, from
+  /// position `from` on (they must lie within the capacity).
+  void putEight(int from, std::uint64_t word) { std::memcpy(&(*this)[from], &word, sizeof word); }
   /// Length of positions 1..length without trailing blanks.
   int trimmedLength(int length) const {
     // Statements end in long runs of padding; eight blanks at a time.

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "character_constants.h"
+#include "character_words.h"
 #include "characters.h"
 #include "constant_free.h"
 #include "converter.h"
@@ -18,6 +19,57 @@
 
 namespace quorin::detail {
 namespace {
+
+// The parenthesis depth at the end of the text before an `=`, outside
+// constants, and whether that text ends inside a constant.
+struct DepthBeforeEquals {
+  int depth = 0;
+  bool inConstant = false;
+};
+
+// The text before the `=` is read first without branches on its
+// characters; it holds no constant and only parentheses count unless one
+// of the characters that can begin or hide one stands in it.
+DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
+  int depth = 0;
+  bool mayHideConstant = false;
+  int i = 1;
+  if constexpr (words::kLowByteFirst) {
+    for (; i + 7 < equals; i += 8) {
+      const words::Word eight = text.eightAt(i);
+      depth += words::byteCount(words::bytesEqual(eight, '(')) -
+               words::byteCount(words::bytesEqual(eight, ')'));
+      // H and h differ in one bit only.
+      mayHideConstant |= (words::bytesEqual(eight, '\'') | words::bytesEqual(eight, '"') |
+                          words::bytesEqual(eight | (words::kOnes * 0x20), 'h')) != 0;
+    }
+  }
+  for (; i < equals; ++i) {
+    const char c = text[i];
+    depth += static_cast<int>(c == '(') - static_cast<int>(c == ')');
+    mayHideConstant |= c == '\'' || c == '"' || c == 'H' || c == 'h';
+  }
+  const std::string_view before = text.view(1, equals - 1);
+  if (!mayHideConstant) return {depth, false};
+  DepthBeforeEquals found;
+  if (!mayHoldQuotedOrHollerith(before)) {
+    for (const char c : before) {
+      found.inConstant ^= c == '\'';
+      found.depth += static_cast<int>(!found.inConstant && c == '(') -
+                     static_cast<int>(!found.inConstant && c == ')');
+    }
+    return found;
+  }
+  // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
+  // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
+  ConstantScanner constants;
+  for (const char c : before) {
+    const bool inside = constants.step(c);
+    found.depth += static_cast<int>(!inside && c == '(') - static_cast<int>(!inside && c == ')');
+  }
+  found.inConstant = constants.insideConstant();
+  return found;
+}
 
 // The statement has a `,` outside parentheses and constants after its `=`:
 // `DO10I = 1, 10` is a DO loop, `DO10I = 1.5` an assignment. The character
@@ -67,7 +119,7 @@ bool assignmentFollowsCondition(const StatementText& text, int equals) {
 // loop variable of an unlabelled DO (`loopComma`), WHILE and its condition,
 // or nothing. Otherwise the statement only begins with the letters D and O
 // (`DOUBLE COMPLEX Z`) and is not a DO statement.
-bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
+bool canFollowDo(const FixedText<LeadingCharacters::kCapacity>& leading, bool loopComma) {
   if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
   return leading.holdsIgnoringCase(3, "WHILE") && leading[8] == '(';
 }
@@ -119,6 +171,24 @@ RowRange rowsStartingWith(char c) {
 constexpr std::array<std::string_view, 3> kPrefixWords = {"RECURSIVE", "PURE", "ELEMENTAL"};
 constexpr std::array<std::string_view, 7> kTypeWords = {
     "INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"};
+
+// How many leading characters tell the keyword or header a statement that
+// begins with each letter can have: its longest keyword, prefix or type,
+// and for D at least the eight that tell DO WHILE (.
+constexpr auto kWantedByLetter = [] {
+  std::array<int, 26> wanted{};
+  const auto take = [&](std::string_view word) {
+    int& letter = wanted[static_cast<std::size_t>(word.front() - 'A')];
+    letter = std::max(letter, static_cast<int>(word.size()));
+  };
+  for (int k = 1; k <= kKeywordCount; ++k) take(keywordRow(k).upper);
+  for (const std::string_view word : kPrefixWords) take(word);
+  for (const std::string_view word : kTypeWords) take(word);
+  wanted['D' - 'A'] = std::max(wanted['D' - 'A'], 8);
+  return wanted;
+}();
+static_assert(*std::max_element(kWantedByLetter.begin(), kWantedByLetter.end()) <=
+              LeadingCharacters::kCapacity);
 
 // A header with prefixes begins with a prefix word or a type, and so do its
 // leading characters: they rule out nearly every other statement.
@@ -175,15 +245,37 @@ bool LeadingCharacters::startWith(std::string_view word) const {
 
 LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
   LeadingCharacters leading;
-  constexpr int capacity = LeadingCharacters::kCapacity;
-  for (int p = text.firstNonBlank(length); p <= length && leading.count < capacity; ++p) {
-    const char c = text[p];
-    if (c == ' ') continue;
-    const int k = ++leading.count;
-    leading.upper[k] = toUpperCase(c);
-    leading.positions[k] = p;
-    leading.lowerCase |= static_cast<unsigned>(isLowerCaseLetter(c)) << (k - 1);
+  const int first = text.firstNonBlank(length);
+  if (first > length) return leading;
+  const char letter = toUpperCase(text[first]);
+  if (!isUpperCaseLetter(letter)) return leading;
+  const int capacity = kWantedByLetter[static_cast<std::size_t>(letter - 'A')];
+  int p = first;
+  int count = 0;
+  unsigned lowerCase = 0;
+  // A spaced statement begins with its keyword and what is run into it:
+  // eight characters at a time while no blank stands among them.
+  while (words::kLowByteFirst && count + 8 <= capacity && p + 7 <= length) {
+    const words::Word eight = text.eightAt(p);
+    if ((words::highBytes(eight) | words::bytesEqual(eight, ' ')) != 0) break;
+    leading.upper.putEight(count + 1, words::inUpperCase(eight));
+    lowerCase |= words::byteBits(words::bytesBetween(eight, 'a', 'z')) << count;
+    count += 8;
+    p += 8;
   }
+  int inPlace = -1;  // not known until a blank is met among them
+  for (; p <= length && count < capacity; ++p) {
+    const char c = text[p];
+    if (c == ' ') {
+      if (inPlace < 0) inPlace = count;
+      continue;
+    }
+    leading.upper[++count] = toUpperCase(c);
+    lowerCase |= static_cast<unsigned>(isLowerCaseLetter(c)) << (count - 1);
+  }
+  leading.count = count;
+  leading.lowerCase = lowerCase;
+  leading.inPlace = first != 1 ? 0 : inPlace < 0 ? count : inPlace;
   return leading;
 }
 
@@ -233,39 +325,11 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   const std::size_t firstEquals = text.view(1, length).find('=');
   if (firstEquals == std::string_view::npos) return test;
   const int equals = static_cast<int>(firstEquals) + 1;
-  int depth = 0;
-  bool inConstant = false;
-  int count = 0;
   FixedText<3> first;
-  // Only apostrophes can open a constant unless a double quote or the H of
-  // a Hollerith count stands before the `=`; both are rare. The text is
-  // read first as if only apostrophes could, without branches on the
-  // characters, and again with a ConstantScanner when one of them is seen.
-  bool quoteOrH = false;
-  for (int i = 1; i < equals; ++i) {
-    const char c = text[i];
-    const bool significant = c != ' ';
-    quoteOrH |= c == '"' || c == 'H' || c == 'h';
-    inConstant ^= c == '\'';
-    depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
-    count += significant;
-    if (significant && count <= 3) first[count] = c;
-  }
-  if (quoteOrH && mayHoldQuotedOrHollerith(text.view(1, equals - 1))) {
-    depth = 0;
-    count = 0;
-    first = FixedText<3>{};
-    // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
-    // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
-    ConstantScanner constants;
-    for (int i = 1; i < equals; ++i) {
-      const char c = text[i];
-      const bool inside = constants.step(c);
-      depth += static_cast<int>(!inside && c == '(') - static_cast<int>(!inside && c == ')');
-      if (c != ' ' && ++count <= 3) first[count] = c;
-    }
-    inConstant = constants.insideConstant();
-  }
+  int count = 0;
+  for (int i = 1; i < equals && count < 3; ++i)
+    if (const char c = text[i]; c != ' ') first[++count] = c;
+  const auto [depth, inConstant] = depthBeforeEquals(text, equals);
   test.beginsWithEquals = count == 0;
   if (depth != 0 || inConstant) return test;
   test.isAssignment = true;
@@ -294,7 +358,8 @@ KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
     // The rows of a letter differ mostly in their second: a cheap test first.
     if (leading.upper[2] != row.upper[1] || !leading.startWith(row.upper)) continue;
     if (k == kDo && !canFollowDo(leading.upper, loopComma)) continue;
-    return {k, leading.upperCaseFor(row.length), leading.positions[row.length]};
+    const bool upperCase = leading.upperCaseFor(row.length);
+    return {k, upperCase, upperCase && row.length <= leading.inPlace};
   }
   return {};
 }
@@ -377,8 +442,13 @@ void Converter::normaliseKeyword(const KeywordRow& row, const KeywordMatch& matc
   const int n = row.length;
   // The keyword in upper case from position 1; blanks that stood before or
   // inside it now stand after it.
-  const int last = match.last;
-  if (!match.upperCase || last != n) {
+  if (!match.inPlace) {
+    int last = 0;
+    for (int i = 1, found = 0; i <= statement.length; ++i)
+      if (statement.text[i] != ' ' && ++found == n) {
+        last = i;
+        break;
+      }
     statement.text.put(1, row.upper);
     statement.text.blank(n + 1, last);
   }

@@ -25,12 +25,17 @@ struct AssignmentTest {
 
 /// The first significant characters of a statement, read once for all the
 /// tests on its leading keyword: blanks left out, letters in upper case.
+/// Only as many are read as the longest keyword, header prefix or type of
+/// the first letter has; none when the statement begins with no letter.
 struct LeadingCharacters {
-  static constexpr int kCapacity = 15;  // the longest keyword, DOUBLEPRECISION
-  FixedText<kCapacity> upper;           // blank past `count`
-  OneBased<int, kCapacity> positions;   // where each stands in the statement
+  // Two words of eight: the longest keyword, DOUBLEPRECISION, has 15.
+  static constexpr int kCapacity = 16;
+  FixedText<kCapacity> upper;  // blank past `count`
   int count = 0;
   unsigned lowerCase = 0;  // bit k - 1 set: character k was a lower-case letter
+  // How many of them stand at positions 1, 2, ... with no blank before or
+  // between them.
+  int inPlace = 0;
 
   /// The first `count` characters hold no lower-case letter.
   bool upperCaseFor(int characters) const { return (lowerCase & ((1u << characters) - 1)) == 0; }
@@ -48,7 +53,9 @@ AssignmentTest testAssignment(const StatementText& text, int length);
 struct KeywordMatch {
   int number = kNoKeyword;  // the row of the keyword table; kNoKeyword for none
   bool upperCase = true;    // its letters were written in upper case
-  int last = 0;             // the position of its last letter
+  // It stands at positions 1 to its length, in upper case, as the
+  // converted statement has it.
+  bool inPlace = false;
 };
 
 /// Looks up the keyword in the first 15 significant characters of
