@@ -49,4 +49,36 @@ constexpr unsigned byteBits(Word marks) {
 /// for a word with no high byte.
 constexpr Word inUpperCase(Word word) { return word - (bytesBetween(word, 'a', 'z') >> 2); }
 
+/// The bytes that can begin a character constant or stand in its count:
+/// apostrophes, double quotes, and the H of a Hollerith count in either
+/// case (H and h differ in one bit only).
+constexpr Word constantMarks(Word word) {
+  return bytesEqual(word, '\'') | bytesEqual(word, '"') | bytesEqual(word | (kOnes * 0x20), 'h');
+}
+
+/// Positions from..to of a FixedText, at most eight of them, as one word as
+/// eightAt reads it, with zero bytes past `to`. from <= to, and from + 7
+/// must lie within the capacity.
+template <typename Text>
+Word eightUpTo(const Text& text, int from, int to) {
+  const Word word = text.eightAt(from);
+  const int count = to - from + 1;
+  return count >= 8 ? word : word & ((Word{1} << (8 * count)) - 1);
+}
+
+/// Positions from..to of a FixedText hold a character that constantMarks
+/// marks; false for a text in which no character constant can stand.
+template <typename Text>
+bool holdsConstantMark(const Text& text, int from, int to) {
+  int i = from;
+  if constexpr (kLowByteFirst)
+    for (; i <= to && i + 7 <= Text::capacity; i += 8)
+      if (constantMarks(eightUpTo(text, i, to)) != 0) return true;
+  for (; i <= to; ++i) {
+    const char c = text[i];
+    if (c == '\'' || c == '"' || c == 'H' || c == 'h') return true;
+  }
+  return false;
+}
+
 }  // namespace quorin::detail::words

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "character_constants.h"
+#include "character_words.h"
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
@@ -314,6 +315,17 @@ void rewriteAssumedLength(Converter& c) {
 // (`IF (C.EQ.1H)) STOP`).
 int conditionClose(const StatementText& text, int length, int open) {
   int depth = 1;
+  // Most conditions hold no constant: the `)` found without looking for
+  // them is the one when nothing before it can begin one.
+  for (int i = open + 1; i <= length; ++i) {
+    const char ch = text[i];
+    depth += static_cast<int>(ch == '(') - static_cast<int>(ch == ')');
+    if (depth == 0) {
+      if (!words::holdsConstantMark(text, 1, i)) return i;
+      break;
+    }
+  }
+  depth = 1;
   ConstantScanner constants;
   for (int i = 1; i <= open; ++i) constants.step(text[i]);
   for (int i = open + 1; i <= length; ++i) {
@@ -328,12 +340,10 @@ int conditionClose(const StatementText& text, int length, int open) {
 // The keyword after position `s` that takes a blank after it in a logical
 // IF; kNoKeyword when there is none.
 int keywordAfterCondition(const StatementText& text, int s) {
-  const char first = toUpperCase(text[s + 1]);
-  for (int k = 1; k <= kKeywordCount; ++k) {
+  const RowRange rows = rowsStartingWith(text[s + 1]);
+  for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
-    // The first letter rules out nearly every row at once.
-    if (row.blankAfterInLogicalIf && row.upper[0] == first && text.holdsIgnoringCase(s + 1, row.upper))
-      return k;
+    if (row.blankAfterInLogicalIf && text.holdsIgnoringCase(s + 1, row.upper)) return k;
   }
   return kNoKeyword;
 }

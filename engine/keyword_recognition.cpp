@@ -33,18 +33,17 @@ struct DepthBeforeEquals {
 DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
   int depth = 0;
   bool mayHideConstant = false;
+  const int last = equals - 1;
   int i = 1;
   if constexpr (words::kLowByteFirst) {
-    for (; i + 7 < equals; i += 8) {
-      const words::Word eight = text.eightAt(i);
+    for (; i <= last && i + 7 <= StatementText::capacity; i += 8) {
+      const words::Word eight = words::eightUpTo(text, i, last);
       depth += words::byteCount(words::bytesEqual(eight, '(')) -
                words::byteCount(words::bytesEqual(eight, ')'));
-      // H and h differ in one bit only.
-      mayHideConstant |= (words::bytesEqual(eight, '\'') | words::bytesEqual(eight, '"') |
-                          words::bytesEqual(eight | (words::kOnes * 0x20), 'h')) != 0;
+      mayHideConstant |= words::constantMarks(eight) != 0;
     }
   }
-  for (; i < equals; ++i) {
+  for (; i <= last; ++i) {
     const char c = text[i];
     depth += static_cast<int>(c == '(') - static_cast<int>(c == ')');
     mayHideConstant |= c == '\'' || c == '"' || c == 'H' || c == 'h';
@@ -134,38 +133,6 @@ void restoreSourceText(PendingStatement& statement, int capacity) {
   statement.text.copyFrom(1, statement.unspacedText, 1, trimmed);
   statement.length = std::min(trimmed + 2, capacity);
   statement.blanksNormalised = false;
-}
-
-// The rows are in the alphabetical order of their first letters, so the
-// rows a statement can match, those that begin with its first letter in
-// either case, form one range; the search keeps their order.
-struct RowRange {
-  int first = 1;
-  int last = 0;  // empty
-};
-
-constexpr auto kRowsByLetter = [] {
-  std::array<RowRange, 26> ranges{};
-  for (int k = 1; k <= kKeywordCount; ++k) {
-    RowRange& range = ranges[static_cast<std::size_t>(keywordRow(k).upper.front() - 'A')];
-    if (range.last == 0) range.first = k;
-    range.last = k;
-  }
-  return ranges;
-}();
-
-constexpr bool rangesHoldTheirLettersOnly() {
-  for (std::size_t letter = 0; letter < kRowsByLetter.size(); ++letter)
-    for (int k = kRowsByLetter[letter].first; k <= kRowsByLetter[letter].last; ++k)
-      if (keywordRow(k).upper.front() != static_cast<char>('A' + letter)) return false;
-  return true;
-}
-static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by first letter");
-
-RowRange rowsStartingWith(char c) {
-  c = toUpperCase(c);
-  if (!isUpperCaseLetter(c)) return {};
-  return kRowsByLetter[static_cast<std::size_t>(c - 'A')];
 }
 
 constexpr std::array<std::string_view, 3> kPrefixWords = {"RECURSIVE", "PURE", "ELEMENTAL"};
