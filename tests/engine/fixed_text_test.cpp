@@ -17,4 +17,31 @@ TEST(FixedText, PositionsCountFromOneAndBuffersStartBlank) {
   EXPECT_EQ(text.view(1, 5), "  B  ");
 }
 
+TEST(FixedText, FirstNonBlankPassesRunsOfBlanksToTheLength) {
+  const struct {
+    const char* text;
+    int length;
+    int first;
+  } cases[] = {
+      {"X", 1, 1},
+      {"          X", 11, 11},
+      {"                 ", 17, 18},
+      {"        X", 8, 9},  // the X lies past the length
+      {"", 0, 1},
+  };
+  for (const auto& c : cases) {
+    FixedText<24> text;
+    text.put(1, c.text);
+    EXPECT_EQ(text.firstNonBlank(c.length), c.first) << '"' << c.text << '"';
+  }
+}
+
+TEST(FixedText, EightCharactersAreReadAndWrittenAsOneWord) {
+  FixedText<10> text;
+  text.put(1, "ABCDEFGHIJ");
+  FixedText<10> copy;
+  copy.putEight(2, text.eightAt(3));
+  EXPECT_EQ(copy.view(1, 10), " CDEFGHIJ ");
+}
+
 }  // namespace quorin::detail
