@@ -45,6 +45,12 @@ constexpr unsigned byteBits(Word marks) {
   return static_cast<unsigned>(((marks >> 7) * 0x0102040810204080) >> 56);
 }
 
+/// The place (0..7) of the first byte a test result marks; 8 for none.
+constexpr int firstMarked(Word marks) { return std::countr_zero(marks) / 8; }
+
+/// A word that keeps the first `count` bytes (0..8) of another under &.
+constexpr Word firstBytes(int count) { return count >= 8 ? ~Word{0} : (Word{1} << (8 * count)) - 1; }
+
 /// The eight characters with their lower-case letters in upper case; only
 /// for a word with no high byte.
 constexpr Word inUpperCase(Word word) { return word - (bytesBetween(word, 'a', 'z') >> 2); }
@@ -62,8 +68,7 @@ constexpr Word constantMarks(Word word) {
 template <typename Text>
 Word eightUpTo(const Text& text, int from, int to) {
   const Word word = text.eightAt(from);
-  const int count = to - from + 1;
-  return count >= 8 ? word : word & ((Word{1} << (8 * count)) - 1);
+  return word & firstBytes(to - from + 1);
 }
 
 /// Positions from..to of a FixedText hold a character that constantMarks

@@ -216,23 +216,31 @@ LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
   if (first > length) return leading;
   const char letter = toUpperCase(text[first]);
   if (!isUpperCaseLetter(letter)) return leading;
-  const int capacity = kWantedByLetter[static_cast<std::size_t>(letter - 'A')];
+  const int wanted = kWantedByLetter[static_cast<std::size_t>(letter - 'A')];
   int p = first;
   int count = 0;
   unsigned lowerCase = 0;
-  // A spaced statement begins with its keyword and what is run into it:
-  // eight characters at a time while no blank stands among them.
-  while (words::kLowByteFirst && count + 8 <= capacity && p + 7 <= length) {
-    const words::Word eight = text.eightAt(p);
-    if ((words::highBytes(eight) | words::bytesEqual(eight, ' ')) != 0) break;
-    leading.upper.putEight(count + 1, words::inUpperCase(eight));
-    lowerCase |= words::byteBits(words::bytesBetween(eight, 'a', 'z')) << count;
-    count += 8;
-    p += 8;
-  }
   int inPlace = -1;  // not known until a blank is met among them
-  for (; p <= length && count < capacity; ++p) {
-    const char c = text[p];
+  while (count < wanted && p <= length) {
+    // A spaced statement has few blanks: eight characters at a time, those
+    // before the first blank among them taken at once.
+    if (words::kLowByteFirst && count + 8 <= LeadingCharacters::kCapacity && p + 7 <= length) {
+      const words::Word eight = text.eightAt(p);
+      if (words::highBytes(eight) == 0) {
+        const int taken = words::firstMarked(words::bytesEqual(eight, ' '));
+        const words::Word kept = words::firstBytes(taken);
+        const words::Word blanks = words::kOnes * ' ';
+        leading.upper.putEight(count + 1, (words::inUpperCase(eight) & kept) | (blanks & ~kept));
+        lowerCase |= words::byteBits(words::bytesBetween(eight, 'a', 'z') & kept) << count;
+        count += taken;
+        p += taken;
+        if (taken == 8) continue;
+        if (inPlace < 0) inPlace = count;
+        ++p;  // the blank
+        continue;
+      }
+    }
+    const char c = text[p++];
     if (c == ' ') {
       if (inPlace < 0) inPlace = count;
       continue;

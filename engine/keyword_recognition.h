@@ -25,8 +25,9 @@ struct AssignmentTest {
 
 /// The first significant characters of a statement, read once for all the
 /// tests on its leading keyword: blanks left out, letters in upper case.
-/// Only as many are read as the longest keyword, header prefix or type of
-/// the first letter has; none when the statement begins with no letter.
+/// At least as many are read as the longest keyword, header prefix or type
+/// of the first letter has, if the statement has them (more when they come
+/// eight at a time); none when the statement begins with no letter.
 struct LeadingCharacters {
   // Two words of eight: the longest keyword, DOUBLEPRECISION, has 15.
   static constexpr int kCapacity = 16;
