@@ -23,6 +23,19 @@ char upperCaseAt(const StatementText& text, int length, int from) {
   return from <= length ? toUpperCase(text[from]) : '\0';
 }
 
+// The non-blank characters from `from` on begin with `upper`, in any
+// mixture of cases. The first that differs ends the reading.
+bool spellsFrom(const StatementText& text, int length, int from, std::string_view upper) {
+  std::size_t matched = 0;
+  for (int position = from; position <= length && matched < upper.size(); ++position) {
+    const char c = text[position];
+    if (c == ' ') continue;
+    if (toUpperCase(c) != upper[matched]) return false;
+    ++matched;
+  }
+  return matched == upper.size();
+}
+
 // The first non-blank characters of a statement in upper case, as many as
 // `buffer` holds: enough to tell the keyword it may begin with.
 template <std::size_t N>
@@ -102,6 +115,7 @@ bool Converter::isEndStatement() const {
   // Most statements are ruled out by their first letter alone.
   const int from = statement.text.firstNonBlank(statement.length);
   if (upperCaseAt(statement.text, statement.length, from) != 'E') return false;
+  if (!spellsFrom(statement.text, statement.length, from, "END")) return false;
   // END alone, or END and the first two letters of a unit's kind: END IF,
   // END DO and the like are told by their fifth character.
   std::array<char, 5> leadingBuffer;
@@ -131,9 +145,10 @@ InterfaceMark Converter::interfaceMark() const {
   // IF, INTEGER, END IF and the like are told from the three marks by their
   // first five or twelve characters; only the marks need the whole
   // statement read.
-  std::array<char, 5> firstFive;
-  const std::string_view start = leadingCharacters(statement.text, statement.length, firstFive, from);
-  if (start != "INTER" && start != "ABSTR" && start != "ENDIN") return InterfaceMark::None;
+  const auto begins = [&](std::string_view upper) {
+    return spellsFrom(statement.text, statement.length, from, upper);
+  };
+  if (!begins("INTER") && !begins("ABSTR") && !begins("ENDIN")) return InterfaceMark::None;
   std::array<char, 12> leadingBuffer;
   const std::string_view leading =
       leadingCharacters(statement.text, statement.length, leadingBuffer, from);
