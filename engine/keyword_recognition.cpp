@@ -78,7 +78,8 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
 bool hasLoopComma(const StatementText& text, int equals, int length) {
   int depth = 0;
   ConstantScanner constants;
-  const bool anyConstant = mayHoldConstant(text.view(1, length));
+  // Without a character that can begin one, no constant need be followed.
+  const bool anyConstant = words::holdsConstantMark(text, 1, length);
   if (anyConstant)
     for (int i = 1; i < equals + 2; ++i) constants.step(text[i]);
   for (int i = equals + 2; i <= length; ++i) {
@@ -302,6 +303,11 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   const int equals = static_cast<int>(firstEquals) + 1;
   FixedText<3> first;
   int count = 0;
+  if (equals > 3 && text[1] != ' ' && text[2] != ' ' && text[3] != ' ') {
+    // A spaced statement begins with its first characters.
+    first.copyFrom(1, text, 1, 3);
+    count = 3;
+  }
   for (int i = 1; i < equals && count < 3; ++i)
     if (const char c = text[i]; c != ' ') first[++count] = c;
   const auto [depth, inConstant] = depthBeforeEquals(text, equals);
