@@ -40,6 +40,8 @@ class Tokenizer {
 
   std::vector<Token> tokens() {
     std::vector<Token> result;
+    // Room for a short statement's tokens at once, not grown one by one.
+    result.reserve(std::min<std::size_t>(text_.size(), 32));
     int depth = 0;
     std::size_t i = 0;
     while (i < text_.size()) {
