@@ -46,15 +46,15 @@ class Tokenizer {
     std::size_t i = 0;
     while (i < text_.size()) {
       const char c = text_[i];
-      if (inConstant_[i]) {
+      if (inConstant(i)) {
         const std::size_t start = i;
-        while (i < text_.size() && inConstant_[i]) ++i;
+        while (i < text_.size() && inConstant(i)) ++i;
         result.push_back({TokenKind::Constant, text_.substr(start, i - start), start, depth});
       } else if (c == ' ' || c == '\t') {
         ++i;
       } else if (isLetter(c)) {
         const std::size_t start = i;
-        while (i < text_.size() && !inConstant_[i] && isNameCharacter(text_[i])) ++i;
+        while (i < text_.size() && !inConstant(i) && isNameCharacter(text_[i])) ++i;
         result.push_back({TokenKind::Name, text_.substr(start, i - start), start, depth});
       } else if (isDigit(c) || (c == '.' && nextIsDigit(i))) {
         const std::size_t start = i;
@@ -84,8 +84,9 @@ class Tokenizer {
 
  private:
   void markConstants() {
-    inConstant_.assign(text_.size(), false);
+    // Most statements hold no constant: the marks are left empty then.
     if (!mayHoldConstant(text_)) return;
+    inConstant_.assign(text_.size(), false);
     ConstantScanner constants;
     for (std::size_t i = 0; i < text_.size(); ++i) {
       const bool wasInside = constants.insideConstant();
@@ -98,6 +99,8 @@ class Tokenizer {
       for (std::size_t d = i; d > 0 && isDigit(text_[d - 1]); --d) inConstant_[d - 1] = true;
     }
   }
+
+  bool inConstant(std::size_t at) const { return !inConstant_.empty() && inConstant_[at]; }
 
   char nextNonBlank(std::size_t from) const {
     while (from < text_.size() && text_[from] == ' ') ++from;
@@ -131,7 +134,7 @@ class Tokenizer {
   }
 
   std::string_view text_;
-  std::vector<bool> inConstant_;
+  std::vector<bool> inConstant_;  // empty when no constant can stand in the text
 };
 
 bool isSymbol(const Token& token, char c) {
