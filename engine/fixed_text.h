@@ -65,6 +65,11 @@ struct FixedText : OneBased<char, N> {
       std::copy_n(in, length, out);
     }
   }
+  /// Moves the `length` characters from position `from` on to position
+  /// `to` on; the two ranges may overlap and must lie within the capacity.
+  void move(int to, int from, int length) {
+    if (length > 0) std::memmove(&(*this)[to], &(*this)[from], static_cast<std::size_t>(length));
+  }
   /// True when positions from..from+7 all hold blanks (they must lie
   /// within the capacity). One comparison of a word, no call.
   bool holdsEightBlanks(int from) const {

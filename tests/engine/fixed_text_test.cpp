@@ -36,6 +36,26 @@ TEST(FixedText, FirstNonBlankPassesRunsOfBlanksToTheLength) {
   }
 }
 
+TEST(FixedText, MoveKeepsTheTextOfOverlappingRanges) {
+  const struct {
+    int to;
+    int from;
+    int length;
+    const char* expected;
+  } cases[] = {
+      {3, 1, 4, "ABABCDG"},  // right, overlapping
+      {1, 3, 4, "CDEFEFG"},  // left, overlapping
+      {5, 1, 2, "ABCDABG"},
+      {2, 1, 0, "ABCDEFG"},
+  };
+  for (const auto& c : cases) {
+    FixedText<7> text;
+    text.put(1, "ABCDEFG");
+    text.move(c.to, c.from, c.length);
+    EXPECT_EQ(text.view(1, 7), c.expected) << c.to << ' ' << c.from << ' ' << c.length;
+  }
+}
+
 TEST(FixedText, EightCharactersAreReadAndWrittenAsOneWord) {
   FixedText<10> text;
   text.put(1, "ABCDEFGHIJ");
