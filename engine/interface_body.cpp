@@ -148,10 +148,11 @@ void closeConditional(std::span<HeldStatement> statements, std::vector<OpenCondi
 
 void chooseHeldDirectives(std::span<HeldStatement> statements, std::span<const DummyUse> dummies) {
   // Most bodies hold no include at all: then no name need be looked up.
-  const bool anyInclude = std::any_of(statements.begin(), statements.end(), [](const HeldStatement& held) {
+  const auto isInclude = [](const HeldStatement& held) {
     return held.role == HeldRole::Include ||
            (held.role == HeldRole::Directive && held.directive == DirectiveKind::Include);
-  });
+  };
+  const bool anyInclude = std::any_of(statements.begin(), statements.end(), isInclude);
   const bool includeNeeded = anyInclude && includeMayBeNeeded(statements, dummies);
   std::vector<OpenConditional> open;
   for (std::size_t at = 0; at < statements.size(); ++at) {

@@ -30,7 +30,8 @@ TEST(CharacterWords, EachByteTestAgreesWithTheCharacterClassAtEveryPlace) {
     for (int place = 0; place < 8; ++place) {
       std::string eight = "@[`{(0)'";
       if (code < 0x80) {
-        for (int k = 0; k < 8; ++k) eight[static_cast<std::size_t>(k)] = static_cast<char>((code + k + 1) % 0x80);
+        for (std::size_t k = 0; k < 8; ++k)
+          eight[k] = static_cast<char>((code + static_cast<int>(k) + 1) % 0x80);
       }
       eight[static_cast<std::size_t>(place)] = c;
       const words::Word word = wordOf(eight);

@@ -145,7 +145,8 @@ TEST(RewriteByKeyword, StatementAfterALogicalIfGetsItsBlank) {
       // Long conditions, read eight characters at a time where they cannot close.
       {"IF ( (ALPHA.GT.BETA) .AND. (GAMMA.LT.DELTA) ) GOTO10",
        "IF ( (ALPHA.GT.BETA) .AND. (GAMMA.LT.DELTA) ) GOTO 10", 23},
-      {"IF (ALPHABETA.EQ.GAMMADELTA.OR.C.EQ.')') STOP", "IF (ALPHABETA.EQ.GAMMADELTA.OR.C.EQ.')') STOP ", 40},
+      {"IF (ALPHABETA.EQ.GAMMADELTA.OR.C.EQ.')') STOP",
+       "IF (ALPHABETA.EQ.GAMMADELTA.OR.C.EQ.')') STOP ", 40},
       {"IF (ALPHABETA.EQ.ICH (1H) ) ) GOTO10", "IF (ALPHABETA.EQ.ICH (1H) ) ) GOTO 10", 23},
       {"IF (ALPHABETAGAMMADELTA) STOP", "IF (ALPHABETAGAMMADELTA) STOP ", 40},
       {"IF (X) WRITE (6,  * ) A", "IF (X) WRITE (6,  * ) A", kNoKeyword},
