@@ -38,7 +38,7 @@ struct LeadingCharacters {
   // between them.
   int inPlace = 0;
 
-  /// The first `count` characters hold no lower-case letter.
+  /// The first `characters` of them hold no lower-case letter.
   bool upperCaseFor(int characters) const { return (lowerCase & ((1u << characters) - 1)) == 0; }
   /// They begin with `word`, written in upper case without blanks.
   bool startWith(std::string_view word) const;

@@ -17,8 +17,8 @@ bool isName(std::string_view text) {
   return true;
 }
 
-// The first non-blank character of a statement in upper case, from `from`
-// on; 0 when there is none. Most statements are ruled out by it alone.
+// The character at `from` in upper case; 0 past the statement's length.
+// Most statements are ruled out by their first non-blank one alone.
 char upperCaseAt(const StatementText& text, int length, int from) {
   return from <= length ? toUpperCase(text[from]) : '\0';
 }
@@ -121,7 +121,6 @@ bool Converter::isEndStatement() const {
   std::array<char, 5> leadingBuffer;
   const std::string_view leading =
       leadingCharacters(statement.text, statement.length, leadingBuffer, from);
-  if (!leading.starts_with("END")) return false;
   if (leading.size() == 3) return true;
   const std::string_view kind = leading.substr(3);
   if (kind != "SU" && kind != "FU" && kind != "PR" && kind != "BL") return false;
