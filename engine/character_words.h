@@ -4,8 +4,11 @@
 // other bits, so that results combine with | and & and count with byteCount.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace quorin::detail::words {
 
@@ -60,6 +63,20 @@ constexpr Word inUpperCase(Word word) { return word - (bytesBetween(word, 'a', '
 /// case (H and h differ in one bit only).
 constexpr Word constantMarks(Word word) {
   return bytesEqual(word, '\'') | bytesEqual(word, '"') | bytesEqual(word | (kOnes * 0x20), 'h');
+}
+
+/// Up to eight characters of `text` from offset `at` on (at < size) as one
+/// word as eightAt reads them, with zero bytes past the end of the text.
+inline Word eightOf(std::string_view text, std::size_t at) {
+  Word word = 0;
+  const std::size_t count = std::min<std::size_t>(8, text.size() - at);
+  if (kLowByteFirst && count == 8) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    word |= Word{static_cast<unsigned char>(text[at + i])} << (8 * i);
+  return word;
 }
 
 /// Positions from..to of a FixedText, at most eight of them, as one word as

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "character_constants.h"
+#include "character_words.h"
 #include "characters.h"
 
 namespace quorin::detail {
@@ -466,21 +467,30 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
   const auto callsOpen = [&](std::string_view word) {
     return word.size() > 4 && sameName(word.substr(0, 4), "CALL") && open(word.substr(4));
   };
-  for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1)) {
+  const auto namesBefore = [&](std::size_t at) {
     std::size_t end = at;
     while (end > 0 && text[end - 1] == ' ') --end;
     const std::string_view word = wordEndingAt(end);
-    if (!word.empty() && (open(word) || callsOpen(word))) return true;
-  }
-  for (const char c : {'C', 'c'}) {
-    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) {
-      if (at + 4 > text.size() || !sameName(text.substr(at, 4), "CALL")) continue;
-      if (at > 0 && isNameCharacter(text[at - 1])) continue;
-      std::size_t start = at + 4;
-      while (start < text.size() && text[start] == ' ') ++start;
-      std::size_t end = start;
-      while (end < text.size() && isNameCharacter(text[end])) ++end;
-      if (end > start && open(text.substr(start, end - start))) return true;
+    return !word.empty() && (open(word) || callsOpen(word));
+  };
+  const auto callsAt = [&](std::size_t at) {
+    if (at + 4 > text.size() || !sameName(text.substr(at, 4), "CALL")) return false;
+    if (at > 0 && isNameCharacter(text[at - 1])) return false;
+    std::size_t start = at + 4;
+    while (start < text.size() && text[start] == ' ') ++start;
+    std::size_t end = start;
+    while (end < text.size() && isNameCharacter(text[end])) ++end;
+    return end > start && open(text.substr(start, end - start));
+  };
+  // Each `(` and each C that may begin CALL, eight characters at a time
+  // (C and c differ in one bit only).
+  for (std::size_t at = 0; at < text.size(); at += 8) {
+    const words::Word eight = words::eightOf(text, at);
+    words::Word marks =
+        words::bytesEqual(eight, '(') | words::bytesEqual(eight | (words::kOnes * 0x20), 'c');
+    for (; marks != 0; marks &= marks - 1) {
+      const std::size_t p = at + static_cast<std::size_t>(words::firstMarked(marks));
+      if (text[p] == '(' ? namesBefore(p) : callsAt(p)) return true;
     }
   }
   return false;

@@ -99,5 +99,15 @@ TEST(CharacterWords, ConstantMarksAreFoundUpToTheLastPositionOnly) {
   EXPECT_TRUE(words::holdsConstantMark(end, Text::capacity - 3, Text::capacity));
 }
 
+TEST(CharacterWords, EightOfATextIsZeroPastItsEnd) {
+  if constexpr (!words::kLowByteFirst) GTEST_SKIP() << "the words are read low byte first";
+  const std::string_view text = "CALLFOO(A)";
+  EXPECT_EQ(words::eightOf(text, 0), wordOf("CALLFOO("));
+  const words::Word tail = words::eightOf(text, 8);
+  EXPECT_EQ(tail & 0xFFFF, wordOf("A)      ") & 0xFFFF);
+  EXPECT_EQ(tail >> 16, words::Word{0});
+  EXPECT_EQ(words::firstMarked(words::bytesEqual(words::eightOf(text, 3), '(')), 4);
+}
+
 }  // namespace
 }  // namespace quorin::detail
