@@ -34,6 +34,8 @@ enum class ControlClass : int {
 
 struct KeywordRow;
 struct HeaderPrefixes;
+struct KeywordMatch;
+struct LeadingCharacters;
 
 /// Whether a statement opens or closes an INTERFACE block.
 enum class InterfaceMark { None, Opens, Closes };
@@ -226,16 +228,17 @@ class Converter {
   void recogniseKeyword();
   /// recogniseKeyword after the assignment test, for a statement that is
   /// none; false when the statement goes on as written.
-  bool recogniseLeadingKeyword(bool loopComma);
+  /// `leading`: the statement's leading characters.
+  bool recogniseLeadingKeyword(const LeadingCharacters& leading, bool loopComma);
   /// reads/writes: statement (the prefixes taken out); false, with nothing
   /// changed, when there would be no room to put them back.
   bool setPrefixesAside(const HeaderPrefixes& prefixes);
   /// reads/writes: statement (the prefixes in front), values.keywordEnd.
   void putPrefixesBack(const HeaderPrefixes& prefixes);
   /// reads/writes: statement (`row`'s keyword in upper case at position 1,
-  /// a blank after it); writes: values.keywordEnd, report. `upperCase`: the
-  /// keyword's letters were written in upper case.
-  void normaliseKeyword(const KeywordRow& row, bool upperCase);
+  /// a blank after it); writes: values.keywordEnd, report. `match`: how and
+  /// where the keyword's letters were written.
+  void normaliseKeyword(const KeywordRow& row, const KeywordMatch& match);
   /// What keyword `number` asks for. reads: statement, values, options;
   /// writes: unit.header, unit.interfaceNames, values, statement.
   void followKeyword(int number);

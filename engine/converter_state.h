@@ -315,7 +315,6 @@ class Diagnostics {
 /// build for every statement.
 struct Scratch {
   StatementText squeezed;       // spaceOperators: the significant characters
-  StatementText insertionTail;  // insertCharacters: the tail being moved right
   StatementText layout;         // writeIndentedLayout: the text areas of the lines
   std::string comment;          // holdComment: a comment line written at once
 };

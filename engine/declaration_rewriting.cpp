@@ -10,6 +10,7 @@
 #include <string>
 
 #include "character_constants.h"
+#include "character_words.h"
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
@@ -26,8 +27,9 @@ int find(const StatementText& text, char c, int from, int to) {
 
 int find(const StatementText& text, std::string_view word, int from, int to) {
   const int last = to - static_cast<int>(word.size()) + 1;
+  // The first letter rules out nearly every position at once.
   for (int i = std::max(from, 1); i <= last; ++i)
-    if (text.holds(i, word)) return i;
+    if (text[i] == word.front() && text.holds(i, word)) return i;
   return 0;
 }
 
@@ -43,7 +45,7 @@ int findInAnyCase(const StatementText& text, std::string_view upper, int from, i
     return at;
   const int last = to - static_cast<int>(upper.size()) + 1;
   for (int i = std::max(from, 1); i <= last; ++i)
-    if (text.holdsIgnoringCase(i, upper)) return i;
+    if (toUpperCase(text[i]) == upper.front() && text.holdsIgnoringCase(i, upper)) return i;
   return 0;
 }
 
@@ -309,10 +311,40 @@ void rewriteAssumedLength(Converter& c) {
   c.values.keywordEnd = 19;
 }
 
+// The `)` that closes the `(` at `open` when no character that can begin a
+// constant stands before it; 0 when one does or no `)` closes it. Eight
+// characters are passed at once while they cannot hold the `)`: while the
+// depth is greater than the count of `)` among them.
+int closeWithoutConstants(const StatementText& text, int length, int open) {
+  bool marks = words::holdsConstantMark(text, 1, open);
+  int depth = 1;
+  for (int i = open + 1; i <= length && !marks;) {
+    if (words::kLowByteFirst && i + 7 <= length) {
+      const words::Word eight = text.eightAt(i);
+      const int closing = words::byteCount(words::bytesEqual(eight, ')'));
+      if (depth > closing) {
+        depth += words::byteCount(words::bytesEqual(eight, '(')) - closing;
+        marks = words::constantMarks(eight) != 0;
+        i += 8;
+        continue;
+      }
+    }
+    const char ch = text[i];
+    marks = ch == '\'' || ch == '"' || ch == 'H' || ch == 'h';
+    depth += static_cast<int>(ch == '(') - static_cast<int>(ch == ')');
+    if (depth == 0) return marks ? 0 : i;
+    ++i;
+  }
+  return 0;
+}
+
 // The `)` that closes the condition opened at `open`; 0 when none does.
 // Parentheses inside constants of every kind do not count
 // (`IF (C.EQ.1H)) STOP`).
 int conditionClose(const StatementText& text, int length, int open) {
+  // Most conditions hold no constant: the `)` found without looking for
+  // them is the one when nothing before it can begin one.
+  if (const int close = closeWithoutConstants(text, length, open); close != 0) return close;
   int depth = 1;
   ConstantScanner constants;
   for (int i = 1; i <= open; ++i) constants.step(text[i]);
@@ -328,12 +360,10 @@ int conditionClose(const StatementText& text, int length, int open) {
 // The keyword after position `s` that takes a blank after it in a logical
 // IF; kNoKeyword when there is none.
 int keywordAfterCondition(const StatementText& text, int s) {
-  const char first = toUpperCase(text[s + 1]);
-  for (int k = 1; k <= kKeywordCount; ++k) {
+  const RowRange rows = rowsStartingWith(text[s + 1]);
+  for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
-    // The first letter rules out nearly every row at once.
-    if (row.blankAfterInLogicalIf && row.upper[0] == first && text.holdsIgnoringCase(s + 1, row.upper))
-      return k;
+    if (row.blankAfterInLogicalIf && text.holdsIgnoringCase(s + 1, row.upper)) return k;
   }
   return kNoKeyword;
 }

@@ -66,6 +66,11 @@ struct FixedText : OneBased<char, N> {
       std::copy_n(in, length, out);
     }
   }
+  /// Moves the `length` characters from position `from` on to position
+  /// `to` on; the two ranges may overlap and must lie within the capacity.
+  void move(int to, int from, int length) {
+    if (length > 0) std::memmove(&(*this)[to], &(*this)[from], static_cast<std::size_t>(length));
+  }
   /// True when positions from..from+7 all hold blanks (they must lie
   /// within the capacity). One comparison of a word, no call.
   bool holdsEightBlanks(int from) const {
@@ -73,6 +78,25 @@ struct FixedText : OneBased<char, N> {
     std::memcpy(&word, &(*this)[from], sizeof word);
     return word == 0x2020202020202020;
   }
+  /// The first position of 1..length that holds no blank (length + 1 when
+  /// there is none); indented text begins with runs of blanks, passed eight
+  /// at a time.
+  int firstNonBlank(int length) const {
+    int position = 1;
+    while (position + 7 <= length && holdsEightBlanks(position)) position += 8;
+    while (position <= length && (*this)[position] == ' ') ++position;
+    return position;
+  }
+  /// Positions from..from+7 as one word, position `from` in its lowest
+  /// byte on a little-endian machine (they must lie within the capacity).
+  std::uint64_t eightAt(int from) const {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &(*this)[from], sizeof word);
+    return word;
+  }
+  /// Writes the eight characters of `word`, as eightAt reads them, from
+  /// position `from` on (they must lie within the capacity).
+  void putEight(int from, std::uint64_t word) { std::memcpy(&(*this)[from], &word, sizeof word); }
   /// Length of positions 1..length without trailing blanks.
   int trimmedLength(int length) const {
     // Statements end in long runs of padding; eight blanks at a time, and

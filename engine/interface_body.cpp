@@ -147,7 +147,13 @@ void closeConditional(std::span<HeldStatement> statements, std::vector<OpenCondi
 }  // namespace
 
 void chooseHeldDirectives(std::span<HeldStatement> statements, std::span<const DummyUse> dummies) {
-  const bool includeNeeded = includeMayBeNeeded(statements, dummies);
+  // Most bodies hold no include at all: then no name need be looked up.
+  const auto isInclude = [](const HeldStatement& held) {
+    return held.role == HeldRole::Include ||
+           (held.role == HeldRole::Directive && held.directive == DirectiveKind::Include);
+  };
+  const bool anyInclude = std::any_of(statements.begin(), statements.end(), isInclude);
+  const bool includeNeeded = anyInclude && includeMayBeNeeded(statements, dummies);
   std::vector<OpenConditional> open;
   for (std::size_t at = 0; at < statements.size(); ++at) {
     HeldStatement& held = statements[at];

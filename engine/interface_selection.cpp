@@ -8,16 +8,33 @@
 
 #include "character_constants.h"
 #include "characters.h"
+#include "constant_free.h"
 #include "converter.h"
 #include "keyword_table.h"
 
 namespace quorin::detail {
 namespace {
 
+// True when `name` stands in `text`, in any mixture of cases.
+bool containsIgnoringCase(std::string_view text, std::string_view name) {
+  if (name.empty()) return true;
+  const char first = toUpperCase(name.front());
+  for (std::size_t i = 0; i + name.size() <= text.size(); ++i) {
+    // The first letter rules out nearly every position at once.
+    if (toUpperCase(text[i]) != first) continue;
+    std::size_t k = 1;
+    while (k < name.size() && toUpperCase(text[i + k]) == toUpperCase(name[k])) ++k;
+    if (k == name.size()) return true;
+  }
+  return false;
+}
+
 // True when `name` stands in `text` outside constants of every kind: the
 // value of a named constant ('JANFEBMAR', 9HJANFEBMAR) names nothing. Names
-// are the same in any mixture of cases (`Tol` and `TOL`).
-bool mentions(std::string_view text, std::string_view name) {
+// are the same in any mixture of cases (`Tol` and `TOL`). `constantFree`:
+// no constant can stand in the text.
+bool mentions(std::string_view text, std::string_view name, bool constantFree) {
+  if (constantFree) return containsIgnoringCase(text, name);
   ConstantScanner constants;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (constants.step(text[i]) || i + name.size() > text.size()) continue;
@@ -146,8 +163,10 @@ bool Converter::mentionsInterfaceName(std::string_view text) const {
   // Names that did not fit into the list could be the ones declared here.
   if (list.overflowed && list.count == kInterfaceNameCapacity) return true;
   // A plain search: a dummy argument A keeps REAL ALPHA as well as REAL A.
+  // Without a constant in the text, none need be followed.
+  const bool constantFree = !mayHoldConstant(text);
   for (int m = 1; m <= list.count; ++m)
-    if (mentions(text, list.names[m].view(1, list.lengths[m]))) return true;
+    if (mentions(text, list.names[m].view(1, list.lengths[m]), constantFree)) return true;
   return false;
 }
 

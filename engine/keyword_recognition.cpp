@@ -10,6 +10,7 @@
 #include <array>
 
 #include "character_constants.h"
+#include "character_words.h"
 #include "characters.h"
 #include "constant_free.h"
 #include "converter.h"
@@ -19,6 +20,56 @@
 namespace quorin::detail {
 namespace {
 
+// The parenthesis depth at the end of the text before an `=`, outside
+// constants, and whether that text ends inside a constant.
+struct DepthBeforeEquals {
+  int depth = 0;
+  bool inConstant = false;
+};
+
+// The text before the `=` is read first without branches on its
+// characters; it holds no constant and only parentheses count unless one
+// of the characters that can begin or hide one stands in it.
+DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
+  int depth = 0;
+  bool mayHideConstant = false;
+  const int last = equals - 1;
+  int i = 1;
+  if constexpr (words::kLowByteFirst) {
+    for (; i <= last && i + 7 <= StatementText::capacity; i += 8) {
+      const words::Word eight = words::eightUpTo(text, i, last);
+      depth += words::byteCount(words::bytesEqual(eight, '(')) -
+               words::byteCount(words::bytesEqual(eight, ')'));
+      mayHideConstant |= words::constantMarks(eight) != 0;
+    }
+  }
+  for (; i <= last; ++i) {
+    const char c = text[i];
+    depth += static_cast<int>(c == '(') - static_cast<int>(c == ')');
+    mayHideConstant |= c == '\'' || c == '"' || c == 'H' || c == 'h';
+  }
+  const std::string_view before = text.view(1, equals - 1);
+  if (!mayHideConstant) return {depth, false};
+  DepthBeforeEquals found;
+  if (!mayHoldQuotedOrHollerith(before)) {
+    for (const char c : before) {
+      found.inConstant ^= c == '\'';
+      found.depth += static_cast<int>(!found.inConstant && c == '(') -
+                     static_cast<int>(!found.inConstant && c == ')');
+    }
+    return found;
+  }
+  // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
+  // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
+  ConstantScanner constants;
+  for (const char c : before) {
+    const bool inside = constants.step(c);
+    found.depth += static_cast<int>(!inside && c == '(') - static_cast<int>(!inside && c == ')');
+  }
+  found.inConstant = constants.insideConstant();
+  return found;
+}
+
 // The statement has a `,` outside parentheses and constants after its `=`:
 // `DO10I = 1, 10` is a DO loop, `DO10I = 1.5` an assignment. The character
 // right after the `=` is not looked at. Constants of every kind are followed
@@ -27,7 +78,8 @@ namespace {
 bool hasLoopComma(const StatementText& text, int equals, int length) {
   int depth = 0;
   ConstantScanner constants;
-  const bool anyConstant = mayHoldConstant(text.view(1, length));
+  // Without a character that can begin one, no constant need be followed.
+  const bool anyConstant = words::holdsConstantMark(text, 1, length);
   if (anyConstant)
     for (int i = 1; i < equals + 2; ++i) constants.step(text[i]);
   for (int i = equals + 2; i <= length; ++i) {
@@ -67,7 +119,7 @@ bool assignmentFollowsCondition(const StatementText& text, int equals) {
 // loop variable of an unlabelled DO (`loopComma`), WHILE and its condition,
 // or nothing. Otherwise the statement only begins with the letters D and O
 // (`DOUBLE COMPLEX Z`) and is not a DO statement.
-bool canFollowDo(const FixedText<15>& leading, bool loopComma) {
+bool canFollowDo(const FixedText<LeadingCharacters::kCapacity>& leading, bool loopComma) {
   if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
   return leading.holdsIgnoringCase(3, "WHILE") && leading[8] == '(';
 }
@@ -84,65 +136,35 @@ void restoreSourceText(PendingStatement& statement, int capacity) {
   statement.blanksNormalised = false;
 }
 
-// The rows are in the alphabetical order of their first letters, so the
-// rows a statement can match, those that begin with its first letter in
-// either case, form one range; the search keeps their order.
-struct RowRange {
-  int first = 1;
-  int last = 0;  // empty
-};
-
-constexpr auto kRowsByLetter = [] {
-  std::array<RowRange, 26> ranges{};
-  for (int k = 1; k <= kKeywordCount; ++k) {
-    RowRange& range = ranges[static_cast<std::size_t>(keywordRow(k).upper.front() - 'A')];
-    if (range.last == 0) range.first = k;
-    range.last = k;
-  }
-  return ranges;
-}();
-
-// The length of the longest keyword of each first letter; for D at least
-// the eight characters that tell DO WHILE (: a statement's leading
-// characters are read no further.
-constexpr auto kLongestByLetter = [] {
-  std::array<int, 26> longest{};
-  for (int k = 1; k <= kKeywordCount; ++k) {
-    int& letter = longest[static_cast<std::size_t>(keywordRow(k).upper.front() - 'A')];
-    letter = std::max(letter, keywordRow(k).length);
-  }
-  longest['D' - 'A'] = std::max(longest['D' - 'A'], 8);
-  return longest;
-}();
-
-constexpr bool rangesHoldTheirLettersOnly() {
-  for (std::size_t letter = 0; letter < kRowsByLetter.size(); ++letter)
-    for (int k = kRowsByLetter[letter].first; k <= kRowsByLetter[letter].last; ++k)
-      if (keywordRow(k).upper.front() != static_cast<char>('A' + letter)) return false;
-  return true;
-}
-static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by first letter");
-
-// The first `letters` non-blank characters of the statement are all upper case.
-bool writtenInUpperCase(const StatementText& text, int length, int letters) {
-  for (int i = 1, found = 0; i <= length && found < letters; ++i) {
-    const char c = text[i];
-    if (c == ' ') continue;
-    if (isLowerCaseLetter(c)) return false;
-    ++found;
-  }
-  return true;
-}
-
-RowRange rowsStartingWith(char c) {
-  c = toUpperCase(c);
-  if (!isUpperCaseLetter(c)) return {};
-  return kRowsByLetter[static_cast<std::size_t>(c - 'A')];
-}
-
 constexpr std::array<std::string_view, 3> kPrefixWords = {"RECURSIVE", "PURE", "ELEMENTAL"};
 constexpr std::array<std::string_view, 7> kTypeWords = {
     "INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"};
+
+// How many leading characters tell the keyword or header a statement that
+// begins with each letter can have: its longest keyword, prefix or type,
+// and for D at least the eight that tell DO WHILE (.
+constexpr auto kWantedByLetter = [] {
+  std::array<int, 26> wanted{};
+  const auto take = [&](std::string_view word) {
+    int& letter = wanted[static_cast<std::size_t>(word.front() - 'A')];
+    letter = std::max(letter, static_cast<int>(word.size()));
+  };
+  for (int k = 1; k <= kKeywordCount; ++k) take(keywordRow(k).upper);
+  for (const std::string_view word : kPrefixWords) take(word);
+  for (const std::string_view word : kTypeWords) take(word);
+  wanted['D' - 'A'] = std::max(wanted['D' - 'A'], 8);
+  return wanted;
+}();
+static_assert(*std::max_element(kWantedByLetter.begin(), kWantedByLetter.end()) <=
+              LeadingCharacters::kCapacity);
+
+// A header with prefixes begins with a prefix word or a type, and so do its
+// leading characters: they rule out nearly every other statement.
+bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading) {
+  const auto begins = [&](std::string_view word) { return leading.startWith(word); };
+  return std::any_of(kPrefixWords.begin(), kPrefixWords.end(), begins) ||
+         std::any_of(kTypeWords.begin(), kTypeWords.end(), begins);
+}
 
 int skipBlanks(const StatementText& text, int length, int position) {
   while (position <= length && text[position] == ' ') ++position;
@@ -181,7 +203,65 @@ int afterTypeSpecification(const StatementText& text, int length, int position) 
 
 }  // namespace
 
+bool LeadingCharacters::startWith(std::string_view word) const {
+  if (static_cast<int>(word.size()) > count) return false;
+  // Most words differ from the statement in their first letter.
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (upper[static_cast<int>(i) + 1] != word[i]) return false;
+  return true;
+}
+
+LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
+  LeadingCharacters leading;
+  const int first = text.firstNonBlank(length);
+  if (first > length) return leading;
+  const char letter = toUpperCase(text[first]);
+  if (!isUpperCaseLetter(letter)) return leading;
+  const int wanted = kWantedByLetter[static_cast<std::size_t>(letter - 'A')];
+  int p = first;
+  int count = 0;
+  unsigned lowerCase = 0;
+  int inPlace = -1;  // not known until a blank is met among them
+  while (count < wanted && p <= length) {
+    // A spaced statement has few blanks: eight characters at a time, those
+    // before the first blank among them taken at once.
+    if (words::kLowByteFirst && count + 8 <= LeadingCharacters::kCapacity && p + 7 <= length) {
+      const words::Word eight = text.eightAt(p);
+      if (words::highBytes(eight) == 0) {
+        const int taken = words::firstMarked(words::bytesEqual(eight, ' '));
+        const words::Word kept = words::firstBytes(taken);
+        const words::Word blanks = words::kOnes * ' ';
+        leading.upper.putEight(count + 1, (words::inUpperCase(eight) & kept) | (blanks & ~kept));
+        lowerCase |= words::byteBits(words::bytesBetween(eight, 'a', 'z') & kept) << count;
+        count += taken;
+        p += taken;
+        if (taken == 8) continue;
+        if (inPlace < 0) inPlace = count;
+        ++p;  // the blank
+        continue;
+      }
+    }
+    const char c = text[p++];
+    if (c == ' ') {
+      if (inPlace < 0) inPlace = count;
+      continue;
+    }
+    leading.upper[++count] = toUpperCase(c);
+    lowerCase |= static_cast<unsigned>(isLowerCaseLetter(c)) << (count - 1);
+  }
+  leading.count = count;
+  leading.lowerCase = lowerCase;
+  leading.inPlace = first != 1 ? 0 : inPlace < 0 ? count : inPlace;
+  return leading;
+}
+
 HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length) {
+  return findHeaderPrefixes(text, length, readLeadingCharacters(text, length));
+}
+
+HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length,
+                                  const LeadingCharacters& leading) {
+  if (!mayBeginHeaderWithPrefixes(leading)) return {};
   HeaderPrefixes prefixes;
   const auto takePrefixes = [&](int p) {
     for (bool found = true; found && prefixes.count < HeaderPrefixes::kCapacity;) {
@@ -221,39 +301,16 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   const std::size_t firstEquals = text.view(1, length).find('=');
   if (firstEquals == std::string_view::npos) return test;
   const int equals = static_cast<int>(firstEquals) + 1;
-  int depth = 0;
-  bool inConstant = false;
-  int count = 0;
   FixedText<3> first;
-  // Only apostrophes can open a constant unless a double quote or the H of
-  // a Hollerith count stands before the `=`; both are rare. The text is
-  // read first as if only apostrophes could, without branches on the
-  // characters, and again with a ConstantScanner when one of them is seen.
-  bool quoteOrH = false;
-  for (int i = 1; i < equals; ++i) {
-    const char c = text[i];
-    const bool significant = c != ' ';
-    quoteOrH |= c == '"' || c == 'H' || c == 'h';
-    inConstant ^= c == '\'';
-    depth += static_cast<int>(!inConstant && c == '(') - static_cast<int>(!inConstant && c == ')');
-    count += significant;
-    if (significant && count <= 3) first[count] = c;
+  int count = 0;
+  if (equals > 3 && text[1] != ' ' && text[2] != ' ' && text[3] != ' ') {
+    // A spaced statement begins with its first characters.
+    first.copyFrom(1, text, 1, 3);
+    count = 3;
   }
-  if (quoteOrH && mayHoldQuotedOrHollerith(text.view(1, equals - 1))) {
-    depth = 0;
-    count = 0;
-    first = FixedText<3>{};
-    // Double-quoted and Hollerith constants hide an `=`, `(` or `)` as
-    // apostrophe constants do (`DATA EQ / 4H=   /` assigns nothing).
-    ConstantScanner constants;
-    for (int i = 1; i < equals; ++i) {
-      const char c = text[i];
-      const bool inside = constants.step(c);
-      depth += static_cast<int>(!inside && c == '(') - static_cast<int>(!inside && c == ')');
-      if (c != ' ' && ++count <= 3) first[count] = c;
-    }
-    inConstant = constants.insideConstant();
-  }
+  for (int i = 1; i < equals && count < 3; ++i)
+    if (const char c = text[i]; c != ' ') first[++count] = c;
+  const auto [depth, inConstant] = depthBeforeEquals(text, equals);
   test.beginsWithEquals = count == 0;
   if (depth != 0 || inConstant) return test;
   test.isAssignment = true;
@@ -269,29 +326,21 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
 }
 
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma) {
+  return lookUpKeyword(readLeadingCharacters(text, length), loopComma);
+}
+
+KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
-  // of cases, so `Go To` is GOTO too.
-  int first = 1;
-  while (first <= length && text[first] == ' ') ++first;
-  if (first > length) return {};
-  const char letter = toUpperCase(text[first]);
-  if (!isUpperCaseLetter(letter)) return {};
-  // Only as many characters as the longest keyword of that letter has
-  // are read; the rest of the 15 stay blank.
-  const int wanted = kLongestByLetter[static_cast<std::size_t>(letter - 'A')];
-  FixedText<15> leading;
-  for (int i = first, found = 0; i <= length && found < wanted; ++i) {
-    const char c = toUpperCase(text[i]);
-    leading[found + 1] = c;  // a blank here is overwritten or stays padding
-    found += c != ' ';
-  }
-  const RowRange rows = rowsStartingWith(leading[1]);
+  // of cases, so `Go To` is GOTO too: the leading characters are read so.
+  if (leading.count == 0) return {};
+  const RowRange rows = rowsStartingWith(leading.upper[1]);
   for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
     // The rows of a letter differ mostly in their second: a cheap test first.
-    if (leading[2] != row.upper[1] || !leading.holds(1, row.upper)) continue;
-    if (k == kDo && !canFollowDo(leading, loopComma)) continue;
-    return {k, writtenInUpperCase(text, length, row.length)};
+    if (leading.upper[2] != row.upper[1] || !leading.startWith(row.upper)) continue;
+    if (k == kDo && !canFollowDo(leading.upper, loopComma)) continue;
+    const bool upperCase = leading.upperCaseFor(row.length);
+    return {k, upperCase, upperCase && row.length <= leading.inPlace};
   }
   return {};
 }
@@ -311,13 +360,20 @@ void Converter::recogniseKeyword() {
 
   // A header's prefixes stand aside while its keyword is recognised and
   // rewritten, and then go back in front of it.
-  HeaderPrefixes prefixes = findHeaderPrefixes(statement.text, statement.length);
-  if (prefixes.count > 0 && !setPrefixesAside(prefixes)) prefixes.count = 0;
-  if (recogniseLeadingKeyword(test.loopComma) && prefixes.count > 0) putPrefixesBack(prefixes);
+  LeadingCharacters leading = readLeadingCharacters(statement.text, statement.length);
+  HeaderPrefixes prefixes = findHeaderPrefixes(statement.text, statement.length, leading);
+  if (prefixes.count > 0) {
+    if (setPrefixesAside(prefixes))
+      leading = readLeadingCharacters(statement.text, statement.length);
+    else
+      prefixes.count = 0;
+  }
+  if (recogniseLeadingKeyword(leading, test.loopComma) && prefixes.count > 0)
+    putPrefixesBack(prefixes);
 }
 
-bool Converter::recogniseLeadingKeyword(bool loopComma) {
-  const KeywordMatch match = lookUpKeyword(statement.text, statement.length, loopComma);
+bool Converter::recogniseLeadingKeyword(const LeadingCharacters& leading, bool loopComma) {
+  const KeywordMatch match = lookUpKeyword(leading, loopComma);
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
     if (recogniseDoubleComplex()) return true;
@@ -325,7 +381,7 @@ bool Converter::recogniseLeadingKeyword(bool loopComma) {
     return false;
   }
   values.keywordNumber = match.number;
-  normaliseKeyword(keywordRow(match.number), match.upperCase);
+  normaliseKeyword(keywordRow(match.number), match);
   followKeyword(match.number);
   // The rewriting reads the keyword in upper case; only now may it take
   // the case the options ask for.
@@ -363,17 +419,17 @@ void Converter::putPrefixesBack(const HeaderPrefixes& prefixes) {
   }
 }
 
-void Converter::normaliseKeyword(const KeywordRow& row, bool upperCase) {
+void Converter::normaliseKeyword(const KeywordRow& row, const KeywordMatch& match) {
   const int n = row.length;
   // The keyword in upper case from position 1; blanks that stood before or
   // inside it now stand after it.
-  int last = 0;
-  for (int i = 1, found = 0; i <= statement.length; ++i)
-    if (statement.text[i] != ' ' && ++found == n) {
-      last = i;
-      break;
-    }
-  if (!upperCase || last != n) {
+  if (!match.inPlace) {
+    int last = 0;
+    for (int i = 1, found = 0; i <= statement.length; ++i)
+      if (statement.text[i] != ' ' && ++found == n) {
+        last = i;
+        break;
+      }
     statement.text.put(1, row.upper);
     statement.text.blank(n + 1, last);
   }

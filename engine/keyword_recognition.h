@@ -23,6 +23,30 @@ struct AssignmentTest {
   bool beginsWithEquals = false;
 };
 
+/// The first significant characters of a statement, read once for all the
+/// tests on its leading keyword: blanks left out, letters in upper case.
+/// At least as many are read as the longest keyword, header prefix or type
+/// of the first letter has, if the statement has them (more when they come
+/// eight at a time); none when the statement begins with no letter.
+struct LeadingCharacters {
+  // Two words of eight: the longest keyword, DOUBLEPRECISION, has 15.
+  static constexpr int kCapacity = 16;
+  FixedText<kCapacity> upper;  // blank past `count`
+  int count = 0;
+  unsigned lowerCase = 0;  // bit k - 1 set: character k was a lower-case letter
+  // How many of them stand at positions 1, 2, ... with no blank before or
+  // between them.
+  int inPlace = 0;
+
+  /// The first `characters` of them hold no lower-case letter.
+  bool upperCaseFor(int characters) const { return (lowerCase & ((1u << characters) - 1)) == 0; }
+  /// They begin with `word`, written in upper case without blanks.
+  bool startWith(std::string_view word) const;
+};
+
+/// The leading characters of positions 1..length of `text`.
+LeadingCharacters readLeadingCharacters(const StatementText& text, int length);
+
 /// The assignment test of positions 1..length of `text`.
 AssignmentTest testAssignment(const StatementText& text, int length);
 
@@ -30,11 +54,16 @@ AssignmentTest testAssignment(const StatementText& text, int length);
 struct KeywordMatch {
   int number = kNoKeyword;  // the row of the keyword table; kNoKeyword for none
   bool upperCase = true;    // its letters were written in upper case
+  // It stands at positions 1 to its length, in upper case, as the
+  // converted statement has it.
+  bool inPlace = false;
 };
 
 /// Looks up the keyword in the first 15 significant characters of
 /// positions 1..length of `text`; `loopComma` as the assignment test found.
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma);
+/// The same for the statement's leading characters read already.
+KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma);
 
 /// The prefixes RECURSIVE, PURE and ELEMENTAL of a SUBROUTINE or FUNCTION
 /// statement, before its type or between its type and FUNCTION
@@ -52,5 +81,8 @@ struct HeaderPrefixes {
 /// Finds the prefixes of positions 1..length of `text` when the statement
 /// is a SUBROUTINE or FUNCTION statement that has them.
 HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length);
+/// The same, with the statement's leading characters read already.
+HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length,
+                                  const LeadingCharacters& leading);
 
 }  // namespace quorin::detail

@@ -20,6 +20,20 @@ constexpr bool rowsAreConsistent() {
 }
 
 static_assert(rowsAreConsistent(), "KeywordTable rows must be numbered 1..42 in order");
+
+constexpr bool rangesHoldTheirLettersOnly() {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const RowRange rows = rowsStartingWith(letter);
+    for (int k = rows.first; k <= rows.last; ++k)
+      if (keywordRow(k).upper.front() != letter) return false;
+  }
+  for (int k = 1; k <= kKeywordCount; ++k) {
+    const RowRange rows = rowsStartingWith(keywordRow(k).upper.front());
+    if (k < rows.first || k > rows.last) return false;
+  }
+  return true;
+}
+static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by first letter");
 static_assert(keywordRow(kFunction).upper == "FUNCTION" && keywordRow(kFormat).upper == "FORMAT");
 static_assert(keywordRow(kDo).upper == "DO" && keywordRow(kDoublePrecision).number < kDo,
               "DOUBLEPRECISION must be tried before DO");

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "characters.h"
+
 namespace quorin::detail {
 
 /// What interface-only mode does with a statement that begins with a keyword.
@@ -115,6 +117,36 @@ inline constexpr std::array<KeywordRow, kKeywordCount> kRows = {{
 /// The row with the given number (1..42).
 constexpr const KeywordRow& keywordRow(int number) {
   return keyword_table::kRows[static_cast<std::size_t>(number - 1)];
+}
+
+/// The rows a statement whose keyword begins with letter `c` can match:
+/// numbers first..last, empty (first > last) when no keyword begins with
+/// it. The rows are in the alphabetical order of their first letters, so
+/// those rows form one range, and a search of it keeps their order.
+struct RowRange {
+  int first = 1;
+  int last = 0;  // empty
+};
+
+namespace keyword_table {
+
+inline constexpr auto kRowsByLetter = [] {
+  std::array<RowRange, 26> ranges{};
+  for (int k = 1; k <= kKeywordCount; ++k) {
+    RowRange& range = ranges[static_cast<std::size_t>(keywordRow(k).upper.front() - 'A')];
+    if (range.last == 0) range.first = k;
+    range.last = k;
+  }
+  return ranges;
+}();
+
+}  // namespace keyword_table
+
+/// The rows whose keyword begins with `c`, a letter in either case.
+constexpr RowRange rowsStartingWith(char c) {
+  c = toUpperCase(c);
+  if (!isUpperCaseLetter(c)) return {};
+  return keyword_table::kRowsByLetter[static_cast<std::size_t>(c - 'A')];
 }
 
 }  // namespace quorin::detail

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "character_constants.h"
+#include "character_words.h"
 #include "characters.h"
 
 namespace quorin::detail {
@@ -40,19 +41,21 @@ class Tokenizer {
 
   std::vector<Token> tokens() {
     std::vector<Token> result;
+    // Room for a short statement's tokens at once, not grown one by one.
+    result.reserve(std::min<std::size_t>(text_.size(), 32));
     int depth = 0;
     std::size_t i = 0;
     while (i < text_.size()) {
       const char c = text_[i];
-      if (inConstant_[i]) {
+      if (inConstant(i)) {
         const std::size_t start = i;
-        while (i < text_.size() && inConstant_[i]) ++i;
+        while (i < text_.size() && inConstant(i)) ++i;
         result.push_back({TokenKind::Constant, text_.substr(start, i - start), start, depth});
       } else if (c == ' ' || c == '\t') {
         ++i;
       } else if (isLetter(c)) {
         const std::size_t start = i;
-        while (i < text_.size() && !inConstant_[i] && isNameCharacter(text_[i])) ++i;
+        while (i < text_.size() && !inConstant(i) && isNameCharacter(text_[i])) ++i;
         result.push_back({TokenKind::Name, text_.substr(start, i - start), start, depth});
       } else if (isDigit(c) || (c == '.' && nextIsDigit(i))) {
         const std::size_t start = i;
@@ -82,8 +85,9 @@ class Tokenizer {
 
  private:
   void markConstants() {
-    inConstant_.assign(text_.size(), false);
+    // Most statements hold no constant: the marks are left empty then.
     if (!mayHoldConstant(text_)) return;
+    inConstant_.assign(text_.size(), false);
     ConstantScanner constants;
     for (std::size_t i = 0; i < text_.size(); ++i) {
       const bool wasInside = constants.insideConstant();
@@ -96,6 +100,8 @@ class Tokenizer {
       for (std::size_t d = i; d > 0 && isDigit(text_[d - 1]); --d) inConstant_[d - 1] = true;
     }
   }
+
+  bool inConstant(std::size_t at) const { return !inConstant_.empty() && inConstant_[at]; }
 
   char nextNonBlank(std::size_t from) const {
     while (from < text_.size() && text_[from] == ' ') ++from;
@@ -129,7 +135,7 @@ class Tokenizer {
   }
 
   std::string_view text_;
-  std::vector<bool> inConstant_;
+  std::vector<bool> inConstant_;  // empty when no constant can stand in the text
 };
 
 bool isSymbol(const Token& token, char c) {
@@ -461,21 +467,30 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
   const auto callsOpen = [&](std::string_view word) {
     return word.size() > 4 && sameName(word.substr(0, 4), "CALL") && open(word.substr(4));
   };
-  for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1)) {
+  const auto namesBefore = [&](std::size_t at) {
     std::size_t end = at;
     while (end > 0 && text[end - 1] == ' ') --end;
     const std::string_view word = wordEndingAt(end);
-    if (!word.empty() && (open(word) || callsOpen(word))) return true;
-  }
-  for (const char c : {'C', 'c'}) {
-    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) {
-      if (at + 4 > text.size() || !sameName(text.substr(at, 4), "CALL")) continue;
-      if (at > 0 && isNameCharacter(text[at - 1])) continue;
-      std::size_t start = at + 4;
-      while (start < text.size() && text[start] == ' ') ++start;
-      std::size_t end = start;
-      while (end < text.size() && isNameCharacter(text[end])) ++end;
-      if (end > start && open(text.substr(start, end - start))) return true;
+    return !word.empty() && (open(word) || callsOpen(word));
+  };
+  const auto callsAt = [&](std::size_t at) {
+    if (at + 4 > text.size() || !sameName(text.substr(at, 4), "CALL")) return false;
+    if (at > 0 && isNameCharacter(text[at - 1])) return false;
+    std::size_t start = at + 4;
+    while (start < text.size() && text[start] == ' ') ++start;
+    std::size_t end = start;
+    while (end < text.size() && isNameCharacter(text[end])) ++end;
+    return end > start && open(text.substr(start, end - start));
+  };
+  // Each `(` and each C that may begin CALL, eight characters at a time
+  // (C and c differ in one bit only).
+  for (std::size_t at = 0; at < text.size(); at += 8) {
+    const words::Word eight = words::eightOf(text, at);
+    words::Word marks =
+        words::bytesEqual(eight, '(') | words::bytesEqual(eight | (words::kOnes * 0x20), 'c');
+    for (; marks != 0; marks &= marks - 1) {
+      const std::size_t p = at + static_cast<std::size_t>(words::firstMarked(marks));
+      if (text[p] == '(' ? namesBefore(p) : callsAt(p)) return true;
     }
   }
   return false;

@@ -17,22 +17,23 @@ bool isName(std::string_view text) {
   return true;
 }
 
-// The first non-blank position (length + 1 when there is none); indented
-// statements begin with runs of blanks, passed eight at a time.
-int firstNonBlank(const StatementText& text, int length) {
-  int position = 1;
-  while (position + 7 <= length && text.holdsEightBlanks(position)) position += 8;
-  while (position <= length && text[position] == ' ') ++position;
-  return position;
+// The character at `from` in upper case; 0 past the statement's length.
+// Most statements are ruled out by their first non-blank one alone.
+char upperCaseAt(const StatementText& text, int length, int from) {
+  return from <= length ? toUpperCase(text[from]) : '\0';
 }
 
-// The first non-blank character of a statement in upper case; 0 when there
-// is none. Most statements are ruled out by it alone.
-char firstSignificant(const StatementText& text, int length) {
-  const int position = firstNonBlank(text, length);
-  if (position > length) return 0;
-  const char c = text[position];
-  return toUpperCase(c);
+// The non-blank characters from `from` on begin with `upper`, in any
+// mixture of cases. The first that differs ends the reading.
+bool spellsFrom(const StatementText& text, int length, int from, std::string_view upper) {
+  std::size_t matched = 0;
+  for (int position = from; position <= length && matched < upper.size(); ++position) {
+    const char c = text[position];
+    if (c == ' ') continue;
+    if (toUpperCase(c) != upper[matched]) return false;
+    ++matched;
+  }
+  return matched == upper.size();
 }
 
 // The first non-blank characters of a statement in upper case, as many as
@@ -112,9 +113,17 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 bool Converter::isEndStatement() const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
   // Most statements are ruled out by their first letter alone.
-  if (firstSignificant(statement.text, statement.length) != 'E') return false;
-  std::array<char, 3> leading;
-  if (leadingCharacters(statement.text, statement.length, leading) != "END") return false;
+  const int from = statement.text.firstNonBlank(statement.length);
+  if (upperCaseAt(statement.text, statement.length, from) != 'E') return false;
+  if (!spellsFrom(statement.text, statement.length, from, "END")) return false;
+  // END alone, or END and the first two letters of a unit's kind: END IF,
+  // END DO and the like are told by their fifth character.
+  std::array<char, 5> leadingBuffer;
+  const std::string_view leading =
+      leadingCharacters(statement.text, statement.length, leadingBuffer, from);
+  if (leading.size() == 3) return true;
+  const std::string_view kind = leading.substr(3);
+  if (kind != "SU" && kind != "FU" && kind != "PR" && kind != "BL") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
@@ -129,15 +138,16 @@ bool Converter::isEndStatement() const {
 }
 
 InterfaceMark Converter::interfaceMark() const {
-  const int from = firstNonBlank(statement.text, statement.length);
-  const char first = from <= statement.length ? toUpperCase(statement.text[from]) : '\0';
+  const int from = statement.text.firstNonBlank(statement.length);
+  const char first = upperCaseAt(statement.text, statement.length, from);
   if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
   // IF, INTEGER, END IF and the like are told from the three marks by their
-  // first three or twelve characters; only the marks need the whole
+  // first five or twelve characters; only the marks need the whole
   // statement read.
-  std::array<char, 3> firstThree;
-  const std::string_view start = leadingCharacters(statement.text, statement.length, firstThree, from);
-  if (start != "INT" && start != "ABS" && start != "END") return InterfaceMark::None;
+  const auto begins = [&](std::string_view upper) {
+    return spellsFrom(statement.text, statement.length, from, upper);
+  };
+  if (!begins("INTER") && !begins("ABSTR") && !begins("ENDIN")) return InterfaceMark::None;
   std::array<char, 12> leadingBuffer;
   const std::string_view leading =
       leadingCharacters(statement.text, statement.length, leadingBuffer, from);
@@ -159,7 +169,7 @@ InterfaceMark Converter::interfaceMark() const {
 std::string_view Converter::significantCharacters(SignificantCharacters& buffer) const {
   // Blanks and letter case are insignificant in statement keywords.
   int count = 0;
-  for (int position = firstNonBlank(statement.text, statement.length); position <= statement.length;
+  for (int position = statement.text.firstNonBlank(statement.length); position <= statement.length;
        ++position) {
     char c = statement.text[position];
     if (c == ' ') continue;

@@ -11,10 +11,7 @@ bool Converter::insertCharacters(int position, std::string_view text) {
   const int count = static_cast<int>(text.size());
   if (statement.length + count > options.statementCapacity()) return false;
   const int tail = statement.length - position + 1;
-  if (tail > 0) {
-    scratch.insertionTail.copyFrom(position, statement.text, position, tail);
-    statement.text.copyFrom(position + count, scratch.insertionTail, position, tail);
-  }
+  statement.text.move(position + count, position, tail);
   statement.text.put(position, text);
   statement.length += count;
   return true;
@@ -23,10 +20,7 @@ bool Converter::insertCharacters(int position, std::string_view text) {
 void Converter::removeCharacters(int position, int count) {
   const int tail = statement.length - position - count + 1;
   if (count <= 0 || tail < 0) return;
-  if (tail > 0) {
-    scratch.insertionTail.copyFrom(1, statement.text, position + count, tail);
-    statement.text.copyFrom(position, scratch.insertionTail, 1, tail);
-  }
+  statement.text.move(position, position + count, tail);
   statement.text.blank(statement.length - count + 1, statement.length);
   statement.length -= count;
 }

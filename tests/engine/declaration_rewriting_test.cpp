@@ -142,6 +142,13 @@ TEST(RewriteByKeyword, StatementAfterALogicalIfGetsItsBlank) {
       {"IF (C.EQ.\")\") STOP", "IF (C.EQ.\")\") STOP ", 40},
       {"IF (ICH (1H) ) .EQ.1) GOTO10", "IF (ICH (1H) ) .EQ.1) GOTO 10", 23},
       {"IF (ICH (2H)() .EQ.1) CALLF", "IF (ICH (2H)() .EQ.1) CALL F", 4},
+      // Long conditions, read eight characters at a time where they cannot close.
+      {"IF ( (ALPHA.GT.BETA) .AND. (GAMMA.LT.DELTA) ) GOTO10",
+       "IF ( (ALPHA.GT.BETA) .AND. (GAMMA.LT.DELTA) ) GOTO 10", 23},
+      {"IF (ALPHABETA.EQ.GAMMADELTA.OR.C.EQ.')') STOP",
+       "IF (ALPHABETA.EQ.GAMMADELTA.OR.C.EQ.')') STOP ", 40},
+      {"IF (ALPHABETA.EQ.ICH (1H) ) ) GOTO10", "IF (ALPHABETA.EQ.ICH (1H) ) ) GOTO 10", 23},
+      {"IF (ALPHABETAGAMMADELTA) STOP", "IF (ALPHABETAGAMMADELTA) STOP ", 40},
       {"IF (X) WRITE (6,  * ) A", "IF (X) WRITE (6,  * ) A", kNoKeyword},
       {"IF (X) CONTINUE", "IF (X) CONTINUE", kNoKeyword},
       {"IF (X.GT.0) THEN", "IF (X.GT.0) THEN", kNoKeyword},

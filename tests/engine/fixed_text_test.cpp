@@ -37,4 +37,51 @@ TEST(FixedText, TrimmedLengthFindsTheLastNonBlankWhereverItStands) {
   EXPECT_EQ(text.trimmedLength(0), 0);
 }
 
+TEST(FixedText, FirstNonBlankPassesRunsOfBlanksToTheLength) {
+  const struct {
+    const char* text;
+    int length;
+    int first;
+  } cases[] = {
+      {"X", 1, 1},
+      {"          X", 11, 11},
+      {"                 ", 17, 18},
+      {"        X", 8, 9},  // the X lies past the length
+      {"", 0, 1},
+  };
+  for (const auto& c : cases) {
+    FixedText<24> text;
+    text.put(1, c.text);
+    EXPECT_EQ(text.firstNonBlank(c.length), c.first) << '"' << c.text << '"';
+  }
+}
+
+TEST(FixedText, MoveKeepsTheTextOfOverlappingRanges) {
+  const struct {
+    int to;
+    int from;
+    int length;
+    const char* expected;
+  } cases[] = {
+      {3, 1, 4, "ABABCDG"},  // right, overlapping
+      {1, 3, 4, "CDEFEFG"},  // left, overlapping
+      {5, 1, 2, "ABCDABG"},
+      {2, 1, 0, "ABCDEFG"},
+  };
+  for (const auto& c : cases) {
+    FixedText<7> text;
+    text.put(1, "ABCDEFG");
+    text.move(c.to, c.from, c.length);
+    EXPECT_EQ(text.view(1, 7), c.expected) << c.to << ' ' << c.from << ' ' << c.length;
+  }
+}
+
+TEST(FixedText, EightCharactersAreReadAndWrittenAsOneWord) {
+  FixedText<10> text;
+  text.put(1, "ABCDEFGHIJ");
+  FixedText<10> copy;
+  copy.putEight(2, text.eightAt(3));
+  EXPECT_EQ(copy.view(1, 10), " CDEFGHIJ ");
+}
+
 }  // namespace quorin::detail

@@ -162,6 +162,11 @@ TEST(ProcedureUses, CallsAndFunctionReferencesOfDummiesAreFound) {
       {"IF (F (X) .EQ. 0.0) GOTO 10", false, "", "F"},
       {"DO 10 I = 1, G (N)", false, "", "G"},
       {"CALL SUB (F, G (1) )", false, "", "G"},
+      // Past the first eight characters, in the last few, and in lower case.
+      {"ABCDEFG=F(1)", true, "", "F"},
+      {"TOTAL = TOTAL + G (1)", true, "", "G"},
+      {"IF (ALPHA.GT.BETA) call f (x)", false, "F", ""},
+      {"IF (ALPHA.GT.BETA) callg", false, "G", ""},
       // Elements, substrings and assignment targets are no references.
       {"Y = A (I) + A (J)", true, "", ""},
       {"Y = S (1:2) // S (I:)", true, "", ""},
