@@ -16,6 +16,7 @@
 #include "character_constants.h"
 #include "characters.h"
 #include "converter.h"
+#include "word_scan.h"
 
 namespace quorin::detail {
 
@@ -30,6 +31,18 @@ constexpr int kFullWidthFirstLineMargin = 6;
 // After a whole run, the next run shares the line only from a column
 // before this one.
 constexpr int kNewLineColumn = 60;
+
+/// Entries for the lines 1..N of a layout. Unlike OneBased they are not
+/// cleared when made: each is set when its line starts.
+template <typename T, int N>
+class LineEntries {
+ public:
+  T& operator[](int line) { return items_[static_cast<std::size_t>(line - 1)]; }
+  const T& operator[](int line) const { return items_[static_cast<std::size_t>(line - 1)]; }
+
+ private:
+  std::array<T, N> items_;
+};
 
 /// One output line, built in place; lines are at most 73 columns wide.
 class OutputLine {
@@ -80,11 +93,58 @@ int findBlankPair(const StatementText& text, int from, int last) {
   return last;
 }
 
-/// Text-area column (1 to 66) of a position in the layout buffer.
-int textColumnOf(int position) { return (position - 1) % kTextColumns + 1; }
+/// What the layout needs to know of the characters a statement holds,
+/// found in one pass over them.
+struct StatementCharacters {
+  bool apostrophe = false;
+  bool comma = false;
+  // A double quote, or an H that may end the count of a Hollerith
+  // constant: only then can the statement hold a constant the indented
+  // layout must not take.
+  bool mayHoldQuotedOrHollerith = false;
+};
 
-/// Output line (1 to 40) of a position in the layout buffer.
-int lineOf(int position) { return (position - 1) / kTextColumns + 1; }
+/// An H at `position` may end a Hollerith count when a digit stands before
+/// it (blanks between them not counted) or nothing but blanks does, since a
+/// count from text before the statement's could reach it.
+bool mayEndCount(const StatementText& text, int position) {
+  int before = position - 1;
+  while (before >= 1 && text[before] == ' ') --before;
+  return before == 0 || isDigit(text[before]);
+}
+
+void noteCharacter(StatementCharacters& found, const StatementText& text, int position) {
+  const char c = text[position];
+  if (c == '\'') found.apostrophe = true;
+  if (c == ',') found.comma = true;
+  if (c == '"' || ((c == 'H' || c == 'h') && mayEndCount(text, position)))
+    found.mayHoldQuotedOrHollerith = true;
+}
+
+/// Looks over positions 1..length eight at a time; the letter H, found in
+/// names and keywords alike, is looked at more closely where it stands.
+StatementCharacters lookOver(const StatementText& text, int length) {
+  StatementCharacters found;
+  std::uint64_t apostrophes = 0;
+  std::uint64_t commas = 0;
+  std::uint64_t quotes = 0;
+  int i = 1;
+  if constexpr (kWordScans) {
+    for (; i + 7 <= length; i += 8) {
+      const std::uint64_t word = wordAt(text, i);
+      apostrophes |= bytesEqualTo(word, '\'');
+      commas |= bytesEqualTo(word, ',');
+      quotes |= bytesEqualTo(word, '"');
+      for (std::uint64_t hs = bytesEqualToLetter(word, 'h'); hs != 0; hs &= hs - 1)
+        if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
+    }
+  }
+  found.apostrophe = apostrophes != 0;
+  found.comma = commas != 0;
+  if (quotes != 0) found.mayHoldQuotedOrHollerith = true;
+  for (; i <= length; ++i) noteCharacter(found, text, i);
+  return found;
+}
 
 bool isUpperOrDigit(char c) { return isUpperCaseLetter(c) || isDigit(c); }
 
@@ -104,13 +164,15 @@ bool isExponentSign(char letter, char sign) {
 class IndentedLayout {
  public:
   /// `capacity`: the layout holds that many characters, in whole lines.
+  /// `apostrophes`: whether the statement holds any apostrophe.
   IndentedLayout(const PendingStatement& statement, StatementText& buffer, int indentation,
-                 int capacity)
+                 int capacity, bool apostrophes)
       : statement_(statement),
         text_(statement.text),
         buffer_(buffer),
         indentation_(indentation),
-        capacity_(capacity) {}
+        capacity_(capacity),
+        apostrophes_(apostrophes) {}
 
   /// Fills the buffer; false when the statement must take the unindented
   /// layout instead.
@@ -126,13 +188,16 @@ class IndentedLayout {
   }
   /// Line n begins with the rest of a token that had to be cut at the end of
   /// line n-1, where no break point was found.
-  bool continuesCutToken(int line) const { return continuesCutToken_[line]; }
+  bool continuesCutToken(int line) const {
+    return line <= startedLines_ + 1 && continuesCutToken_[line];
+  }
   /// The text-area column of the last character placed on line n: where
   /// its text ends, the blank that closed its last run included.
-  int lineEnd(int line) const { return lineEnds_[line]; }
+  int lineEnd(int line) const { return line <= startedLines_ ? lineEnds_[line] : 0; }
   /// Some token had to be cut between two lines.
   bool cutsToken() const {
-    for (int line = 2; line <= kMaxOutputLines; ++line)
+    const int last = std::min(startedLines_ + 1, kMaxOutputLines);
+    for (int line = 2; line <= last; ++line)
       if (continuesCutToken_[line]) return true;
     return false;
   }
@@ -147,19 +212,27 @@ class IndentedLayout {
   /// The last position of the run's piece that goes on the line at
   /// `output`: the whole run when it fits, else the last break point that
   /// fits; 0 when there is none and the token may not be cut.
-  int pieceEnd(int runStart, int runEnd, int output);
+  int pieceEnd(int runStart, int runEnd, int line, int column);
+  /// Blanks the text area of line n, and its entries, before the first
+  /// character goes on it.
+  void startLine(int line);
 
   const PendingStatement& statement_;
   const StatementText& text_;
   StatementText& buffer_;
   int indentation_;
   int capacity_;
+  bool apostrophes_;
   int length_ = 0;
   bool foundNoText_ = false;
+  // Lines are started in order; the entries of the lines started are set
+  // as each line starts, and no other entry is read, so they need no
+  // clearing: most statements use one line of forty.
+  int startedLines_ = 0;
   // One entry more than there are lines: a cut on the last line marks the
   // line after it, which is never written.
-  OneBased<bool, kMaxOutputLines + 1> continuesCutToken_{};
-  OneBased<int, kMaxOutputLines> lineEnds_{};
+  LineEntries<bool, kMaxOutputLines + 1> continuesCutToken_;
+  LineEntries<int, kMaxOutputLines> lineEnds_;
 };
 
 bool IndentedLayout::isBreakPoint(int m, int runStart) const {
@@ -185,13 +258,12 @@ int IndentedLayout::runEnd(int runStart) const {
   if (pair == length) return length;
   // An odd number of apostrophes before the pair puts it inside a constant;
   // most runs hold none.
+  if (!apostrophes_) return pair;
   const std::string_view run = text_.view(runStart, pair - runStart);
-  if (run.find('\'') == std::string_view::npos) return pair;
   return std::count(run.begin(), run.end(), '\'') % 2 != 0 ? 0 : pair;
 }
 
-int IndentedLayout::pieceEnd(int runStart, int runEnd, int output) {
-  const int column = textColumnOf(output);
+int IndentedLayout::pieceEnd(int runStart, int runEnd, int line, int column) {
   if (column + (runEnd - runStart) <= kTextColumns) return runEnd;
   const int lastFitting = runStart + kTextColumns - column;
   int end = lastFitting;
@@ -201,20 +273,30 @@ int IndentedLayout::pieceEnd(int runStart, int runEnd, int output) {
   // No break point: fill the line and go on inside the token. Free form
   // joins the two parts only when the continuation line puts an "&" right
   // before them.
-  if (text_[lastFitting + 1] != ' ') continuesCutToken_[lineOf(output) + 1] = true;
+  if (text_[lastFitting + 1] != ' ') continuesCutToken_[line + 1] = true;
   return lastFitting;
+}
+
+void IndentedLayout::startLine(int line) {
+  const int first = kTextColumns * (line - 1) + 1;
+  buffer_.blank(first, first + kTextColumns - 1);
+  lineEnds_[line] = 0;
+  continuesCutToken_[line + 1] = false;
+  startedLines_ = line;
 }
 
 bool IndentedLayout::place() {
   const int length = statement_.length;
   int input = 1;
-  int output = 1;
+  // Where the next character goes: a line, and a column of its text area.
+  int line = 1;
+  int column = 1;
   length_ = 0;
   for (;;) {
-    if (textColumnOf(output) == 1) {
-      if (output + kTextColumns - 1 > capacity_) return false;  // a line too many
-      buffer_.blank(output, output + kTextColumns - 1);
-      output += indentation_;
+    if (column == 1) {
+      if (kTextColumns * line > capacity_) return false;  // a line too many
+      startLine(line);
+      column += indentation_;
     }
 
     const bool nothingTaken = input == 1;
@@ -227,21 +309,23 @@ bool IndentedLayout::place() {
     const int runStart = input;
     const int end = runEnd(runStart);
     if (end == 0) return false;
-    const bool broken = textColumnOf(output) + (end - runStart) > kTextColumns;
-    const int piece = pieceEnd(runStart, end, output);
+    const bool broken = column + (end - runStart) > kTextColumns;
+    const int piece = pieceEnd(runStart, end, line, column);
     if (piece == 0) return false;
 
-    const int last = output + (piece - runStart);
-    if (last > capacity_) return false;
+    // A piece always ends on the line it starts on.
+    const int output = kTextColumns * (line - 1) + column;
+    const int lastColumn = column + (piece - runStart);
     buffer_.copyFrom(output, text_, runStart, piece - runStart + 1);
-    length_ = last;
-    lineEnds_[lineOf(last)] = textColumnOf(last);
+    length_ = output + (piece - runStart);
+    lineEnds_[line] = lastColumn;
     if (piece == length) return true;
 
-    output = last + 1;
-    const int nextColumn = textColumnOf(output);
-    if (nextColumn >= kNewLineColumn || (broken && nextColumn != 1))
-      output = lineOf(output) * kTextColumns + 1;
+    column = lastColumn + 1;
+    if (column > kTextColumns || column >= kNewLineColumn || broken) {
+      ++line;
+      column = 1;
+    }
     // After a whole run, the second blank of its closing pair is passed over.
     input = broken ? piece + 1 : end + 2;
   }
@@ -305,14 +389,13 @@ void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int labe
 
 /// Rewrites every " , " to ",  " so that the comma closes a run and stays
 /// with the text before it when the line is broken.
+/// The statement must hold no apostrophe: the blanks of a constant stay.
 void tightenCommas(StatementText& text, int length) {
-  const std::string_view statement = text.view(1, length);
-  if (statement.find('\'') != std::string_view::npos) return;
   // From comma to comma; a rewritten " , " is passed over whole, so a comma
   // right after it stays as it is.
   int from = 1;  // the first position a " , " may start at
-  for (std::size_t at = statement.find(','); at != std::string_view::npos; at = statement.find(',', at + 1)) {
-    const int comma = static_cast<int>(at) + 1;
+  for (int comma = findCharacter(text, 1, length, ','); comma <= length;
+       comma = findCharacter(text, comma + 1, length, ',')) {
     if (comma - 1 < from || comma + 1 > length) continue;
     if (text[comma - 1] == ' ' && text[comma + 1] == ' ') {
       text[comma - 1] = ',';
@@ -333,8 +416,11 @@ bool Converter::writeIndentedLayout() {
   if (values.formatMark) return false;
   // Double-quoted and Hollerith constants stand exactly as written only in
   // the unindented layout, which never touches a blank.
-  if (holdsQuotedOrHollerith(statement.text, statement.length)) return false;
-  if (statement.blanksNormalised) tightenCommas(statement.text, statement.length);
+  const StatementCharacters characters = lookOver(statement.text, statement.length);
+  if (characters.mayHoldQuotedOrHollerith && holdsQuotedOrHollerith(statement.text, statement.length))
+    return false;
+  if (statement.blanksNormalised && characters.comma && !characters.apostrophe)
+    tightenCommas(statement.text, statement.length);
 
   int level = std::min(options.maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
   // Without blank separation a statement outside every block keeps the
@@ -344,7 +430,7 @@ bool Converter::writeIndentedLayout() {
   const int indentation = level * options.indentDepth;
 
   IndentedLayout layout(statement, scratch.layout, indentation,
-                        options.outputLineCapacity() * kTextColumns);
+                        options.outputLineCapacity() * kTextColumns, characters.apostrophe);
   if (!layout.place()) {
     if (layout.foundNoText()) diagnostics().syntaxError();
     return false;

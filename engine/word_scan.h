@@ -1,0 +1,58 @@
+// Scans of statement text eight positions at a time: a word of eight
+// characters is compared with one character in all of its bytes at once,
+// which costs a few operations where a loop would take one or two per
+// character. Positions are 1-based, as everywhere in the buffers.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace quorin::detail {
+
+/// The word scans read the first character of a word in its lowest byte.
+inline constexpr bool kWordScans = std::endian::native == std::endian::little;
+
+/// The eight characters from `position` on, which must lie within the
+/// buffer's capacity.
+template <typename Text>
+std::uint64_t wordAt(const Text& text, int position) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, &text[position], sizeof word);
+  return word;
+}
+
+/// The high bit of every byte of `word` that holds `c`, and no other bit.
+/// (No carry crosses a byte, so every byte is told exactly.)
+constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
+  constexpr std::uint64_t kLowBits = 0x7f7f7f7f7f7f7f7f;
+  const std::uint64_t x = word ^ (0x0101010101010101 * static_cast<unsigned char>(c));
+  return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
+}
+
+/// The high bit of every byte of `word` that holds the letter `lower` in
+/// either case: setting the case bit maps only its capital onto it.
+constexpr std::uint64_t bytesEqualToLetter(std::uint64_t word, char lower) {
+  return bytesEqualTo(word | 0x2020202020202020, lower);
+}
+
+/// Offset (0 to 7) in its word of the lowest byte marked in `marks`.
+constexpr int firstMarkedByte(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
+
+/// The first position from `from` to `last` holding `c`; `last` + 1 when
+/// there is none.
+template <typename Text>
+int findCharacter(const Text& text, int from, int last, char c) {
+  int i = from;
+  if constexpr (kWordScans) {
+    for (; i + 7 <= last; i += 8) {
+      const std::uint64_t marks = bytesEqualTo(wordAt(text, i), c);
+      if (marks != 0) return i + firstMarkedByte(marks);
+    }
+  }
+  for (; i <= last; ++i)
+    if (text[i] == c) return i;
+  return last + 1;
+}
+
+}  // namespace quorin::detail
