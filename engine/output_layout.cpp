@@ -9,9 +9,7 @@
 // statements and the fallback whenever the indented layout cannot be made.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "character_constants.h"
 #include "characters.h"
@@ -52,6 +50,9 @@ class OutputLine {
     text.copy(chars_.data() + length_, text.size());
     length_ += static_cast<int>(text.size());
   }
+  void appendBlanks(int count) {
+    for (int i = 0; i < count; ++i) append(' ');
+  }
   /// Columns 1-5: the label right-aligned, blanks when it is 0, asterisks
   /// when it does not fit.
   void appendLabelField(int label) {
@@ -71,22 +72,25 @@ class OutputLine {
 /// side by side; `last` when there is none. Eight positions at a time: a
 /// word of the text and the word one position on are compared with blanks,
 /// and a byte that is zero in both comparisons marks a pair (the lowest
-/// such byte of a word is found exactly).
+/// such byte of a word is found exactly, and a borrow never runs down, so
+/// the bytes past `last` of the last word cannot mark one before it).
 int findBlankPair(const StatementText& text, int from, int last) {
   int i = from;
-  if constexpr (std::endian::native == std::endian::little) {
+  if constexpr (kWordScans) {
     constexpr std::uint64_t kBlanks = 0x2020202020202020;
     constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    for (; i + 8 <= last; i += 8) {
-      std::uint64_t here = 0;
-      std::uint64_t next = 0;
-      std::memcpy(&here, &text[i], 8);
-      std::memcpy(&next, &text[i + 1], 8);
+    const auto pairsIn = [](std::uint64_t here, std::uint64_t next) {
       const std::uint64_t pairs = (here ^ kBlanks) | (next ^ kBlanks);
-      const std::uint64_t zeroBytes = (pairs - kOnes) & ~pairs & kHighBits;
-      if (zeroBytes != 0) return i + std::countr_zero(zeroBytes) / 8;
+      return (pairs - kOnes) & ~pairs & kHighBits;
+    };
+    for (; i + 8 <= last; i += 8) {
+      const std::uint64_t zeroBytes = pairsIn(wordAt(text, i), wordAt(text, i + 1));
+      if (zeroBytes != 0) return i + firstMarkedByte(zeroBytes);
     }
+    if (i >= last) return last;
+    const std::uint64_t zeroBytes =
+        pairsIn(lastWordAt(text, i), lastWordAt(text, i + 1)) & firstBytes(last - i);
+    return zeroBytes != 0 ? i + firstMarkedByte(zeroBytes) : last;
   }
   for (; i < last; ++i)
     if (text[i] == ' ' && text[i + 1] == ' ') return i;
@@ -97,7 +101,8 @@ int findBlankPair(const StatementText& text, int from, int last) {
 /// found in one pass over them.
 struct StatementCharacters {
   bool apostrophe = false;
-  bool comma = false;
+  // A comma stands after a blank, as in the " , " that is tightened.
+  bool blankBeforeComma = false;
   // A double quote, or an H that may end the count of a Hollerith
   // constant: only then can the statement hold a constant the indented
   // layout must not take.
@@ -116,7 +121,7 @@ bool mayEndCount(const StatementText& text, int position) {
 void noteCharacter(StatementCharacters& found, const StatementText& text, int position) {
   const char c = text[position];
   if (c == '\'') found.apostrophe = true;
-  if (c == ',') found.comma = true;
+  if (c == ',' && position > 1 && text[position - 1] == ' ') found.blankBeforeComma = true;
   if (c == '"' || ((c == 'H' || c == 'h') && mayEndCount(text, position)))
     found.mayHoldQuotedOrHollerith = true;
 }
@@ -126,23 +131,29 @@ void noteCharacter(StatementCharacters& found, const StatementText& text, int po
 StatementCharacters lookOver(const StatementText& text, int length) {
   StatementCharacters found;
   std::uint64_t apostrophes = 0;
-  std::uint64_t commas = 0;
   std::uint64_t quotes = 0;
-  int i = 1;
-  if constexpr (kWordScans) {
-    for (; i + 7 <= length; i += 8) {
-      const std::uint64_t word = wordAt(text, i);
-      apostrophes |= bytesEqualTo(word, '\'');
-      commas |= bytesEqualTo(word, ',');
-      quotes |= bytesEqualTo(word, '"');
-      for (std::uint64_t hs = bytesEqualToLetter(word, 'h'); hs != 0; hs &= hs - 1)
-        if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
-    }
+  std::uint64_t spacedCommas = 0;
+  std::uint64_t blankBefore = 0;  // the last byte of the word before was a blank
+  if constexpr (!kWordScans) {
+    for (int i = 1; i <= length; ++i) noteCharacter(found, text, i);
+    return found;
   }
+  const auto look = [&](int i, std::uint64_t word, std::uint64_t used) {
+    apostrophes |= bytesEqualTo(word, '\'') & used;
+    quotes |= bytesEqualTo(word, '"') & used;
+    // A byte's blank moves one byte up to meet the comma after it.
+    const std::uint64_t blanks = bytesEqualTo(word, ' ');
+    spacedCommas |= bytesEqualTo(word, ',') & used & ((blanks << 8) | blankBefore);
+    blankBefore = blanks >> 56;
+    for (std::uint64_t hs = bytesEqualToLetter(word, 'h') & used; hs != 0; hs &= hs - 1)
+      if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
+  };
+  int i = 1;
+  for (; i + 7 <= length; i += 8) look(i, wordAt(text, i), kHighBits);
+  if (i <= length) look(i, lastWordAt(text, i), firstBytes(length - i + 1));
   found.apostrophe = apostrophes != 0;
-  found.comma = commas != 0;
+  found.blankBeforeComma = spacedCommas != 0;
   if (quotes != 0) found.mayHoldQuotedOrHollerith = true;
-  for (; i <= length; ++i) noteCharacter(found, text, i);
   return found;
 }
 
@@ -387,6 +398,31 @@ void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int labe
   }
 }
 
+/// A statement that is a single run of text, blanks after it aside, and
+/// fits on its first line, as most are, is written straight from its text:
+/// the line the layout would make of it, without the layout buffer.
+bool writeOneRun(LineSink& output, const PendingStatement& statement, int indentation, bool trim) {
+  const StatementText& text = statement.text;
+  const int length = statement.length;
+  int start = 1;
+  while (start <= length && text[start] == ' ') ++start;
+  if (start > length) return false;
+  const int last = text.trimmedLength(length);
+  if (indentation + (last - start) >= kTextColumns) return false;
+  // The run goes to the first blank of the first pair, or to the end; all
+  // of it, that blank included, must fit, and nothing but blanks follow.
+  const int runEnd = findBlankPair(text, start, length);
+  if (runEnd < last || indentation + (runEnd - start) >= kTextColumns) return false;
+  OutputLine line;
+  line.appendLabelField(statement.label);
+  line.append(' ');
+  line.appendBlanks(indentation);
+  line.append(text.view(start, last - start + 1));
+  if (!trim) line.append(' ');
+  output.writeLine(line.view());
+  return true;
+}
+
 /// Rewrites every " , " to ",  " so that the comma closes a run and stays
 /// with the text before it when the line is broken.
 /// The statement must hold no apostrophe: the blanks of a constant stay.
@@ -416,18 +452,19 @@ bool Converter::writeIndentedLayout() {
   if (values.formatMark) return false;
   // Double-quoted and Hollerith constants stand exactly as written only in
   // the unindented layout, which never touches a blank.
-  const StatementCharacters characters = lookOver(statement.text, statement.length);
-  if (characters.mayHoldQuotedOrHollerith && holdsQuotedOrHollerith(statement.text, statement.length))
-    return false;
-  if (statement.blanksNormalised && characters.comma && !characters.apostrophe)
-    tightenCommas(statement.text, statement.length);
-
   int level = std::min(options.maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
   // Without blank separation a statement outside every block keeps the
   // spacing of its source.
   if (!statement.blanksNormalised && level == 0) return false;
   if (values.elseMark) level = std::max(level - 1, 0);
   const int indentation = level * options.indentDepth;
+
+  const StatementCharacters characters = lookOver(statement.text, statement.length);
+  if (characters.mayHoldQuotedOrHollerith && holdsQuotedOrHollerith(statement.text, statement.length))
+    return false;
+  if (statement.blanksNormalised && characters.blankBeforeComma && !characters.apostrophe)
+    tightenCommas(statement.text, statement.length);
+  if (writeOneRun(*files.output, statement, indentation, options.trimTrailingBlanks)) return true;
 
   IndentedLayout layout(statement, scratch.layout, indentation,
                         options.outputLineCapacity() * kTextColumns, characters.apostrophe);

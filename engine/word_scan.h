@@ -13,6 +13,15 @@ namespace quorin::detail {
 /// The word scans read the first character of a word in its lowest byte.
 inline constexpr bool kWordScans = std::endian::native == std::endian::little;
 
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+/// The high bits of the first `count` bytes of a word (all eight from 8
+/// on): a word read past the end of the text keeps only its marks before
+/// the end.
+constexpr std::uint64_t firstBytes(int count) {
+  return count >= 8 ? kHighBits : kHighBits & ((std::uint64_t{1} << (8 * count)) - 1);
+}
+
 /// The eight characters from `position` on, which must lie within the
 /// buffer's capacity.
 template <typename Text>
@@ -20,6 +29,16 @@ std::uint64_t wordAt(const Text& text, int position) {
   std::uint64_t word = 0;
   std::memcpy(&word, &text[position], sizeof word);
   return word;
+}
+
+/// The same where the word would reach past the capacity: its bytes
+/// beyond the capacity are zero. For the last word of a scan, whose bytes
+/// past the end of the text are not looked at.
+template <typename Text>
+std::uint64_t lastWordAt(const Text& text, int position) {
+  constexpr int kLastWhole = Text::capacity - 7;
+  if (position <= kLastWhole) return wordAt(text, position);
+  return wordAt(text, kLastWhole) >> (8 * (position - kLastWhole));
 }
 
 /// The high bit of every byte of `word` that holds `c`, and no other bit.
@@ -40,7 +59,8 @@ constexpr std::uint64_t bytesEqualToLetter(std::uint64_t word, char lower) {
 constexpr int firstMarkedByte(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
 
 /// The first position from `from` to `last` holding `c`; `last` + 1 when
-/// there is none.
+/// there is none. The last word may reach past `last`, not past the
+/// buffer's capacity.
 template <typename Text>
 int findCharacter(const Text& text, int from, int last, char c) {
   int i = from;
@@ -49,6 +69,9 @@ int findCharacter(const Text& text, int from, int last, char c) {
       const std::uint64_t marks = bytesEqualTo(wordAt(text, i), c);
       if (marks != 0) return i + firstMarkedByte(marks);
     }
+    if (i > last) return last + 1;
+    const std::uint64_t marks = bytesEqualTo(lastWordAt(text, i), c) & firstBytes(last - i + 1);
+    return marks != 0 ? i + firstMarkedByte(marks) : last + 1;
   }
   for (; i <= last; ++i)
     if (text[i] == c) return i;
