@@ -53,6 +53,7 @@ class OutputLine {
   void appendBlanks(int count) {
     for (int i = 0; i < count; ++i) append(' ');
   }
+  void dropLast() { --length_; }
   /// Columns 1-5: the label right-aligned, blanks when it is 0, asterisks
   /// when it does not fit.
   void appendLabelField(int label) {
@@ -97,6 +98,13 @@ int findBlankPair(const StatementText& text, int from, int last) {
   return last;
 }
 
+/// An odd number of apostrophes in positions from..to-1 puts `to` inside
+/// a character constant.
+bool endsInsideConstant(const StatementText& text, int from, int to) {
+  const std::string_view run = text.view(from, to - from);
+  return std::count(run.begin(), run.end(), '\'') % 2 != 0;
+}
+
 /// What the layout needs to know of the characters a statement holds,
 /// found in one pass over them.
 struct StatementCharacters {
@@ -128,6 +136,8 @@ void noteCharacter(StatementCharacters& found, const StatementText& text, int po
 
 /// Looks over positions 1..length eight at a time; the letter H, found in
 /// names and keywords alike, is looked at more closely where it stands.
+/// The marks of H and of a blank before a comma may be more than there are:
+/// they only let a closer look happen.
 StatementCharacters lookOver(const StatementText& text, int length) {
   StatementCharacters found;
   std::uint64_t apostrophes = 0;
@@ -139,13 +149,14 @@ StatementCharacters lookOver(const StatementText& text, int length) {
     return found;
   }
   const auto look = [&](int i, std::uint64_t word, std::uint64_t used) {
-    apostrophes |= bytesEqualTo(word, '\'') & used;
-    quotes |= bytesEqualTo(word, '"') & used;
+    apostrophes |= bytesMaybeEqualTo(word, '\'') & used;
+    quotes |= bytesMaybeEqualTo(word, '"') & used;
     // A byte's blank moves one byte up to meet the comma after it.
-    const std::uint64_t blanks = bytesEqualTo(word, ' ');
-    spacedCommas |= bytesEqualTo(word, ',') & used & ((blanks << 8) | blankBefore);
+    const std::uint64_t blanks = bytesMaybeEqualTo(word, ' ');
+    spacedCommas |= bytesMaybeEqualTo(word, ',') & used & ((blanks << 8) | blankBefore);
     blankBefore = blanks >> 56;
-    for (std::uint64_t hs = bytesEqualToLetter(word, 'h') & used; hs != 0; hs &= hs - 1)
+    const std::uint64_t letters = word | 0x2020202020202020;
+    for (std::uint64_t hs = bytesMaybeEqualTo(letters, 'h') & used; hs != 0; hs &= hs - 1)
       if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
   };
   int i = 1;
@@ -270,8 +281,7 @@ int IndentedLayout::runEnd(int runStart) const {
   // An odd number of apostrophes before the pair puts it inside a constant;
   // most runs hold none.
   if (!apostrophes_) return pair;
-  const std::string_view run = text_.view(runStart, pair - runStart);
-  return std::count(run.begin(), run.end(), '\'') % 2 != 0 ? 0 : pair;
+  return endsInsideConstant(text_, runStart, pair) ? 0 : pair;
 }
 
 int IndentedLayout::pieceEnd(int runStart, int runEnd, int line, int column) {
@@ -398,26 +408,39 @@ void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int labe
   }
 }
 
-/// A statement that is a single run of text, blanks after it aside, and
-/// fits on its first line, as most are, is written straight from its text:
-/// the line the layout would make of it, without the layout buffer.
-bool writeOneRun(LineSink& output, const PendingStatement& statement, int indentation, bool trim) {
+/// A statement whose runs all go on its first line, as most do, is written
+/// straight from its text: the line the indented layout would make of it,
+/// each run of blanks reduced to one, without the layout buffer. False,
+/// with nothing written, when it takes more than one line or any other
+/// turn of the layout.
+bool writeOnOneLine(LineSink& output, const PendingStatement& statement, int indentation,
+                    bool apostrophes, bool trim) {
   const StatementText& text = statement.text;
   const int length = statement.length;
-  int start = 1;
-  while (start <= length && text[start] == ' ') ++start;
-  if (start > length) return false;
-  const int last = text.trimmedLength(length);
-  if (indentation + (last - start) >= kTextColumns) return false;
-  // The run goes to the first blank of the first pair, or to the end; all
-  // of it, that blank included, must fit, and nothing but blanks follow.
-  const int runEnd = findBlankPair(text, start, length);
-  if (runEnd < last || indentation + (runEnd - start) >= kTextColumns) return false;
+  int input = 1;
+  while (input <= length && text[input] == ' ') ++input;
+  if (input > length) return false;
   OutputLine line;
   line.appendLabelField(statement.label);
   line.append(' ');
   line.appendBlanks(indentation);
-  line.append(text.view(start, last - start + 1));
+  int column = 1 + indentation;  // of the text area, where the next run goes
+  for (;;) {
+    const int runStart = input;
+    const int end = findBlankPair(text, runStart, length);
+    if (end < length && apostrophes && endsInsideConstant(text, runStart, end)) return false;
+    if (column + (end - runStart) > kTextColumns) return false;
+    line.append(text.view(runStart, end - runStart + 1));
+    if (end == length) break;
+    input = end + 2;
+    while (input <= length && text[input] == ' ') ++input;
+    if (input > length) break;
+    column += end - runStart + 1;
+    if (column >= kNewLineColumn) return false;
+  }
+  // A run may end in the first blank of a pair, or the statement in a
+  // blank; the line leaves it out, and puts its own blank in place of "&".
+  if (line.view().back() == ' ') line.dropLast();
   if (!trim) line.append(' ');
   output.writeLine(line.view());
   return true;
@@ -464,7 +487,9 @@ bool Converter::writeIndentedLayout() {
     return false;
   if (statement.blanksNormalised && characters.blankBeforeComma && !characters.apostrophe)
     tightenCommas(statement.text, statement.length);
-  if (writeOneRun(*files.output, statement, indentation, options.trimTrailingBlanks)) return true;
+  if (writeOnOneLine(*files.output, statement, indentation, characters.apostrophe,
+                     options.trimTrailingBlanks))
+    return true;
 
   IndentedLayout layout(statement, scratch.layout, indentation,
                         options.outputLineCapacity() * kTextColumns, characters.apostrophe);

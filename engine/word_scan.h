@@ -49,10 +49,15 @@ constexpr std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
   return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
 }
 
-/// The high bit of every byte of `word` that holds the letter `lower` in
-/// either case: setting the case bit maps only its capital onto it.
-constexpr std::uint64_t bytesEqualToLetter(std::uint64_t word, char lower) {
-  return bytesEqualTo(word | 0x2020202020202020, lower);
+/// Marks the bytes of `word` that hold `c` as bytesEqualTo does, and may
+/// mark more: a byte just above a marked one that holds c ^ 1 (a borrow
+/// runs up into it). Whether any byte holds `c` it tells exactly, and so
+/// its lowest mark; it costs less where that is all a scan needs, or where
+/// a mark only leads to a closer look.
+constexpr std::uint64_t bytesMaybeEqualTo(std::uint64_t word, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighBits;
 }
 
 /// Offset (0 to 7) in its word of the lowest byte marked in `marks`.
