@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "character_constants.h"
 #include "characters.h"
@@ -54,6 +55,13 @@ class OutputLine {
     for (int i = 0; i < count; ++i) append(' ');
   }
   void dropLast() { --length_; }
+  /// Writes eight characters `offset` columns after the end, where the
+  /// line has room for them, and leaves the length as it is.
+  void putWord(int offset, std::uint64_t word) {
+    std::memcpy(chars_.data() + length_ + offset, &word, sizeof word);
+  }
+  /// Takes `count` characters put after the end into the line.
+  void grow(int count) { length_ += count; }
   /// Columns 1-5: the label right-aligned, blanks when it is 0, asterisks
   /// when it does not fit.
   void appendLabelField(int label) {
@@ -65,9 +73,19 @@ class OutputLine {
   std::string_view view() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
 
  private:
-  std::array<char, 80> chars_;  // only the first length_ are written and read
+  std::array<char, 80> chars_;  // only the first length_ are read
   int length_ = 0;
 };
+
+/// The high bit of byte k of `here` where it and the byte after it (byte k
+/// of `next`, the word one position on) both hold blanks; the lowest mark
+/// is exact.
+constexpr std::uint64_t blankPairMarks(std::uint64_t here, std::uint64_t next) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020;
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  const std::uint64_t pairs = (here ^ kBlanks) | (next ^ kBlanks);
+  return (pairs - kOnes) & ~pairs & kHighBits;
+}
 
 /// The first position from `from` to `last` - 1 where two blanks stand
 /// side by side; `last` when there is none. Eight positions at a time: a
@@ -78,12 +96,7 @@ class OutputLine {
 int findBlankPair(const StatementText& text, int from, int last) {
   int i = from;
   if constexpr (kWordScans) {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020;
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    const auto pairsIn = [](std::uint64_t here, std::uint64_t next) {
-      const std::uint64_t pairs = (here ^ kBlanks) | (next ^ kBlanks);
-      return (pairs - kOnes) & ~pairs & kHighBits;
-    };
+    const auto pairsIn = blankPairMarks;
     for (; i + 8 <= last; i += 8) {
       const std::uint64_t zeroBytes = pairsIn(wordAt(text, i), wordAt(text, i + 1));
       if (zeroBytes != 0) return i + firstMarkedByte(zeroBytes);
@@ -408,6 +421,35 @@ void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int labe
   }
 }
 
+/// Appends to `line` the run of `text` from `from`: up to the first blank
+/// of the first pair of blanks, or to `last`. The position it ends at; 0
+/// when it takes more than `room` characters, and the line is of no use.
+int appendRun(OutputLine& line, const StatementText& text, int from, int last, int room) {
+  // Eight characters at a time are copied as they are looked at. Words are
+  // read and written past the run's end, so the run must stand well within
+  // the buffer; `room` keeps them within the line.
+  if (!kWordScans || from + kTextColumns + 16 > StatementText::capacity) {
+    const int end = findBlankPair(text, from, last);
+    if (end - from + 1 > room) return 0;
+    line.append(text.view(from, end - from + 1));
+    return end;
+  }
+  for (int i = from;; i += 8) {
+    const std::uint64_t here = wordAt(text, i);
+    line.putWord(i - from, here);
+    std::uint64_t pairs = blankPairMarks(here, wordAt(text, i + 1));
+    const bool lastWord = i + 8 > last;
+    if (lastWord) pairs &= firstBytes(last - i);
+    if (pairs != 0 || lastWord) {
+      const int end = pairs != 0 ? i + firstMarkedByte(pairs) : last;
+      if (end - from + 1 > room) return 0;
+      line.grow(end - from + 1);
+      return end;
+    }
+    if (i + 8 - from >= room) return 0;  // more than `room` characters
+  }
+}
+
 /// A statement whose runs all go on its first line, as most do, is written
 /// straight from its text: the line the indented layout would make of it,
 /// each run of blanks reduced to one, without the layout buffer. False,
@@ -427,10 +469,9 @@ bool writeOnOneLine(LineSink& output, const PendingStatement& statement, int ind
   int column = 1 + indentation;  // of the text area, where the next run goes
   for (;;) {
     const int runStart = input;
-    const int end = findBlankPair(text, runStart, length);
+    const int end = appendRun(line, text, runStart, length, kTextColumns - column + 1);
+    if (end == 0) return false;
     if (end < length && apostrophes && endsInsideConstant(text, runStart, end)) return false;
-    if (column + (end - runStart) > kTextColumns) return false;
-    line.append(text.view(runStart, end - runStart + 1));
     if (end == length) break;
     input = end + 2;
     while (input <= length && text[input] == ' ') ++input;
