@@ -162,11 +162,16 @@ StatementCharacters lookOver(const StatementText& text, int length) {
     return found;
   }
   const auto look = [&](int i, std::uint64_t word, std::uint64_t used) {
-    apostrophes |= bytesMaybeEqualTo(word, '\'') & used;
-    quotes |= bytesMaybeEqualTo(word, '"') & used;
+    // Apostrophe and double quote differ from "&" and "#" only in the bits
+    // of 5: one test finds all four, and most words hold none.
+    if ((bytesMaybeEqualTo(word | 0x0505050505050505, '\'') & used) != 0) {
+      apostrophes |= bytesMaybeEqualTo(word, '\'') & used;
+      quotes |= bytesMaybeEqualTo(word, '"') & used;
+    }
     // A byte's blank moves one byte up to meet the comma after it.
     const std::uint64_t blanks = bytesMaybeEqualTo(word, ' ');
-    spacedCommas |= bytesMaybeEqualTo(word, ',') & used & ((blanks << 8) | blankBefore);
+    const std::uint64_t commas = bytesMaybeEqualTo(word, ',') & used;
+    if (commas != 0) spacedCommas |= commas & ((blanks << 8) | blankBefore);
     blankBefore = blanks >> 56;
     const std::uint64_t letters = word | 0x2020202020202020;
     for (std::uint64_t hs = bytesMaybeEqualTo(letters, 'h') & used; hs != 0; hs &= hs - 1)
