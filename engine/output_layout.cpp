@@ -52,7 +52,13 @@ class OutputLine {
     length_ += static_cast<int>(text.size());
   }
   void appendBlanks(int count) {
-    for (int i = 0; i < count; ++i) append(' ');
+    // Eight at a time, where the line has room for the last word whole.
+    if (length_ + count + 8 > kCapacity) {
+      for (int i = 0; i < count; ++i) append(' ');
+      return;
+    }
+    for (int i = 0; i < count; i += 8) putWord(i, 0x2020202020202020);
+    length_ += count;
   }
   void dropLast() { --length_; }
   /// Writes eight characters `offset` columns after the end, where the
@@ -73,7 +79,8 @@ class OutputLine {
   std::string_view view() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
 
  private:
-  std::array<char, 80> chars_;  // only the first length_ are read
+  static constexpr int kCapacity = 80;
+  std::array<char, kCapacity> chars_;  // only the first length_ are read
   int length_ = 0;
 };
 
@@ -468,9 +475,13 @@ bool writeOnOneLine(LineSink& output, const PendingStatement& statement, int ind
   while (input <= length && text[input] == ' ') ++input;
   if (input > length) return false;
   OutputLine line;
-  line.appendLabelField(statement.label);
-  line.append(' ');
-  line.appendBlanks(indentation);
+  if (statement.label != 0) {
+    line.appendLabelField(statement.label);
+    line.append(' ');
+    line.appendBlanks(indentation);
+  } else {
+    line.appendBlanks(6 + indentation);
+  }
   int column = 1 + indentation;  // of the text area, where the next run goes
   for (;;) {
     const int runStart = input;
