@@ -574,13 +574,20 @@ void Converter::writeUnindentedLayout() {
     first.append(' ');
   } else if (length < options.statementCapacity() - kFullWidthFirstLineMargin ||
              options.intersectionLayout) {
-    first.append("      ");
+    first.appendBlanks(6);
   }
   const int lines = (length + kTextColumns - 1) / kTextColumns;
+  const bool trim = options.trimTrailingBlanks;
+  if (lines <= 1 && !trim) {
+    // The common case: one line, as it stands, and a blank in place of "&".
+    first.append(statement.text.view(1, length));
+    first.append(' ');
+    files.output->writeLine(first.view());
+    return;
+  }
   // Without trailing blanks, a line that another continues ends where
   // continuedText says; a FORMAT statement's lines stay whole, since the
   // Hollerith texts of its edit descriptors are no constants to a scan.
-  const bool trim = options.trimTrailingBlanks;
   ConstantScanner constants;
   const auto continued = [&](std::string_view piece) {
     if (!trim) return piece;
