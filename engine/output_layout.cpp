@@ -163,7 +163,6 @@ StatementCharacters lookOver(const StatementText& text, int length) {
   std::uint64_t apostrophes = 0;
   std::uint64_t quotes = 0;
   std::uint64_t spacedCommas = 0;
-  std::uint64_t blankBefore = 0;  // the last byte of the word before was a blank
   if constexpr (!kWordScans) {
     for (int i = 1; i <= length; ++i) noteCharacter(found, text, i);
     return found;
@@ -175,11 +174,13 @@ StatementCharacters lookOver(const StatementText& text, int length) {
       apostrophes |= bytesMaybeEqualTo(word, '\'') & used;
       quotes |= bytesMaybeEqualTo(word, '"') & used;
     }
-    // A byte's blank moves one byte up to meet the comma after it.
-    const std::uint64_t blanks = bytesMaybeEqualTo(word, ' ');
+    // A byte's blank moves one byte up to meet the comma after it; the
+    // word's first byte looks at the last of the word before.
     const std::uint64_t commas = bytesMaybeEqualTo(word, ',') & used;
-    if (commas != 0) spacedCommas |= commas & ((blanks << 8) | blankBefore);
-    blankBefore = blanks >> 56;
+    if (commas != 0) {
+      const std::uint64_t blankBefore = i > 1 && text[i - 1] == ' ' ? 0x80 : 0;
+      spacedCommas |= commas & ((bytesMaybeEqualTo(word, ' ') << 8) | blankBefore);
+    }
     const std::uint64_t letters = word | 0x2020202020202020;
     for (std::uint64_t hs = bytesMaybeEqualTo(letters, 'h') & used; hs != 0; hs &= hs - 1)
       if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
