@@ -148,6 +148,9 @@ std::vector<LayoutCase> layoutCases() {
       // Comma tightening, only in statements without character constants.
       {"CommaTightened", "CALL F (A) , B  ", {}, {"      CALL F (A), B "}},
       {"CommaKeptWithApostrophe", "CALL F (A) , 'X'  ", {}, {"      CALL F (A) , 'X' "}},
+      // The same where the comma begins the second eight characters, and
+      // the blank before it ends the first eight.
+      {"CommaTightenedAfterTheFirstEight", "ABCDEFG , B  ", {}, {"      ABCDEFG, B "}},
       // The 110-character statement at level 2.
       {"WorkedExample", workedExample, worked,
        {"            B (I) = A (I) * 2.5E+10 + SQRT (A (I) ) / (1.0 + A (I) **2) &",
@@ -219,6 +222,9 @@ std::vector<LayoutCase> layoutCases() {
        {"      X = \"A , B\" "}},
       {"HollerithConstantIsWrittenUnindented", "CALL F (3HA B)  ", atLevel(1),
        {"      CALL F (3HA B) "}},
+      {"HollerithCountEndsTheFirstEight", "CALL F(3HA  B)  ", atLevel(1),
+       {"      CALL F(3HA  B) "}},
+      {"NameWithHIsIndented", "CALL HH(3, THEN)  ", atLevel(1), {"         CALL HH(3, THEN) "}},
       // Free form cannot continue a line inside an operator of two characters.
       {"RelationalOperatorStaysWhole", "A+" + chars('B', 62) + "+==C  ", {},
        {"      A+" + chars('B', 62) + "+ &", "      ==C" + blanks(63)}},
