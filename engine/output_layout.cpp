@@ -15,6 +15,7 @@
 #include "character_constants.h"
 #include "characters.h"
 #include "converter.h"
+#include "statement_characters.h"
 #include "word_scan.h"
 
 namespace quorin::detail {
@@ -103,14 +104,13 @@ constexpr std::uint64_t blankPairMarks(std::uint64_t here, std::uint64_t next) {
 int findBlankPair(const StatementText& text, int from, int last) {
   int i = from;
   if constexpr (kWordScans) {
-    const auto pairsIn = blankPairMarks;
     for (; i + 8 <= last; i += 8) {
-      const std::uint64_t zeroBytes = pairsIn(wordAt(text, i), wordAt(text, i + 1));
+      const std::uint64_t zeroBytes = blankPairMarks(wordAt(text, i), wordAt(text, i + 1));
       if (zeroBytes != 0) return i + firstMarkedByte(zeroBytes);
     }
     if (i >= last) return last;
     const std::uint64_t zeroBytes =
-        pairsIn(lastWordAt(text, i), lastWordAt(text, i + 1)) & firstBytes(last - i);
+        blankPairMarks(lastWordAt(text, i), lastWordAt(text, i + 1)) & firstBytes(last - i);
     return zeroBytes != 0 ? i + firstMarkedByte(zeroBytes) : last;
   }
   for (; i < last; ++i)
@@ -123,75 +123,6 @@ int findBlankPair(const StatementText& text, int from, int last) {
 bool endsInsideConstant(const StatementText& text, int from, int to) {
   const std::string_view run = text.view(from, to - from);
   return std::count(run.begin(), run.end(), '\'') % 2 != 0;
-}
-
-/// What the layout needs to know of the characters a statement holds,
-/// found in one pass over them.
-struct StatementCharacters {
-  bool apostrophe = false;
-  // A comma stands after a blank, as in the " , " that is tightened.
-  bool blankBeforeComma = false;
-  // A double quote, or an H that may end the count of a Hollerith
-  // constant: only then can the statement hold a constant the indented
-  // layout must not take.
-  bool mayHoldQuotedOrHollerith = false;
-};
-
-/// An H at `position` may end a Hollerith count when a digit stands before
-/// it (blanks between them not counted) or nothing but blanks does, since a
-/// count from text before the statement's could reach it.
-bool mayEndCount(const StatementText& text, int position) {
-  int before = position - 1;
-  while (before >= 1 && text[before] == ' ') --before;
-  return before == 0 || isDigit(text[before]);
-}
-
-void noteCharacter(StatementCharacters& found, const StatementText& text, int position) {
-  const char c = text[position];
-  if (c == '\'') found.apostrophe = true;
-  if (c == ',' && position > 1 && text[position - 1] == ' ') found.blankBeforeComma = true;
-  if (c == '"' || ((c == 'H' || c == 'h') && mayEndCount(text, position)))
-    found.mayHoldQuotedOrHollerith = true;
-}
-
-/// Looks over positions 1..length eight at a time; the letter H, found in
-/// names and keywords alike, is looked at more closely where it stands.
-/// The marks of H and of a blank before a comma may be more than there are:
-/// they only let a closer look happen.
-StatementCharacters lookOver(const StatementText& text, int length) {
-  StatementCharacters found;
-  std::uint64_t apostrophes = 0;
-  std::uint64_t quotes = 0;
-  std::uint64_t spacedCommas = 0;
-  if constexpr (!kWordScans) {
-    for (int i = 1; i <= length; ++i) noteCharacter(found, text, i);
-    return found;
-  }
-  const auto look = [&](int i, std::uint64_t word, std::uint64_t used) {
-    // Apostrophe and double quote differ from "&" and "#" only in the bits
-    // of 5: one test finds all four, and most words hold none.
-    if ((bytesMaybeEqualTo(word | 0x0505050505050505, '\'') & used) != 0) {
-      apostrophes |= bytesMaybeEqualTo(word, '\'') & used;
-      quotes |= bytesMaybeEqualTo(word, '"') & used;
-    }
-    // A byte's blank moves one byte up to meet the comma after it; the
-    // word's first byte looks at the last of the word before.
-    const std::uint64_t commas = bytesMaybeEqualTo(word, ',') & used;
-    if (commas != 0) {
-      const std::uint64_t blankBefore = i > 1 && text[i - 1] == ' ' ? 0x80 : 0;
-      spacedCommas |= commas & ((bytesMaybeEqualTo(word, ' ') << 8) | blankBefore);
-    }
-    const std::uint64_t letters = word | 0x2020202020202020;
-    for (std::uint64_t hs = bytesMaybeEqualTo(letters, 'h') & used; hs != 0; hs &= hs - 1)
-      if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
-  };
-  int i = 1;
-  for (; i + 7 <= length; i += 8) look(i, wordAt(text, i), kHighBits);
-  if (i <= length) look(i, lastWordAt(text, i), firstBytes(length - i + 1));
-  found.apostrophe = apostrophes != 0;
-  found.blankBeforeComma = spacedCommas != 0;
-  if (quotes != 0) found.mayHoldQuotedOrHollerith = true;
-  return found;
 }
 
 bool isUpperOrDigit(char c) { return isUpperCaseLetter(c) || isDigit(c); }
