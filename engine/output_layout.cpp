@@ -422,6 +422,10 @@ bool writeOnOneLine(LineSink& output, const PendingStatement& statement, int ind
     if (end < length && apostrophes && endsInsideConstant(text, runStart, end)) return false;
     if (end == length) break;
     input = end + 2;
+    // Blanks after a pair are few once blanks are separated, and many
+    // where the source spacing stands: those are passed eight at a time.
+    if (input < length && text[input] == ' ' && text[input + 1] == ' ')
+      input = findNonBlank(text, input + 2, length);
     while (input <= length && text[input] == ' ') ++input;
     if (input > length) break;
     column += end - runStart + 1;

@@ -83,4 +83,30 @@ int findCharacter(const Text& text, int from, int last, char c) {
   return last + 1;
 }
 
+/// The high bit of every byte of `word` that holds no blank, exactly.
+constexpr std::uint64_t nonBlankBytes(std::uint64_t word) {
+  constexpr std::uint64_t kLowBits = 0x7f7f7f7f7f7f7f7f;
+  const std::uint64_t x = word ^ 0x2020202020202020;
+  return (((x & kLowBits) + kLowBits) | x) & kHighBits;
+}
+
+/// The first position from `from` to `last` that holds no blank; `last` + 1
+/// when all of them are blanks.
+template <typename Text>
+int findNonBlank(const Text& text, int from, int last) {
+  int i = from;
+  if constexpr (kWordScans) {
+    for (; i + 7 <= last; i += 8) {
+      const std::uint64_t marks = nonBlankBytes(wordAt(text, i));
+      if (marks != 0) return i + firstMarkedByte(marks);
+    }
+    if (i > last) return last + 1;
+    const std::uint64_t marks = nonBlankBytes(lastWordAt(text, i)) & firstBytes(last - i + 1);
+    return marks != 0 ? i + firstMarkedByte(marks) : last + 1;
+  }
+  for (; i <= last; ++i)
+    if (text[i] != ' ') return i;
+  return last + 1;
+}
+
 }  // namespace quorin::detail

@@ -62,6 +62,24 @@ TEST(WordScan, MarksAgreeOnWhetherACharacterIsThere) {
   }
 }
 
+TEST(WordScan, PassesRunsOfBlanks) {
+  FixedText<21> text;  // blanks, but for the letters put
+  text.put(12, "X");
+  text.put(21, "Y");
+  struct Case {
+    int from;
+    int last;
+    int expected;
+  };
+  for (const Case& c : {Case{1, 21, 12},    // past a whole word of blanks
+                        Case{1, 11, 12},    // all blanks up to the end
+                        Case{12, 21, 12},   // no blank at all
+                        Case{13, 21, 21},   // in a word that ends at the capacity
+                        Case{13, 20, 21}}) {
+    EXPECT_EQ(findNonBlank(text, c.from, c.last), c.expected) << "from " << c.from << " to " << c.last;
+  }
+}
+
 TEST(WordScan, FirstBytesKeepTheMarksBeforeTheEnd) {
   EXPECT_EQ(firstBytes(0), 0u);
   EXPECT_EQ(firstBytes(1), 0x80u);
