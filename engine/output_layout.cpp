@@ -9,13 +9,14 @@
 // statements and the fallback whenever the indented layout cannot be made.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "character_constants.h"
 #include "characters.h"
 #include "converter.h"
+#include "statement_characters.h"
+#include "word_scan.h"
 
 namespace quorin::detail {
 
@@ -31,6 +32,18 @@ constexpr int kFullWidthFirstLineMargin = 6;
 // before this one.
 constexpr int kNewLineColumn = 60;
 
+/// Entries for the lines 1..N of a layout. Unlike OneBased they are not
+/// cleared when made: each is set when its line starts.
+template <typename T, int N>
+class LineEntries {
+ public:
+  T& operator[](int line) { return items_[static_cast<std::size_t>(line - 1)]; }
+  const T& operator[](int line) const { return items_[static_cast<std::size_t>(line - 1)]; }
+
+ private:
+  std::array<T, N> items_;
+};
+
 /// One output line, built in place; lines are at most 73 columns wide.
 class OutputLine {
  public:
@@ -39,6 +52,23 @@ class OutputLine {
     text.copy(chars_.data() + length_, text.size());
     length_ += static_cast<int>(text.size());
   }
+  void appendBlanks(int count) {
+    // Eight at a time, where the line has room for the last word whole.
+    if (length_ + count + 8 > kCapacity) {
+      for (int i = 0; i < count; ++i) append(' ');
+      return;
+    }
+    for (int i = 0; i < count; i += 8) putWord(i, 0x2020202020202020);
+    length_ += count;
+  }
+  void dropLast() { --length_; }
+  /// Writes eight characters `offset` columns after the end, where the
+  /// line has room for them, and leaves the length as it is.
+  void putWord(int offset, std::uint64_t word) {
+    std::memcpy(chars_.data() + length_ + offset, &word, sizeof word);
+  }
+  /// Takes `count` characters put after the end into the line.
+  void grow(int count) { length_ += count; }
   /// Columns 1-5: the label right-aligned, blanks when it is 0, asterisks
   /// when it does not fit.
   void appendLabelField(int label) {
@@ -50,41 +80,50 @@ class OutputLine {
   std::string_view view() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
 
  private:
-  std::array<char, 80> chars_;  // only the first length_ are written and read
+  static constexpr int kCapacity = 80;
+  std::array<char, kCapacity> chars_;  // only the first length_ are read
   int length_ = 0;
 };
+
+/// The high bit of byte k of `here` where it and the byte after it (byte k
+/// of `next`, the word one position on) both hold blanks; the lowest mark
+/// is exact.
+constexpr std::uint64_t blankPairMarks(std::uint64_t here, std::uint64_t next) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020;
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  const std::uint64_t pairs = (here ^ kBlanks) | (next ^ kBlanks);
+  return (pairs - kOnes) & ~pairs & kHighBits;
+}
 
 /// The first position from `from` to `last` - 1 where two blanks stand
 /// side by side; `last` when there is none. Eight positions at a time: a
 /// word of the text and the word one position on are compared with blanks,
 /// and a byte that is zero in both comparisons marks a pair (the lowest
-/// such byte of a word is found exactly).
+/// such byte of a word is found exactly, and a borrow never runs down, so
+/// the bytes past `last` of the last word cannot mark one before it).
 int findBlankPair(const StatementText& text, int from, int last) {
   int i = from;
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020;
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  if constexpr (kWordScans) {
     for (; i + 8 <= last; i += 8) {
-      std::uint64_t here = 0;
-      std::uint64_t next = 0;
-      std::memcpy(&here, &text[i], 8);
-      std::memcpy(&next, &text[i + 1], 8);
-      const std::uint64_t pairs = (here ^ kBlanks) | (next ^ kBlanks);
-      const std::uint64_t zeroBytes = (pairs - kOnes) & ~pairs & kHighBits;
-      if (zeroBytes != 0) return i + std::countr_zero(zeroBytes) / 8;
+      const std::uint64_t zeroBytes = blankPairMarks(wordAt(text, i), wordAt(text, i + 1));
+      if (zeroBytes != 0) return i + firstMarkedByte(zeroBytes);
     }
+    if (i >= last) return last;
+    const std::uint64_t zeroBytes =
+        blankPairMarks(lastWordAt(text, i), lastWordAt(text, i + 1)) & firstBytes(last - i);
+    return zeroBytes != 0 ? i + firstMarkedByte(zeroBytes) : last;
   }
   for (; i < last; ++i)
     if (text[i] == ' ' && text[i + 1] == ' ') return i;
   return last;
 }
 
-/// Text-area column (1 to 66) of a position in the layout buffer.
-int textColumnOf(int position) { return (position - 1) % kTextColumns + 1; }
-
-/// Output line (1 to 40) of a position in the layout buffer.
-int lineOf(int position) { return (position - 1) / kTextColumns + 1; }
+/// An odd number of apostrophes in positions from..to-1 puts `to` inside
+/// a character constant.
+bool endsInsideConstant(const StatementText& text, int from, int to) {
+  const std::string_view run = text.view(from, to - from);
+  return std::count(run.begin(), run.end(), '\'') % 2 != 0;
+}
 
 bool isUpperOrDigit(char c) { return isUpperCaseLetter(c) || isDigit(c); }
 
@@ -104,13 +143,15 @@ bool isExponentSign(char letter, char sign) {
 class IndentedLayout {
  public:
   /// `capacity`: the layout holds that many characters, in whole lines.
+  /// `apostrophes`: whether the statement holds any apostrophe.
   IndentedLayout(const PendingStatement& statement, StatementText& buffer, int indentation,
-                 int capacity)
+                 int capacity, bool apostrophes)
       : statement_(statement),
         text_(statement.text),
         buffer_(buffer),
         indentation_(indentation),
-        capacity_(capacity) {}
+        capacity_(capacity),
+        apostrophes_(apostrophes) {}
 
   /// Fills the buffer; false when the statement must take the unindented
   /// layout instead.
@@ -126,13 +167,16 @@ class IndentedLayout {
   }
   /// Line n begins with the rest of a token that had to be cut at the end of
   /// line n-1, where no break point was found.
-  bool continuesCutToken(int line) const { return continuesCutToken_[line]; }
+  bool continuesCutToken(int line) const {
+    return line <= startedLines_ + 1 && continuesCutToken_[line];
+  }
   /// The text-area column of the last character placed on line n: where
   /// its text ends, the blank that closed its last run included.
-  int lineEnd(int line) const { return lineEnds_[line]; }
+  int lineEnd(int line) const { return line <= startedLines_ ? lineEnds_[line] : 0; }
   /// Some token had to be cut between two lines.
   bool cutsToken() const {
-    for (int line = 2; line <= kMaxOutputLines; ++line)
+    const int last = std::min(startedLines_ + 1, kMaxOutputLines);
+    for (int line = 2; line <= last; ++line)
       if (continuesCutToken_[line]) return true;
     return false;
   }
@@ -147,19 +191,27 @@ class IndentedLayout {
   /// The last position of the run's piece that goes on the line at
   /// `output`: the whole run when it fits, else the last break point that
   /// fits; 0 when there is none and the token may not be cut.
-  int pieceEnd(int runStart, int runEnd, int output);
+  int pieceEnd(int runStart, int runEnd, int line, int column);
+  /// Blanks the text area of line n, and its entries, before the first
+  /// character goes on it.
+  void startLine(int line);
 
   const PendingStatement& statement_;
   const StatementText& text_;
   StatementText& buffer_;
   int indentation_;
   int capacity_;
+  bool apostrophes_;
   int length_ = 0;
   bool foundNoText_ = false;
+  // Lines are started in order; the entries of the lines started are set
+  // as each line starts, and no other entry is read, so they need no
+  // clearing: most statements use one line of forty.
+  int startedLines_ = 0;
   // One entry more than there are lines: a cut on the last line marks the
   // line after it, which is never written.
-  OneBased<bool, kMaxOutputLines + 1> continuesCutToken_{};
-  OneBased<int, kMaxOutputLines> lineEnds_{};
+  LineEntries<bool, kMaxOutputLines + 1> continuesCutToken_;
+  LineEntries<int, kMaxOutputLines> lineEnds_;
 };
 
 bool IndentedLayout::isBreakPoint(int m, int runStart) const {
@@ -185,13 +237,11 @@ int IndentedLayout::runEnd(int runStart) const {
   if (pair == length) return length;
   // An odd number of apostrophes before the pair puts it inside a constant;
   // most runs hold none.
-  const std::string_view run = text_.view(runStart, pair - runStart);
-  if (run.find('\'') == std::string_view::npos) return pair;
-  return std::count(run.begin(), run.end(), '\'') % 2 != 0 ? 0 : pair;
+  if (!apostrophes_) return pair;
+  return endsInsideConstant(text_, runStart, pair) ? 0 : pair;
 }
 
-int IndentedLayout::pieceEnd(int runStart, int runEnd, int output) {
-  const int column = textColumnOf(output);
+int IndentedLayout::pieceEnd(int runStart, int runEnd, int line, int column) {
   if (column + (runEnd - runStart) <= kTextColumns) return runEnd;
   const int lastFitting = runStart + kTextColumns - column;
   int end = lastFitting;
@@ -201,20 +251,30 @@ int IndentedLayout::pieceEnd(int runStart, int runEnd, int output) {
   // No break point: fill the line and go on inside the token. Free form
   // joins the two parts only when the continuation line puts an "&" right
   // before them.
-  if (text_[lastFitting + 1] != ' ') continuesCutToken_[lineOf(output) + 1] = true;
+  if (text_[lastFitting + 1] != ' ') continuesCutToken_[line + 1] = true;
   return lastFitting;
+}
+
+void IndentedLayout::startLine(int line) {
+  const int first = kTextColumns * (line - 1) + 1;
+  buffer_.blank(first, first + kTextColumns - 1);
+  lineEnds_[line] = 0;
+  continuesCutToken_[line + 1] = false;
+  startedLines_ = line;
 }
 
 bool IndentedLayout::place() {
   const int length = statement_.length;
   int input = 1;
-  int output = 1;
+  // Where the next character goes: a line, and a column of its text area.
+  int line = 1;
+  int column = 1;
   length_ = 0;
   for (;;) {
-    if (textColumnOf(output) == 1) {
-      if (output + kTextColumns - 1 > capacity_) return false;  // a line too many
-      buffer_.blank(output, output + kTextColumns - 1);
-      output += indentation_;
+    if (column == 1) {
+      if (kTextColumns * line > capacity_) return false;  // a line too many
+      startLine(line);
+      column += indentation_;
     }
 
     const bool nothingTaken = input == 1;
@@ -227,21 +287,23 @@ bool IndentedLayout::place() {
     const int runStart = input;
     const int end = runEnd(runStart);
     if (end == 0) return false;
-    const bool broken = textColumnOf(output) + (end - runStart) > kTextColumns;
-    const int piece = pieceEnd(runStart, end, output);
+    const bool broken = column + (end - runStart) > kTextColumns;
+    const int piece = pieceEnd(runStart, end, line, column);
     if (piece == 0) return false;
 
-    const int last = output + (piece - runStart);
-    if (last > capacity_) return false;
+    // A piece always ends on the line it starts on.
+    const int output = kTextColumns * (line - 1) + column;
+    const int lastColumn = column + (piece - runStart);
     buffer_.copyFrom(output, text_, runStart, piece - runStart + 1);
-    length_ = last;
-    lineEnds_[lineOf(last)] = textColumnOf(last);
+    length_ = output + (piece - runStart);
+    lineEnds_[line] = lastColumn;
     if (piece == length) return true;
 
-    output = last + 1;
-    const int nextColumn = textColumnOf(output);
-    if (nextColumn >= kNewLineColumn || (broken && nextColumn != 1))
-      output = lineOf(output) * kTextColumns + 1;
+    column = lastColumn + 1;
+    if (column > kTextColumns || column >= kNewLineColumn || broken) {
+      ++line;
+      column = 1;
+    }
     // After a whole run, the second blank of its closing pair is passed over.
     input = broken ? piece + 1 : end + 2;
   }
@@ -303,16 +365,89 @@ void writeIndentedLines(LineSink& output, const IndentedLayout& layout, int labe
   }
 }
 
+/// Appends to `line` the run of `text` from `from`: up to the first blank
+/// of the first pair of blanks, or to `last`. The position it ends at; 0
+/// when it takes more than `room` characters, and the line is of no use.
+int appendRun(OutputLine& line, const StatementText& text, int from, int last, int room) {
+  // Eight characters at a time are copied as they are looked at. Words are
+  // read and written past the run's end, so the run must stand well within
+  // the buffer; `room` keeps them within the line.
+  if (!kWordScans || from + kTextColumns + 16 > StatementText::capacity) {
+    const int end = findBlankPair(text, from, last);
+    if (end - from + 1 > room) return 0;
+    line.append(text.view(from, end - from + 1));
+    return end;
+  }
+  for (int i = from;; i += 8) {
+    const std::uint64_t here = wordAt(text, i);
+    line.putWord(i - from, here);
+    std::uint64_t pairs = blankPairMarks(here, wordAt(text, i + 1));
+    const bool lastWord = i + 8 > last;
+    if (lastWord) pairs &= firstBytes(last - i);
+    if (pairs != 0 || lastWord) {
+      const int end = pairs != 0 ? i + firstMarkedByte(pairs) : last;
+      if (end - from + 1 > room) return 0;
+      line.grow(end - from + 1);
+      return end;
+    }
+    if (i + 8 - from >= room) return 0;  // more than `room` characters
+  }
+}
+
+/// A statement whose runs all go on its first line, as most do, is written
+/// straight from its text: the line the indented layout would make of it,
+/// each run of blanks reduced to one, without the layout buffer. False,
+/// with nothing written, when it takes more than one line or any other
+/// turn of the layout.
+bool writeOnOneLine(LineSink& output, const PendingStatement& statement, int indentation,
+                    bool apostrophes, bool trim) {
+  const StatementText& text = statement.text;
+  const int length = statement.length;
+  int input = 1;
+  while (input <= length && text[input] == ' ') ++input;
+  if (input > length) return false;
+  OutputLine line;
+  if (statement.label != 0) {
+    line.appendLabelField(statement.label);
+    line.append(' ');
+    line.appendBlanks(indentation);
+  } else {
+    line.appendBlanks(6 + indentation);
+  }
+  int column = 1 + indentation;  // of the text area, where the next run goes
+  for (;;) {
+    const int runStart = input;
+    const int end = appendRun(line, text, runStart, length, kTextColumns - column + 1);
+    if (end == 0) return false;
+    if (end < length && apostrophes && endsInsideConstant(text, runStart, end)) return false;
+    if (end == length) break;
+    input = end + 2;
+    // Blanks after a pair are few once blanks are separated, and many
+    // where the source spacing stands: those are passed eight at a time.
+    if (input < length && text[input] == ' ' && text[input + 1] == ' ')
+      input = findNonBlank(text, input + 2, length);
+    while (input <= length && text[input] == ' ') ++input;
+    if (input > length) break;
+    column += end - runStart + 1;
+    if (column >= kNewLineColumn) return false;
+  }
+  // A run may end in the first blank of a pair, or the statement in a
+  // blank; the line leaves it out, and puts its own blank in place of "&".
+  if (line.view().back() == ' ') line.dropLast();
+  if (!trim) line.append(' ');
+  output.writeLine(line.view());
+  return true;
+}
+
 /// Rewrites every " , " to ",  " so that the comma closes a run and stays
 /// with the text before it when the line is broken.
+/// The statement must hold no apostrophe: the blanks of a constant stay.
 void tightenCommas(StatementText& text, int length) {
-  const std::string_view statement = text.view(1, length);
-  if (statement.find('\'') != std::string_view::npos) return;
   // From comma to comma; a rewritten " , " is passed over whole, so a comma
   // right after it stays as it is.
   int from = 1;  // the first position a " , " may start at
-  for (std::size_t at = statement.find(','); at != std::string_view::npos; at = statement.find(',', at + 1)) {
-    const int comma = static_cast<int>(at) + 1;
+  for (int comma = findCharacter(text, 1, length, ','); comma <= length;
+       comma = findCharacter(text, comma + 1, length, ',')) {
     if (comma - 1 < from || comma + 1 > length) continue;
     if (text[comma - 1] == ' ' && text[comma + 1] == ' ') {
       text[comma - 1] = ',';
@@ -333,9 +468,6 @@ bool Converter::writeIndentedLayout() {
   if (values.formatMark) return false;
   // Double-quoted and Hollerith constants stand exactly as written only in
   // the unindented layout, which never touches a blank.
-  if (holdsQuotedOrHollerith(statement.text, statement.length)) return false;
-  if (statement.blanksNormalised) tightenCommas(statement.text, statement.length);
-
   int level = std::min(options.maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
   // Without blank separation a statement outside every block keeps the
   // spacing of its source.
@@ -343,8 +475,17 @@ bool Converter::writeIndentedLayout() {
   if (values.elseMark) level = std::max(level - 1, 0);
   const int indentation = level * options.indentDepth;
 
+  const StatementCharacters characters = lookOver(statement.text, statement.length);
+  if (characters.mayHoldQuotedOrHollerith && holdsQuotedOrHollerith(statement.text, statement.length))
+    return false;
+  if (statement.blanksNormalised && characters.blankBeforeComma && !characters.apostrophe)
+    tightenCommas(statement.text, statement.length);
+  if (writeOnOneLine(*files.output, statement, indentation, characters.apostrophe,
+                     options.trimTrailingBlanks))
+    return true;
+
   IndentedLayout layout(statement, scratch.layout, indentation,
-                        options.outputLineCapacity() * kTextColumns);
+                        options.outputLineCapacity() * kTextColumns, characters.apostrophe);
   if (!layout.place()) {
     if (layout.foundNoText()) diagnostics().syntaxError();
     return false;
@@ -369,13 +510,20 @@ void Converter::writeUnindentedLayout() {
     first.append(' ');
   } else if (length < options.statementCapacity() - kFullWidthFirstLineMargin ||
              options.intersectionLayout) {
-    first.append("      ");
+    first.appendBlanks(6);
   }
   const int lines = (length + kTextColumns - 1) / kTextColumns;
+  const bool trim = options.trimTrailingBlanks;
+  if (lines <= 1 && !trim) {
+    // The common case: one line, as it stands, and a blank in place of "&".
+    first.append(statement.text.view(1, length));
+    first.append(' ');
+    files.output->writeLine(first.view());
+    return;
+  }
   // Without trailing blanks, a line that another continues ends where
   // continuedText says; a FORMAT statement's lines stay whole, since the
   // Hollerith texts of its edit descriptors are no constants to a scan.
-  const bool trim = options.trimTrailingBlanks;
   ConstantScanner constants;
   const auto continued = [&](std::string_view piece) {
     if (!trim) return piece;

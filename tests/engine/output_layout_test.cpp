@@ -30,6 +30,7 @@ struct Setting {
   bool elseMark = false;
   bool formatMark = false;
   int label = 0;
+  bool trimTrailingBlanks = false;
 };
 
 Setting atLevel(int doDepth, bool blanksNormalised = true) {
@@ -57,6 +58,7 @@ void prepare(Converter& converter, CollectingSink& sink, const std::string& stat
   converter.options.intersectionLayout = s.intersectionLayout;
   converter.values.elseMark = s.elseMark;
   converter.values.formatMark = s.formatMark;
+  converter.options.trimTrailingBlanks = s.trimTrailingBlanks;
 }
 
 std::vector<std::string> written(const std::string& statement, const Setting& s) {
@@ -104,6 +106,10 @@ std::vector<LayoutCase> layoutCases() {
   workedIntersection.intersectionLayout = true;
   Setting plainIntersection = atLevel(1, false);
   plainIntersection.intersectionLayout = true;
+  Setting trimmedInBlock = atLevel(1);
+  trimmedInBlock.trimTrailingBlanks = true;
+  Setting trimmedLabelled = labelled;
+  trimmedLabelled.trimTrailingBlanks = true;
   Setting format = atLevel(2);
   format.label = 100;
   format.formatMark = true;
@@ -123,9 +129,28 @@ std::vector<LayoutCase> layoutCases() {
        {"      CALL  SUBR(A,   B) "}},
       {"BlanksReducedAtLevelOne", "CALL  SUBR(A,   B)  ", atLevel(1, false),
        {"         CALL SUBR(A, B) "}},
+      // Every run of blanks becomes one blank, leading blanks go, and a
+      // statement ending in a single blank ends as one ending in a pair.
+      {"RunsOfBlanksReducedOnOneLine", "   A  =  B   +  C (I, J)    ", atLevel(1),
+       {"         A = B + C (I, J) "}},
+      {"SingleClosingBlank", "X = 1 ", atLevel(1), {"         X = 1 "}},
+      {"NoClosingBlank", "X = 1", atLevel(1), {"         X = 1 "}},
+      {"RunsOfBlanksReducedTrimmed", "A  =  B  ", trimmedInBlock, {"         A = B"}},
+      {"LabelledTrimmed", "X = 1  ", trimmedLabelled, {"   10 X = 1"}},
+      // A run that ends in column 66 leaves the line full; blanks after it
+      // start no second line.
+      {"RunFillingTheLine", chars('A', 65) + "     ", {}, {"      " + chars('A', 65) + " "}},
+      {"RunFillingTheIndentedLine", chars('A', 62) + "  ", atLevel(1),
+       {"         " + chars('A', 62) + " "}},
+      // Blanks inside a constant left open go to the unindented layout.
+      {"ConstantLeftOpenBeforeClosingBlanks", "X = 'AB  C  ", atLevel(1), {"      X = 'AB  C "}},
+      {"ConstantLeftOpenAtTheEnd", "X = 'AB  ", atLevel(1), {"      X = 'AB "}},
       // Comma tightening, only in statements without character constants.
       {"CommaTightened", "CALL F (A) , B  ", {}, {"      CALL F (A), B "}},
       {"CommaKeptWithApostrophe", "CALL F (A) , 'X'  ", {}, {"      CALL F (A) , 'X' "}},
+      // The same where the comma begins the second eight characters, and
+      // the blank before it ends the first eight.
+      {"CommaTightenedAfterTheFirstEight", "ABCDEFG , B  ", {}, {"      ABCDEFG, B "}},
       // The 110-character statement at level 2.
       {"WorkedExample", workedExample, worked,
        {"            B (I) = A (I) * 2.5E+10 + SQRT (A (I) ) / (1.0 + A (I) **2) &",
@@ -197,6 +222,9 @@ std::vector<LayoutCase> layoutCases() {
        {"      X = \"A , B\" "}},
       {"HollerithConstantIsWrittenUnindented", "CALL F (3HA B)  ", atLevel(1),
        {"      CALL F (3HA B) "}},
+      {"HollerithCountEndsTheFirstEight", "CALL F(3HA  B)  ", atLevel(1),
+       {"      CALL F(3HA  B) "}},
+      {"NameWithHIsIndented", "CALL HH(3, THEN)  ", atLevel(1), {"         CALL HH(3, THEN) "}},
       // Free form cannot continue a line inside an operator of two characters.
       {"RelationalOperatorStaysWhole", "A+" + chars('B', 62) + "+==C  ", {},
        {"      A+" + chars('B', 62) + "+ &", "      ==C" + blanks(63)}},

@@ -1,0 +1,84 @@
+// What the indented layout must know of the characters a statement holds
+// before it takes the statement: apostrophes, a blank before a comma, and
+// what may begin a double-quoted or Hollerith constant. One look over the
+// statement, eight characters at a time, answers all three.
+#pragma once
+
+#include <cstdint>
+
+#include "characters.h"
+#include "converter_state.h"
+#include "word_scan.h"
+
+namespace quorin::detail {
+
+/// What the layout needs to know of the characters a statement holds,
+/// found in one pass over them.
+struct StatementCharacters {
+  bool apostrophe = false;
+  // A comma stands after a blank, as in the " , " that is tightened.
+  bool blankBeforeComma = false;
+  // A double quote, or an H that may end the count of a Hollerith
+  // constant: only then can the statement hold a constant the indented
+  // layout must not take.
+  bool mayHoldQuotedOrHollerith = false;
+};
+
+/// An H at `position` may end a Hollerith count when a digit stands before
+/// it (blanks between them not counted) or nothing but blanks does, since a
+/// count from text before the statement's could reach it.
+inline bool mayEndCount(const StatementText& text, int position) {
+  int before = position - 1;
+  while (before >= 1 && text[before] == ' ') --before;
+  return before == 0 || isDigit(text[before]);
+}
+
+inline void noteCharacter(StatementCharacters& found, const StatementText& text, int position) {
+  const char c = text[position];
+  if (c == '\'') found.apostrophe = true;
+  if (c == ',' && position > 1 && text[position - 1] == ' ') found.blankBeforeComma = true;
+  if (c == '"' || ((c == 'H' || c == 'h') && mayEndCount(text, position)))
+    found.mayHoldQuotedOrHollerith = true;
+}
+
+/// Looks over positions 1..length eight at a time; the letter H, found in
+/// names and keywords alike, is looked at more closely where it stands.
+/// The marks of H and of a blank before a comma may be more than there are:
+/// they only let a closer look happen.
+inline StatementCharacters lookOver(const StatementText& text, int length) {
+  StatementCharacters found;
+  std::uint64_t apostrophes = 0;
+  std::uint64_t quotes = 0;
+  std::uint64_t spacedCommas = 0;
+  if constexpr (!kWordScans) {
+    for (int i = 1; i <= length; ++i) noteCharacter(found, text, i);
+    return found;
+  }
+  const auto look = [&](int i, std::uint64_t word, std::uint64_t used) {
+    // Apostrophe and double quote differ from "&" and "#" only in the two
+    // bits that 5 sets: one test finds all four, and most words hold none.
+    if ((bytesMaybeEqualTo(word | 0x0505050505050505, '\'') & used) != 0) {
+      apostrophes |= bytesMaybeEqualTo(word, '\'') & used;
+      quotes |= bytesMaybeEqualTo(word, '"') & used;
+    }
+    // A byte's blank moves one byte up to meet the comma after it; the
+    // word's first byte looks at the last of the word before.
+    const std::uint64_t commas = bytesMaybeEqualTo(word, ',') & used;
+    if (commas != 0) {
+      const std::uint64_t blankBefore = i > 1 && text[i - 1] == ' ' ? 0x80 : 0;
+      spacedCommas |= commas & ((bytesMaybeEqualTo(word, ' ') << 8) | blankBefore);
+    }
+    const std::uint64_t letters = word | 0x2020202020202020;
+    for (std::uint64_t hs = bytesMaybeEqualTo(letters, 'h') & used; hs != 0; hs &= hs - 1)
+      if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
+  };
+  int i = 1;
+  for (; i + 7 <= length; i += 8) look(i, wordAt(text, i), kHighBits);
+  if (i <= length) look(i, lastWordAt(text, i), firstBytes(length - i + 1));
+  found.apostrophe = apostrophes != 0;
+  found.blankBeforeComma = spacedCommas != 0;
+  if (quotes != 0) found.mayHoldQuotedOrHollerith = true;
+  return found;
+}
+
+}  // namespace quorin::detail
