@@ -63,6 +63,12 @@ void Converter::applyOptions(const ConversionOptions& requested) {
 }
 
 void Converter::startSource() {
+  // A new converter holds the groups as built; resetting them would fill
+  // its statement buffers a second time for every file converted.
+  if (!sourceConverted) {
+    sourceConverted = true;
+    return;
+  }
   // Nothing of the file before carries over.
   report = RunReport{};
   unit = ProgramUnit{};

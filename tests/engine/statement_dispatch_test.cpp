@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "conversion_helpers.h"
+#include "line_io.h"
 
 namespace quorin::test_support {
 namespace {
@@ -175,6 +176,31 @@ TEST(InterfaceOnly, MainProgramsAndBlockDataHaveNoInterfaceBody) {
             (std::vector<std::string>{"      INTERFACE", "      SUBROUTINE S ", padded("      END SUBROUTINE S", 52),
                                       "      END INTERFACE"}));
   EXPECT_NE(result.report.find(" No. of program units read          4"), std::string::npos);
+}
+
+// One converter converts file after file: nothing that a file leaves open
+// (a unit in error mode, loops, held comments and directives, an interface
+// body, a long statement) may reach the next.
+TEST(ConverterReuse, EachSourceConvertsAsOnAFreshConverter) {
+  const std::string leavesStateOpen = source(
+      {"      SUBROUTINE S(A)", "#ifdef X", "      DO 10 I = 1, N", "      IF (A) THEN",
+       "      X = 'AN OPEN CONSTANT THAT RUNS ON", "     &  AND ON INTO A SECOND LINE OF TEXT'",
+       "      END IF (", "C held", "#if Y"});
+  const std::string next = source({"      DO 20 J = 1, 2", "   20 Y = J", "C after", "      END"});
+  ConversionOptions interfaceOnly;
+  interfaceOnly.interfaceOnly = true;
+  for (const ConversionOptions& options : {ConversionOptions{}, withoutBlankSeparation(), interfaceOnly}) {
+    detail::Converter converter;
+    for (const std::string* text : {&leavesStateOpen, &next, &leavesStateOpen}) {
+      const TextConversion fresh = convertText(*text, options);
+      detail::TextLineSource input(*text);
+      std::string output, report;
+      detail::TextLineSink outputLines(output), log(report);
+      EXPECT_EQ(converter.convert(options, input, outputLines, log), fresh.status);
+      EXPECT_EQ(output, fresh.output);
+      EXPECT_EQ(report, fresh.report);
+    }
+  }
 }
 
 }  // namespace
