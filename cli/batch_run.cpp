@@ -12,8 +12,10 @@
 #include "job_plan.h"
 #include "messages.h"
 #include "oracle.h"
+#include "path_parts.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
+#include "system_io.h"
 #include "terminal.h"
 #include "verify_step.h"
 
@@ -100,16 +102,13 @@ BatchItem includeItem(const IncludeJob& include, std::map<std::string, std::stri
 class OutputIdentities {
  public:
   std::string of(const std::string& path) {
-    const fs::path file = pathFromText(path);
-    const fs::path name = file.filename();
-    std::error_code error;
-    const fs::file_type type = fs::symlink_status(file, error).type();
-    const bool plainEntry = type != fs::file_type::symlink && type != fs::file_type::none;
-    if (name.empty() || name == "." || name == ".." || !plainEntry) return diskFiles().identity(path);
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
-    if (isNew) known->second = diskFiles().identity(textFromPath(folder));
-    return textFromPath(pathFromText(known->second) / name);
+    const PathParts parts = pathParts(path);
+    if (namesNoFile(parts.name) || linkCheckOf(path) != LinkCheck::NotALink)
+      return diskFiles().identity(path);
+    const std::string folder = parts.folder.empty() ? std::string(".") : parts.folder;
+    auto [known, isNew] = folders_.try_emplace(folder);
+    if (isNew) known->second = diskFiles().identity(folder);
+    return joinedPath(known->second, parts.name);
   }
 
  private:

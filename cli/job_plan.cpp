@@ -6,8 +6,10 @@
 #include <numeric>
 #include <system_error>
 
+#include "path_parts.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
+#include "system_io.h"
 
 namespace quorin::cli {
 namespace fs = std::filesystem;
@@ -26,16 +28,13 @@ std::string resolvedPath(const fs::path& path) {
 class FileIdentities {
  public:
   std::string of(const std::string& path) {
-    const fs::path file = pathFromText(path);
-    const fs::path name = file.filename();
-    std::error_code error;
-    if (name.empty() || name == "." || name == ".." ||
-        fs::is_symlink(fs::symlink_status(file, error)))
-      return resolvedPath(file);
-    const fs::path folder = file.parent_path();
-    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
-    if (isNew) known->second = resolvedPath(folder.empty() ? fs::path(".") : folder);
-    return textFromPath(pathFromText(known->second) / name);
+    const PathParts parts = pathParts(path);
+    if (namesNoFile(parts.name) || linkCheckOf(path) == LinkCheck::Link)
+      return resolvedPath(pathFromText(path));
+    auto [known, isNew] = folders_.try_emplace(parts.folder);
+    if (isNew)
+      known->second = resolvedPath(parts.folder.empty() ? fs::path(".") : pathFromText(parts.folder));
+    return joinedPath(known->second, parts.name);
   }
 
  private:
