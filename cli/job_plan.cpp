@@ -27,10 +27,13 @@ std::string resolvedPath(const fs::path& path) {
 // named below it; only a file that is itself a link is resolved whole.
 class FileIdentities {
  public:
-  std::string of(const std::string& path) {
+  /// `link`, when given, tells what the look at the path's own entry found
+  /// (Unknown when there was none to take).
+  std::string of(const std::string& path, LinkCheck* link = nullptr) {
     const PathParts parts = pathParts(path);
-    if (namesNoFile(parts.name) || linkCheckOf(path) == LinkCheck::Link)
-      return resolvedPath(pathFromText(path));
+    const LinkCheck found = namesNoFile(parts.name) ? LinkCheck::Unknown : linkCheckOf(path);
+    if (link != nullptr) *link = found;
+    if (namesNoFile(parts.name) || found == LinkCheck::Link) return resolvedPath(pathFromText(path));
     auto [known, isNew] = folders_.try_emplace(parts.folder);
     if (isNew)
       known->second = resolvedPath(parts.folder.empty() ? fs::path(".") : pathFromText(parts.folder));
@@ -67,10 +70,14 @@ JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& o
       plan.repeatedInputs.push_back(job.inputPath);
       continue;
     }
-    const auto [writer, isFirst] = firstWriter.emplace(identities.of(outputOf(job, options)),
-                                                       plan.jobs.size());
+    std::string output = outputOf(job, options);
+    LinkCheck outputLink = LinkCheck::Unknown;
+    const auto [writer, isFirst] =
+        firstWriter.emplace(identities.of(output, &outputLink), plan.jobs.size());
     plan.overwrites.push_back(isFirst ? std::nullopt : std::optional(writer->second));
     plan.jobs.push_back(job);
+    plan.outputPaths.push_back(std::move(output));
+    plan.outputLinks.push_back(outputLink);
   }
   return plan;
 }
