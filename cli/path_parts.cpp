@@ -22,7 +22,9 @@ PathParts pathParts(const std::string& path) {
 
 std::string joinedPath(const std::string& folder, const std::string& name) {
   if constexpr (kWindowsPaths) return textFromPath(pathFromText(folder) / pathFromText(name));
-  std::string path = folder;
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path += folder;
   if (!path.empty() && path.back() != '/') path += '/';
   path += name;
   return path;
