@@ -12,8 +12,10 @@
 #include "job_plan.h"
 #include "messages.h"
 #include "oracle.h"
+#include "path_parts.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
+#include "system_io.h"
 #include "terminal.h"
 #include "verify_step.h"
 
@@ -95,21 +97,18 @@ BatchItem includeItem(const IncludeJob& include, std::map<std::string, std::stri
 
 // diskFiles().identity of many outputs in few folders. An output that is no
 // link is its folder's identity and its own name, so each folder is resolved
-// once (a system call for every folder on its path) and each output costs
-// one look at its own entry.
+// once (a system call for every folder on its path); whether an output is a
+// link the job plan has looked already.
 class OutputIdentities {
  public:
-  std::string of(const std::string& path) {
-    const fs::path file = pathFromText(path);
-    const fs::path name = file.filename();
-    std::error_code error;
-    const fs::file_type type = fs::symlink_status(file, error).type();
-    const bool plainEntry = type != fs::file_type::symlink && type != fs::file_type::none;
-    if (name.empty() || name == "." || name == ".." || !plainEntry) return diskFiles().identity(path);
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
-    if (isNew) known->second = diskFiles().identity(textFromPath(folder));
-    return textFromPath(pathFromText(known->second) / name);
+  /// `link`: what the output's own entry is, as the job plan found it.
+  std::string of(const std::string& path, LinkCheck link) {
+    const PathParts parts = pathParts(path);
+    if (namesNoFile(parts.name) || link != LinkCheck::NotALink) return diskFiles().identity(path);
+    const std::string folder = parts.folder.empty() ? std::string(".") : parts.folder;
+    auto [known, isNew] = folders_.try_emplace(folder);
+    if (isNew) known->second = diskFiles().identity(folder);
+    return joinedPath(known->second, parts.name);
   }
 
  private:
@@ -182,14 +181,13 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
     BatchItem item;
     item.job = plan.jobs[i];
     if (const auto earlier = plan.overwrites[i]) {
-      const ConversionJob& first = plan.jobs[*earlier];
-      item.refusal = overwriteLine(item.job.inputPath, first.inputPath,
-                                   outputPathFor(first.inputPath, first.folder,
-                                                 options.conversion.interfaceOnly, options.suffix));
+      item.refusal = overwriteLine(item.job.inputPath, plan.jobs[*earlier].inputPath,
+                                   plan.outputPaths[*earlier]);
     } else {
-      const std::string output = outputPathFor(item.job.inputPath, item.job.folder,
-                                               options.conversion.interfaceOnly, options.suffix);
-      outputWriters.emplace(outputIdentities.of(output), item.job.inputPath);
+      // Making the output folders changes no output's own entry: what the
+      // plan found there still holds.
+      outputWriters.emplace(outputIdentities.of(plan.outputPaths[i], plan.outputLinks[i]),
+                            item.job.inputPath);
     }
     items.push_back(std::move(item));
   }

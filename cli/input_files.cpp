@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "path_parts.h"
 #include "quorin/path_text.h"
 
 namespace quorin::cli {
@@ -43,10 +44,11 @@ void collectFolder(const fs::path& folder, const std::string& outputFolder, bool
   }
   std::sort(files.begin(), files.end());
   std::sort(subFolders.begin(), subFolders.end());
-  for (const auto& name : files) inputs.jobs.push_back({textFromPath(folder / pathFromText(name)), outputFolder});
+  // Each file is named below the folder's text, with no path built for it.
+  const std::string folderText = textFromPath(folder);
+  for (const auto& name : files) inputs.jobs.push_back({joinedPath(folderText, name), outputFolder});
   for (const auto& name : subFolders) {
-    const std::string subOutput =
-        outputFolder.empty() ? "" : textFromPath(pathFromText(outputFolder) / pathFromText(name));
+    const std::string subOutput = outputFolder.empty() ? "" : joinedPath(outputFolder, name);
     collectFolder(folder / pathFromText(name), subOutput, recursive, inputs);
   }
 }

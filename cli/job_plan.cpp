@@ -6,8 +6,10 @@
 #include <numeric>
 #include <system_error>
 
+#include "path_parts.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
+#include "system_io.h"
 
 namespace quorin::cli {
 namespace fs = std::filesystem;
@@ -25,17 +27,17 @@ std::string resolvedPath(const fs::path& path) {
 // named below it; only a file that is itself a link is resolved whole.
 class FileIdentities {
  public:
-  std::string of(const std::string& path) {
-    const fs::path file = pathFromText(path);
-    const fs::path name = file.filename();
-    std::error_code error;
-    if (name.empty() || name == "." || name == ".." ||
-        fs::is_symlink(fs::symlink_status(file, error)))
-      return resolvedPath(file);
-    const fs::path folder = file.parent_path();
-    auto [known, isNew] = folders_.try_emplace(textFromPath(folder));
-    if (isNew) known->second = resolvedPath(folder.empty() ? fs::path(".") : folder);
-    return textFromPath(pathFromText(known->second) / name);
+  /// `link`, when given, tells what the look at the path's own entry found
+  /// (Unknown when there was none to take).
+  std::string of(const std::string& path, LinkCheck* link = nullptr) {
+    const PathParts parts = pathParts(path);
+    const LinkCheck found = namesNoFile(parts.name) ? LinkCheck::Unknown : linkCheckOf(path);
+    if (link != nullptr) *link = found;
+    if (namesNoFile(parts.name) || found == LinkCheck::Link) return resolvedPath(pathFromText(path));
+    auto [known, isNew] = folders_.try_emplace(parts.folder);
+    if (isNew)
+      known->second = resolvedPath(parts.folder.empty() ? fs::path(".") : pathFromText(parts.folder));
+    return joinedPath(known->second, parts.name);
   }
 
  private:
@@ -68,10 +70,14 @@ JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& o
       plan.repeatedInputs.push_back(job.inputPath);
       continue;
     }
-    const auto [writer, isFirst] = firstWriter.emplace(identities.of(outputOf(job, options)),
-                                                       plan.jobs.size());
+    std::string output = outputOf(job, options);
+    LinkCheck outputLink = LinkCheck::Unknown;
+    const auto [writer, isFirst] =
+        firstWriter.emplace(identities.of(output, &outputLink), plan.jobs.size());
     plan.overwrites.push_back(isFirst ? std::nullopt : std::optional(writer->second));
     plan.jobs.push_back(job);
+    plan.outputPaths.push_back(std::move(output));
+    plan.outputLinks.push_back(outputLink);
   }
   return plan;
 }

@@ -10,6 +10,7 @@
 #include "command_options.h"
 #include "input_files.h"
 #include "parallel_runner.h"
+#include "system_io.h"
 
 namespace quorin::cli {
 
@@ -20,6 +21,10 @@ struct JobPlan {
   /// Such a job is not converted; the earlier one is.
   std::vector<std::optional<std::size_t>> overwrites;
   std::vector<std::string> repeatedInputs;  ///< named again into the same folder: converted once
+  /// Per job of `jobs`: its output path, and whether a link stood there
+  /// when the plan was made (Unknown when its name names no file).
+  std::vector<std::string> outputPaths;
+  std::vector<LinkCheck> outputLinks;
 };
 
 /// Keeps the first of the jobs that convert one file into one folder, and

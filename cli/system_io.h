@@ -20,6 +20,13 @@ void useByteStandardStreams();
 
 bool standardInputIsTerminal();
 
+/// Whether the entry a UTF-8 path names is a symbolic link (not followed).
+enum class LinkCheck {
+  NotALink,  ///< some other entry, or none at all
+  Link,
+  Unknown,   ///< the system could not look (other than finding nothing there)
+};
+LinkCheck linkCheckOf(const std::string& path);
 /// Opens the file a UTF-8 path names for reading bytes; nullptr with errno
 /// set when it cannot be opened.
 std::FILE* openForReading(const std::string& path);

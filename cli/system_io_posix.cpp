@@ -1,4 +1,7 @@
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "system_io.h"
 
@@ -9,6 +12,13 @@ std::vector<std::string> commandLineWords(int argc, char** argv) { return {argv,
 void useByteStandardStreams() {}
 
 bool standardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
+
+LinkCheck linkCheckOf(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? LinkCheck::NotALink : LinkCheck::Unknown;
+  return S_ISLNK(status.st_mode) ? LinkCheck::Link : LinkCheck::NotALink;
+}
 
 std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
 

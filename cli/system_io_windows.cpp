@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "quorin/path_text.h"
 #include "system_io.h"
@@ -37,6 +38,15 @@ void useByteStandardStreams() {
 }
 
 bool standardInputIsTerminal() { return ::_isatty(::_fileno(stdin)) != 0; }
+
+LinkCheck linkCheckOf(const std::string& path) {
+  std::error_code error;
+  switch (std::filesystem::symlink_status(pathFromText(path), error).type()) {
+    case std::filesystem::file_type::symlink: return LinkCheck::Link;
+    case std::filesystem::file_type::none: return LinkCheck::Unknown;
+    default: return LinkCheck::NotALink;
+  }
+}
 
 std::FILE* openForReading(const std::string& path) { return ::_wfopen(pathFromText(path).c_str(), L"rb"); }
 

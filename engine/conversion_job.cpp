@@ -163,7 +163,9 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   detail::FileLineSource source(inputFile.get());
   std::string report;
   detail::TextLineSink log(report);
-  auto converter = std::make_unique<detail::Converter>();
+  // Every member has its initialiser: zero-filling the whole converter
+  // first, as make_unique's value-initialisation does, would be wasted.
+  auto converter = std::make_unique_for_overwrite<detail::Converter>();
   const ConversionStatus status = converter->convert(options, source, output, log);
   result.includes = std::move(converter->survey.includes);
 

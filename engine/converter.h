@@ -64,6 +64,8 @@ class Converter {
   InterfaceBody interfaceBody;  // interface-only mode: the subprogram's body held
   HeldConditionals heldConditionals;  // interface-only mode: the body at each open #if
   Scratch scratch;
+  /// A source has been converted: the groups hold what it left.
+  bool sourceConverted = false;
   /// Records syntax errors and the report's flags: the only writer of the
   /// unit's error mode and of those flags.
   Diagnostics diagnostics() { return Diagnostics(unit, report); }
@@ -75,7 +77,8 @@ class Converter {
   /// reads: all of the input; writes: files, output, log; false when an
   /// illegal line stopped it.
   [[nodiscard]] bool convertSource(LineSource& input, LineSink& output, LineSink& log);
-  /// writes: every group but options, files and scratch, reset whole.
+  /// writes: every group but options, files and scratch, reset whole
+  /// (a converter fresh from construction is in that state already).
   void startSource();
   /// reads: report; writes: the run report lines to `log`.
   void writeRunReport(LineSink& log) const;

@@ -162,6 +162,10 @@ struct StatementValues {
 /// LF; lines of up to 72 columns are blank-padded to 72, longer ones whole.
 class HeldComments {
  public:
+  // Room for a whole block of held lines from the start: a converter is
+  // built for each file, and growing the text line by line would copy it
+  // again and again.
+  HeldComments() { text_.reserve(kHeldCommentCapacity * kLineColumns); }
   int count() const { return count_; }
   bool full() const { return count_ == kHeldCommentCapacity; }
   /// Holds `mark` followed by `rest` as one line (blanks when both are empty).

@@ -3,6 +3,7 @@
 // end of the input.
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "characters.h"
 #include "converter.h"
@@ -47,6 +48,39 @@ std::string_view leadingCharacters(const StatementText& text, int length, std::a
   return {buffer.data(), count};
 }
 
+// A row of the run report, built in place: every file's log entry has one
+// of each, and they are short.
+class ReportRow {
+ public:
+  explicit ReportRow(std::string_view text) { append(text); }
+  /// `value` right-aligned in `width` columns; asterisks when it does not fit.
+  void appendNumber(long long value, int width) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+    const int count = static_cast<int>(end - digits.begin());
+    if (count > width) {
+      appendRepeated('*', width);
+      return;
+    }
+    appendRepeated(' ', width - count);
+    append({digits.data(), static_cast<std::size_t>(count)});
+  }
+  std::string_view text() const { return {chars_.data(), size_}; }
+
+ private:
+  void append(std::string_view text) {
+    const std::size_t count = std::min(text.size(), chars_.size() - size_);
+    text.copy(chars_.data() + size_, count);
+    size_ += count;
+  }
+  void appendRepeated(char c, int count) {
+    for (int i = 0; i < count && size_ < chars_.size(); ++i) chars_[size_++] = c;
+  }
+
+  std::array<char, 72> chars_;
+  std::size_t size_ = 0;
+};
+
 }  // namespace
 
 void Converter::applyOptions(const ConversionOptions& requested) {
@@ -64,6 +98,12 @@ void Converter::applyOptions(const ConversionOptions& requested) {
 }
 
 void Converter::startSource() {
+  // A new converter holds the groups as built; resetting them would fill
+  // its statement buffers a second time for every file converted.
+  if (!sourceConverted) {
+    sourceConverted = true;
+    return;
+  }
   // Nothing of the file before carries over.
   report = RunReport{};
   unit = ProgramUnit{};
@@ -328,16 +368,17 @@ bool Converter::finishInput() {
 }
 
 void Converter::writeRunReport(LineSink& log) const {
-  const auto line = [&log](std::string_view text, const std::string& value) {
-    std::string row(text);
-    row += value;
-    log.writeLine(row);
+  const auto line = [&log](std::string_view text, long long value, int width) {
+    ReportRow row(text);
+    row.appendNumber(value, width);
+    log.writeLine(row.text());
   };
-  line(" Maximum depth of DO-loop nesting ", rightAligned(report.maxDoDepth, 3));
-  line(" Maximum depth of IF-block nesting", rightAligned(report.maxIfDepth, 3));
-  line(" No. of lines read  ", rightAligned(report.linesRead, 17));
-  line(" No. of program units read   ", rightAligned(report.unitsRead, 8));
-  line(" Global syntax error flag", std::string(11, ' ') + (report.globalSyntaxError ? "T" : "F"));
+  line(" Maximum depth of DO-loop nesting ", report.maxDoDepth, 3);
+  line(" Maximum depth of IF-block nesting", report.maxIfDepth, 3);
+  line(" No. of lines read  ", report.linesRead, 17);
+  line(" No. of program units read   ", report.unitsRead, 8);
+  log.writeLine(report.globalSyntaxError ? " Global syntax error flag           T"
+                                         : " Global syntax error flag           F");
   if (report.statementTooLong)
     log.writeLine("**** At least one statement was too long to have a necessary blank added. ****");
   if (report.nonStandardKeyword)

@@ -55,7 +55,8 @@ ConversionStatus convertLines(const ConversionOptions& options, LineSource& inpu
                               std::string& report, std::vector<IncludeName>& includes,
                               ConversionNotes& notes) {
   TextLineSink log(report);
-  auto converter = std::make_unique<Converter>();
+  // Built by its members' initialisers alone, with no zero fill before.
+  auto converter = std::make_unique_for_overwrite<Converter>();
   const ConversionStatus status = converter->convert(options, input, output, log);
   includes = std::move(converter->survey.includes);
   notes = converter->notes();

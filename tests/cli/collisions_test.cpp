@@ -3,6 +3,8 @@
 // twice is converted once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "command_runner.h"
 #include "job_plan.h"
 #include "quorin/quorin.h"
@@ -33,6 +35,28 @@ TEST(PlanJobs, MarksEachJobWhoseOutputAnEarlierJobWrites) {
   options.conversion.interfaceOnly = false;
   options.suffix = ".inc";
   EXPECT_EQ(planJobs({{"a/x.f", ""}, {"a/x.F", ""}}, options).overwrites[1], 0u);
+}
+
+class PlanJobsOnDisk : public CommandTest {};
+
+// The plan keeps each output's path and what stood there, which the run
+// goes on from without looking again.
+TEST_F(PlanJobsOnDisk, RecordsEachOutputAndWhetherALinkStandsThere) {
+  QUORIN_SKIP_ON_WINDOWS("symbolic links");
+  write("src/a.f", kSumUpSource);
+  write("src/b.f", kSumUpSource);
+  write("out/a.f90", "earlier output\n");
+  std::filesystem::create_symlink("a.f90", folder_ / "out/b.f90");
+  const std::string src = (folder_ / "src").string(), out = (folder_ / "out").string();
+  const JobPlan plan =
+      planJobs({{src + "/a.f", out}, {src + "/b.f", out}, {src + "/c.f", out}}, CommandOptions{});
+  EXPECT_EQ(plan.outputPaths,
+            (std::vector<std::string>{out + "/a.f90", out + "/b.f90", out + "/c.f90"}));
+  EXPECT_EQ(plan.outputLinks,
+            (std::vector<LinkCheck>{LinkCheck::NotALink, LinkCheck::Link, LinkCheck::NotALink}));
+  // Through the link, b.f would write the output of a.f.
+  EXPECT_EQ(plan.overwrites,
+            (std::vector<std::optional<std::size_t>>{std::nullopt, 0, std::nullopt}));
 }
 
 const char* const kOtherSource = "      SUBROUTINE OTHER\n      X=1\n      END\n";

@@ -2,7 +2,12 @@
 // run report, seen through whole conversions.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <new>
+
 #include "conversion_helpers.h"
+#include "line_io.h"
 
 namespace quorin::test_support {
 namespace {
@@ -175,6 +180,55 @@ TEST(InterfaceOnly, MainProgramsAndBlockDataHaveNoInterfaceBody) {
             (std::vector<std::string>{"      INTERFACE", "      SUBROUTINE S ", padded("      END SUBROUTINE S", 52),
                                       "      END INTERFACE"}));
   EXPECT_NE(result.report.find(" No. of program units read          4"), std::string::npos);
+}
+
+// One converter converts file after file: nothing that a file leaves open
+// (a unit in error mode, loops, held comments and directives, an interface
+// body, a long statement) may reach the next.
+TEST(ConverterReuse, EachSourceConvertsAsOnAFreshConverter) {
+  const std::string leavesStateOpen = source(
+      {"      SUBROUTINE S(A)", "#ifdef X", "      DO 10 I = 1, N", "      IF (A) THEN",
+       "      X = 'AN OPEN CONSTANT THAT RUNS ON", "     &  AND ON INTO A SECOND LINE OF TEXT'",
+       "      END IF (", "C held", "#if Y"});
+  const std::string next = source({"      DO 20 J = 1, 2", "   20 Y = J", "C after", "      END"});
+  ConversionOptions interfaceOnly;
+  interfaceOnly.interfaceOnly = true;
+  for (const ConversionOptions& options : {ConversionOptions{}, withoutBlankSeparation(), interfaceOnly}) {
+    detail::Converter converter;
+    for (const std::string* text : {&leavesStateOpen, &next, &leavesStateOpen}) {
+      const TextConversion fresh = convertText(*text, options);
+      detail::TextLineSource input(*text);
+      std::string output, report;
+      detail::TextLineSink outputLines(output), log(report);
+      EXPECT_EQ(converter.convert(options, input, outputLines, log), fresh.status);
+      EXPECT_EQ(output, fresh.output);
+      EXPECT_EQ(report, fresh.report);
+    }
+  }
+}
+
+// Converters are built without a zero fill first: every member must have
+// its initialiser, or what the memory held before would show in the output.
+TEST(ConverterReuse, ABuiltConverterOwesNothingToTheMemoryItTakes) {
+  const std::string text = source({"      SUBROUTINE S(A)", "C note", "      DO 10 I = 1, N",
+                                   "   10 A(I) = 'X'", "#if Y", "      CALL T", "#endif", "      END"});
+  ConversionOptions interfaceOnly;
+  interfaceOnly.interfaceOnly = true;
+  for (const unsigned char fill : {0x00, 0x20, 0x5A, 0xFF}) {
+    for (const ConversionOptions& options : {ConversionOptions{}, withoutBlankSeparation(), interfaceOnly}) {
+      const auto storage = std::make_unique<unsigned char[]>(sizeof(detail::Converter));
+      std::memset(storage.get(), fill, sizeof(detail::Converter));
+      auto* converter = new (storage.get()) detail::Converter;
+      const TextConversion fresh = convertText(text, options);
+      detail::TextLineSource input(text);
+      std::string output, report;
+      detail::TextLineSink outputLines(output), log(report);
+      EXPECT_EQ(converter->convert(options, input, outputLines, log), fresh.status) << int{fill};
+      EXPECT_EQ(output, fresh.output) << int{fill};
+      EXPECT_EQ(report, fresh.report) << int{fill};
+      converter->~Converter();
+    }
+  }
 }
 
 }  // namespace
