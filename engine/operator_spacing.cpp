@@ -143,69 +143,97 @@ constexpr auto kCharacterKinds = [] {
   return kinds;
 }();
 
+/// The last non-blank character of the first `written` characters of
+/// `out`, or 0 when there is none. Outside constants every character
+/// written is a non-blank character of the statement or a blank of a
+/// spaced form, which follows the character it spaces at most once, and a
+/// constant that is followed by more ends in its delimiter: one look back
+/// is enough.
+char lastWritten(const char* out, std::size_t written) {
+  if (written == 0) return '\0';
+  const char last = out[written - 1];
+  return last != ' ' ? last : out[written - 2];
+}
+
 /// The loop of spaceConstantFree, which reads up to the NUL at position
 /// length + 1 of `source`.
 int spaceUpToNul(const StatementText& source, int length, StatementText& spaced) {
-  int written = 0;
-  char previous = '\0';  // the last non-blank character
-  for (int position = 1;;) {
-    const char c = source[position++];
-    const CharacterKind kind = kCharacterKinds[static_cast<unsigned char>(c)];
-    if (kind == CharacterKind::Plain) {
-      spaced[++written] = c;
-      previous = c;
-      continue;
+  const char* in = &source[1];
+  char* out = &spaced[1];
+  const std::size_t end = static_cast<std::size_t>(length);
+  std::size_t written = 0;
+  for (std::size_t at = 0;;) {
+    // Names and numbers come in runs of plain characters: a loop of its own,
+    // which only copies. The last non-blank character, which the operators
+    // and the signs of a constant look at, is read back from the output.
+    char c = in[at];
+    CharacterKind kind = kCharacterKinds[static_cast<unsigned char>(c)];
+    while (kind == CharacterKind::Plain) {
+      out[written++] = c;
+      c = in[++at];
+      kind = kCharacterKinds[static_cast<unsigned char>(c)];
     }
+    ++at;
     if (kind == CharacterKind::Blank) {
       // Indentation and lined-up declarations come in runs of blanks; the
       // NUL stops a run.
-      if (source[position] == ' ')
-        while (source.holdsEightBlanks(position)) position += 8;
+      if (in[at] == ' ')
+        while (source.holdsEightBlanks(static_cast<int>(at) + 1)) at += 8;
       continue;
     }
     if (kind == CharacterKind::Bracket) {
       // " (", ") " and ", ": the blank stands before an opening
       // parenthesis and after the others.
       const bool opening = c == '(';
-      spaced[written + 1] = opening ? ' ' : c;
-      spaced[written + 2] = opening ? c : ' ';
+      out[written] = opening ? ' ' : c;
+      out[written + 1] = opening ? c : ' ';
       written += 2;
-      previous = c;
       continue;
     }
     std::string_view form;
     if (kind == CharacterKind::Operator) {
       // The next non-blank character; the NUL reads as no character.
-      int after = position;
-      while (source[after] == ' ') ++after;
-      form = spacedFormOf(c, previous, source[after]);
+      std::size_t after = at;
+      while (in[after] == ' ') ++after;
+      form = spacedFormOf(c, lastWritten(out, written), in[after]);
     } else if (kind == CharacterKind::End) {
-      if (position > length + 1) break;
-    } else if (c == '\'' || c == '"' || previous == '\0' || isDigit(previous)) {
-      // A quote, or an H that may end a Hollerith count.
+      if (at > end) break;
+    } else if (c == '\'' || c == '"') {
+      // A character constant stands as it is written, blanks and all, up
+      // to its closing delimiter; a doubled one opens the next at once.
+      out[written++] = c;
+      while (at < end) {
+        const char inside = in[at++];
+        out[written++] = inside;
+        if (inside == c) break;
+      }
+      continue;
+    } else if (const char previous = lastWritten(out, written); previous == '\0' || isDigit(previous)) {
+      // An H that may end a Hollerith count.
       return -1;
     }
-    previous = c;
     if (form.empty()) {
-      spaced[++written] = c;
+      out[written++] = c;
       continue;
     }
     // Every spaced form has two or three characters.
-    spaced[written + 1] = form[0];
-    spaced[written + 2] = form[1];
-    if (form.size() > 2) spaced[written + 3] = form[2];
-    written += static_cast<int>(form.size());
+    out[written] = form[0];
+    out[written + 1] = form[1];
+    if (form.size() > 2) out[written + 2] = form[2];
+    written += form.size();
   }
-  spaced[written + 1] = ' ';
-  spaced[written + 2] = ' ';
-  return written + 2;
+  const int kept = static_cast<int>(written);
+  spaced[kept + 1] = ' ';
+  spaced[kept + 2] = ' ';
+  return kept + 2;
 }
 
 /// Squeezes and spaces positions 1..length of `source` into `spaced` in one
 /// reading, as squeezeStatement and spaceSqueezed do for text without
-/// constants; the two blanks after it included. Returns the length written,
-/// or -1, having written part of it, at the first sign of a constant (see
-/// mayHoldConstant): such text needs the scanner. There must be room for
+/// Hollerith constants; the two blanks after it included. Character
+/// constants in quotes are copied as they stand. Returns the length
+/// written, or -1, having written part of it, at the first H that may end a
+/// Hollerith count (see mayHoldConstant): such text needs the scanner. There must be room for
 /// three times the length and two. Position length + 1 of `source` is left
 /// blank.
 int spaceConstantFree(StatementText& source, int length, StatementText& spaced) {
@@ -615,7 +643,7 @@ void Converter::spaceOperators() {
   const bool readOnce = !format && 3 * (trimmed + 2) <= capacity;
   if (readOnce) length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
   if (length < 0) {
-    // Where the reading stopped, it saw the sign of a constant.
+    // Where the reading stopped, it saw the sign of a Hollerith constant.
     const Squeeze squeeze =
         readOnce ? squeezeAroundConstants(statement.unspacedText, trimmed, scratch.squeezed, capacity)
                  : squeezeStatement(statement.unspacedText, trimmed, scratch.squeezed, capacity);

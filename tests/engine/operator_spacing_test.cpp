@@ -112,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"DoubleQuotedConstant", "PRINT *,\"A = B,  C\"", 0, true, "PRINT * , \"A = B,  C\"  "},
         SpacingCase{"HollerithConstant", "CALL F(4HA+ B,2*2H C)", 0, true, "CALLF (4HA+ B, 2 * 2H C)   "},
         SpacingCase{"LengthAsteriskIsNoHollerithCount", "REAL*8 H, X", 0, true, "REAL * 8H, X  "},
+        // Constants in quotes keep every character up to their closing
+        // delimiter; the operators beside them are spaced by what stands
+        // outside; one left open runs to the end of the statement.
+        SpacingCase{"ConstantsBesideOperators", "Y = 'A '  //  \" B'\"  +  C", 0, true,
+                    "Y = 'A '//\" B'\" + C  "},
+        SpacingCase{"DoubledDelimiterAndQuoteAfterBracket", "Z = F('IT''S',\"Q\")*\"2\"", 0, true,
+                    "Z = F ('IT''S', \"Q\")  * \"2\"  "},
+        SpacingCase{"HAfterAConstantOpensNothing", "V = ' H'//'2'HX", 0, true, "V = ' H'//'2'HX  "},
+        SpacingCase{"ConstantLeftOpen", "X = 'A + B", 0, true, "X = 'A + B  "},
         // Operators of two characters stay whole.
         SpacingCase{"RelationalOperators", "IF(A==B.OR.C/=D.OR.E<=F.OR.G>=H)X=1", 0, true,
                     "IF (A == B.OR.C /= D.OR.E <= F.OR.G >= H) X = 1  "},
