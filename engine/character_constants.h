@@ -52,6 +52,10 @@ class ConstantScanner {
 
   bool insideConstant() const { return hollerithLeft_ > 0 || delimiter_ != 0; }
 
+  /// The delimiter of the constant in quotes the text is inside, or 0
+  /// when it is inside none (a Hollerith constant opens no delimiter).
+  char openDelimiter() const { return delimiter_; }
+
  private:
   static bool isNameCharacter(char c) {
     return isLetter(c) || isDigit(c) || c == '_' ||

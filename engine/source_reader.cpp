@@ -154,7 +154,14 @@ int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) 
   if (!constants.insideConstant()) position = scanStart<First>(line, lastText, constants);
   for (; position <= lastText; ++position) {
     const char c = line[position];
-    if (!constants.step(c) && c == '!') return position;
+    if (!constants.step(c)) {
+      if (c == '!') return position;
+      continue;
+    }
+    // The characters of a constant in quotes change nothing up to its
+    // closing delimiter, which is stepped over as usual.
+    if (const char delimiter = constants.openDelimiter(); delimiter != 0)
+      while (position < lastText && line[position + 1] != delimiter) ++position;
   }
   // The blanks after the text belong to a constant still open; outside one,
   // the first blank ends a Hollerith count and the rest change nothing.
