@@ -188,14 +188,16 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
       out[written] = opening ? ' ' : c;
       out[written + 1] = opening ? c : ' ';
       written += 2;
+      // Blanks after a bracket are common, as in "IF( N"; none is written.
+      while (in[at] == ' ') ++at;
       continue;
     }
     std::string_view form;
     if (kind == CharacterKind::Operator) {
       // The next non-blank character; the NUL reads as no character.
-      std::size_t after = at;
-      while (in[after] == ' ') ++after;
-      form = spacedFormOf(c, lastWritten(out, written), in[after]);
+      // The blanks after it are passed at once: none is written.
+      while (in[at] == ' ') ++at;
+      form = spacedFormOf(c, lastWritten(out, written), in[at]);
     } else if (kind == CharacterKind::End) {
       if (at > end) break;
     } else if (c == '\'' || c == '"') {
