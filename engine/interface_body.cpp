@@ -31,6 +31,7 @@ void InterfaceBody::clear() {
   blockBroken = false;
   dummies.clear();
   uses.clear();
+  openDummyLetters.reset();
   statements.clear();
   lines.clear();
   implicitTyping = ImplicitTyping{};

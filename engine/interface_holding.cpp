@@ -236,7 +236,10 @@ void holdBodyStatement(Converter& c, std::string_view text) {
                           (number == kNoKeyword && (body.decided || isExecutableConstruct(text)));
   if (!executable) return;
   if (!body.decided) c.decideInterfaceBody();
-  findProcedureUses(text, c.values.isAssignment || c.values.ifAssignmentMark, body.uses);
+  if (!body.openDummyLetters) body.openDummyLetters = openDummyLetters(body.uses);
+  if (findProcedureUses(text, c.values.isAssignment || c.values.ifAssignmentMark, body.uses,
+                        *body.openDummyLetters))
+    body.openDummyLetters.reset();
 }
 
 }  // namespace
@@ -356,6 +359,8 @@ void Converter::decideInterfaceBody() {
     body.blockOpen = false;
   }
   chooseHeldStatements(body.statements, body.uses, body.implicitTyping.none());
+  // The declarations read show which dummies are arrays.
+  body.openDummyLetters.reset();
   for (std::size_t number = 0; number < body.dummies.size(); ++number) {
     DummyArgument& dummy = body.dummies[number];
     DummyUse& use = body.uses[number];

@@ -5,6 +5,7 @@
 #include "specification_names.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "character_constants.h"
 #include "character_words.h"
@@ -23,6 +24,11 @@ struct Token {
 };
 
 bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '$'; }
+
+// A bit for a name's first character, the same for a letter in either
+// case (they differ in bit 5 only); other characters share the bits, which
+// is harmless to a filter that only rules names out.
+std::uint32_t letterBit(char c) { return std::uint32_t{1} << (static_cast<unsigned char>(c) & 31U); }
 
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -452,6 +458,9 @@ std::string ImplicitTyping::typeOf(std::string_view name) const {
 
 namespace {
 
+// A dummy that the unit has not yet shown to be an array or a procedure.
+bool isOpen(const DummyUse& dummy) { return !dummy.array && !dummy.called && !dummy.referenced; }
+
 // True when a dummy that `open` accepts stands in `text` as a whole name
 // before "(", or after CALL (also run into it): only then can the statement
 // use it as a procedure. Constants are not told apart here; the full
@@ -498,18 +507,29 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
 
 }  // namespace
 
+std::uint32_t openDummyLetters(std::span<const DummyUse> dummies) {
+  std::uint32_t letters = 0;
+  for (const DummyUse& dummy : dummies)
+    if (isOpen(dummy)) letters |= dummy.name.empty() ? ~std::uint32_t{0} : letterBit(dummy.name.front());
+  return letters;
+}
+
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies) {
+  findProcedureUses(statement, assignment, dummies, openDummyLetters(dummies));
+}
+
+bool findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies,
+                       std::uint32_t openLetters) {
   // Most statements use no dummy that could still turn out to be a
   // procedure: those are passed without reading the statement's tokens.
+  // Most names before "(" are arrays or intrinsic functions, ruled out by
+  // one bit test of their first letter before any comparison.
   const auto open = [&](std::string_view word) {
-    return std::any_of(dummies.begin(), dummies.end(), [&](const DummyUse& dummy) {
-      return !dummy.array && !dummy.called && !dummy.referenced && sameName(dummy.name, word);
-    });
+    if (word.empty() || (openLetters & letterBit(word.front())) == 0) return false;
+    return std::any_of(dummies.begin(), dummies.end(),
+                       [&](const DummyUse& dummy) { return isOpen(dummy) && sameName(dummy.name, word); });
   };
-  const bool anyOpen = std::any_of(dummies.begin(), dummies.end(), [](const DummyUse& dummy) {
-    return !dummy.array && !dummy.called && !dummy.referenced;
-  });
-  if (!anyOpen || !mayUseAsProcedure(statement, open)) return;
+  if (openLetters == 0 || !mayUseAsProcedure(statement, open)) return false;
   SpecificationNames unused;
   const DeclarationReader reader(statement, unused);
   const auto dummyNamed = [&](std::string_view name) -> DummyUse* {
@@ -552,6 +572,7 @@ void findProcedureUses(std::string_view statement, bool assignment, std::span<Du
     }
     dummy->referenced = true;
   }
+  return true;
 }
 
 }  // namespace quorin::detail

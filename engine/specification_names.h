@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +87,16 @@ struct DummyUse {
 /// IF condition, assigns to its first name, whose parentheses then hold a
 /// subscript or a substring, never arguments.
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies);
+
+/// A filter on the first letters of the dummies that are neither arrays nor
+/// known procedures yet: 0 when there are none.
+std::uint32_t openDummyLetters(std::span<const DummyUse> dummies);
+
+/// As above, with `openLetters` from openDummyLetters(dummies), which a
+/// caller keeps while the dummies stay as they are. False when the
+/// statement was passed without reading it: then no dummy was marked.
+bool findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies,
+                       std::uint32_t openLetters);
 
 /// `name` in upper case.
 std::string upperCased(std::string_view name);
