@@ -25,11 +25,6 @@ struct Token {
 
 bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '$'; }
 
-// A bit for a name's first character, the same for a letter in either
-// case (they differ in bit 5 only); other characters share the bits, which
-// is harmless to a filter that only rules names out.
-std::uint32_t letterBit(char c) { return std::uint32_t{1} << (static_cast<unsigned char>(c) & 31U); }
-
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -510,7 +505,7 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
 std::uint32_t openDummyLetters(std::span<const DummyUse> dummies) {
   std::uint32_t letters = 0;
   for (const DummyUse& dummy : dummies)
-    if (isOpen(dummy)) letters |= dummy.name.empty() ? ~std::uint32_t{0} : letterBit(dummy.name.front());
+    if (isOpen(dummy)) letters |= dummy.name.empty() ? ~std::uint32_t{0} : characterBit(dummy.name.front());
   return letters;
 }
 
@@ -525,7 +520,7 @@ bool findProcedureUses(std::string_view statement, bool assignment, std::span<Du
   // Most names before "(" are arrays or intrinsic functions, ruled out by
   // one bit test of their first letter before any comparison.
   const auto open = [&](std::string_view word) {
-    if (word.empty() || (openLetters & letterBit(word.front())) == 0) return false;
+    if (word.empty() || (openLetters & characterBit(word.front())) == 0) return false;
     return std::any_of(dummies.begin(), dummies.end(),
                        [&](const DummyUse& dummy) { return isOpen(dummy) && sameName(dummy.name, word); });
   };
