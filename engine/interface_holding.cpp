@@ -7,6 +7,7 @@
 // statement, typed for a function, for each dummy argument that the unit
 // calls or references as a function without declaring it a procedure.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -35,14 +36,21 @@ constexpr std::string_view kDoubleComplex = "DOUBLECOMPLEX";
 
 // Statements of the executable part; the others may stand among the
 // specification statements (DATA, FORMAT, ENTRY, SAVE and the declarations).
-bool isExecutableKeyword(int number) {
-  if (number < 1 || number > kKeywordCount) return false;
-  static constexpr std::string_view kExecutable[] = {
+// A table by keyword number, since every statement of a held body asks.
+constexpr auto kExecutableKeywords = [] {
+  constexpr std::string_view kExecutable[] = {
       "ASSIGN", "BACKSPACE", "CALL",  "CLOSE", "CONTINUE", "DO",     "ELSEIF",
       "ELSE",   "ENDFILE",   "ENDIF", "GOTO",  "IF",       "INQUIRE", "OPEN",
       "PAUSE",  "PRINT",     "READ",  "RETURN", "REWIND",  "STOP",   "WRITE"};
-  return std::find(std::begin(kExecutable), std::end(kExecutable), keywordRow(number).upper) !=
-         std::end(kExecutable);
+  std::array<bool, kKeywordCount + 1> executable{};
+  for (int number = 1; number <= kKeywordCount; ++number)
+    for (const std::string_view upper : kExecutable)
+      if (keywordRow(number).upper == upper) executable[static_cast<std::size_t>(number)] = true;
+  return executable;
+}();
+
+bool isExecutableKeyword(int number) {
+  return number >= 1 && number <= kKeywordCount && kExecutableKeywords[static_cast<std::size_t>(number)];
 }
 
 // The first word of a statement in upper case, blanks skipped.
