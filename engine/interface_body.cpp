@@ -31,7 +31,7 @@ void InterfaceBody::clear() {
   blockBroken = false;
   dummies.clear();
   uses.clear();
-  openDummyLetters.reset();
+  openBits.reset();
   statements.clear();
   lines.clear();
   implicitTyping = ImplicitTyping{};

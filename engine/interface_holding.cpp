@@ -244,10 +244,10 @@ void holdBodyStatement(Converter& c, std::string_view text) {
                           (number == kNoKeyword && (body.decided || isExecutableConstruct(text)));
   if (!executable) return;
   if (!body.decided) c.decideInterfaceBody();
-  if (!body.openDummyLetters) body.openDummyLetters = openDummyLetters(body.uses);
+  if (!body.openBits) body.openBits = openDummyBits(body.uses);
   if (findProcedureUses(text, c.values.isAssignment || c.values.ifAssignmentMark, body.uses,
-                        *body.openDummyLetters))
-    body.openDummyLetters.reset();
+                        *body.openBits))
+    body.openBits.reset();
 }
 
 }  // namespace
@@ -368,7 +368,7 @@ void Converter::decideInterfaceBody() {
   }
   chooseHeldStatements(body.statements, body.uses, body.implicitTyping.none());
   // The declarations read show which dummies are arrays.
-  body.openDummyLetters.reset();
+  body.openBits.reset();
   for (std::size_t number = 0; number < body.dummies.size(); ++number) {
     DummyArgument& dummy = body.dummies[number];
     DummyUse& use = body.uses[number];

@@ -453,6 +453,15 @@ std::string ImplicitTyping::typeOf(std::string_view name) const {
 
 namespace {
 
+// One of 64 bits for a name, from its length and its first and last
+// characters, the same in any mixture of cases: a clear bit in a set of
+// such bits means that no name of the set is the same name.
+std::uint64_t nameBit(std::string_view name) {
+  if (name.empty()) return 1;
+  const auto low = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) & 31U); };
+  return std::uint64_t{1} << ((low(name.front()) + 5 * low(name.back()) + 3 * name.size()) & 63U);
+}
+
 // A dummy that the unit has not yet shown to be an array or a procedure.
 bool isOpen(const DummyUse& dummy) { return !dummy.array && !dummy.called && !dummy.referenced; }
 
@@ -502,29 +511,29 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
 
 }  // namespace
 
-std::uint32_t openDummyLetters(std::span<const DummyUse> dummies) {
-  std::uint32_t letters = 0;
+std::uint64_t openDummyBits(std::span<const DummyUse> dummies) {
+  std::uint64_t bits = 0;
   for (const DummyUse& dummy : dummies)
-    if (isOpen(dummy)) letters |= dummy.name.empty() ? ~std::uint32_t{0} : characterBit(dummy.name.front());
-  return letters;
+    if (isOpen(dummy)) bits |= nameBit(dummy.name);
+  return bits;
 }
 
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies) {
-  findProcedureUses(statement, assignment, dummies, openDummyLetters(dummies));
+  findProcedureUses(statement, assignment, dummies, openDummyBits(dummies));
 }
 
 bool findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies,
-                       std::uint32_t openLetters) {
+                       std::uint64_t openBits) {
   // Most statements use no dummy that could still turn out to be a
   // procedure: those are passed without reading the statement's tokens.
   // Most names before "(" are arrays or intrinsic functions, ruled out by
-  // one bit test of their first letter before any comparison.
+  // one bit test before any comparison.
   const auto open = [&](std::string_view word) {
-    if (word.empty() || (openLetters & characterBit(word.front())) == 0) return false;
+    if (word.empty() || (openBits & nameBit(word)) == 0) return false;
     return std::any_of(dummies.begin(), dummies.end(),
                        [&](const DummyUse& dummy) { return isOpen(dummy) && sameName(dummy.name, word); });
   };
-  if (openLetters == 0 || !mayUseAsProcedure(statement, open)) return false;
+  if (openBits == 0 || !mayUseAsProcedure(statement, open)) return false;
   SpecificationNames unused;
   const DeclarationReader reader(statement, unused);
   const auto dummyNamed = [&](std::string_view name) -> DummyUse* {

@@ -88,15 +88,15 @@ struct DummyUse {
 /// subscript or a substring, never arguments.
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies);
 
-/// A filter on the first letters of the dummies that are neither arrays nor
-/// known procedures yet: 0 when there are none.
-std::uint32_t openDummyLetters(std::span<const DummyUse> dummies);
+/// A filter on the names of the dummies that are neither arrays nor known
+/// procedures yet, a bit for each: 0 when there are none.
+std::uint64_t openDummyBits(std::span<const DummyUse> dummies);
 
-/// As above, with `openLetters` from openDummyLetters(dummies), which a
-/// caller keeps while the dummies stay as they are. False when the
-/// statement was passed without reading it: then no dummy was marked.
+/// As above, with `openBits` from openDummyBits(dummies), which a caller
+/// keeps while the dummies stay as they are. False when the statement was
+/// passed without reading it: then no dummy was marked.
 bool findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies,
-                       std::uint32_t openLetters);
+                       std::uint64_t openBits);
 
 /// `name` in upper case.
 std::string upperCased(std::string_view name);

@@ -198,13 +198,13 @@ TEST(ProcedureUses, CallsAndFunctionReferencesOfDummiesAreFound) {
   }
 }
 
-TEST(ProcedureUses, TheOpenLettersPassOnlyStatementsThatMayUseAnOpenDummy) {
+TEST(ProcedureUses, TheOpenBitsPassOnlyStatementsThatMayUseAnOpenDummy) {
   // F still open; G already called and A an array: neither can be marked again.
   const std::vector<DummyUse> start{{.name = "F"}, {.name = "G", .called = true}, {.name = "A", .array = true}};
-  EXPECT_EQ(openDummyLetters(std::span(start).subspan(1)), 0U);
-  const std::uint32_t open = openDummyLetters(start);
+  EXPECT_EQ(openDummyBits(std::span(start).subspan(1)), 0U);
+  const std::uint64_t open = openDummyBits(start);
   EXPECT_NE(open, 0U);
-  EXPECT_EQ(open, openDummyLetters(std::vector<DummyUse>{{.name = "f"}}));
+  EXPECT_EQ(open, openDummyBits(std::vector<DummyUse>{{.name = "f"}}));
   struct Case {
     const char* statement;
     bool read;        // passed the filter and read
