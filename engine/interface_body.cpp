@@ -34,7 +34,7 @@ void InterfaceBody::clear() {
   openBits.reset();
   statements.clear();
   lines.clear();
-  implicitTyping = ImplicitTyping{};
+  implicitTyping.reset();
   trial.reset();
 }
 

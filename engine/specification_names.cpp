@@ -408,6 +408,7 @@ std::vector<std::string> readDummyArguments(std::string_view header) {
 }
 
 void ImplicitTyping::read(std::string_view afterKeyword) {
+  read_ = true;
   SpecificationNames unused;
   DeclarationReader reader(afterKeyword, unused);
   if (reader.nameAt(0) && sameName(reader.token(0).text, "NONE")) {

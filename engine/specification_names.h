@@ -67,8 +67,14 @@ class ImplicitTyping {
   std::string typeOf(std::string_view name) const;
   /// IMPLICIT NONE was read.
   bool none() const { return none_; }
+  /// Back to the default types, as if nothing was read; most units have
+  /// no IMPLICIT statement, and then the letters are left as they are.
+  void reset() {
+    if (read_) *this = ImplicitTyping{};
+  }
 
  private:
+  bool read_ = false;  // an IMPLICIT statement was taken
   bool none_ = false;
   std::array<std::string, 26> types_;  // by letter; empty: the default type
 };

@@ -133,6 +133,21 @@ TEST(ImplicitTyping, IsTheDefaultUntilImplicitStatementsSayOtherwise) {
   EXPECT_FALSE(typing.none());
 }
 
+TEST(ImplicitTyping, ResetGivesTheDefaultTypesBack) {
+  // Each unit starts with the default types, whatever the one before read.
+  for (const char* statement : {" none", " CHARACTER (A - Z)", " INTEGER (F)"}) {
+    ImplicitTyping typing;
+    typing.read(statement);
+    typing.reset();
+    EXPECT_FALSE(typing.none()) << statement;
+    EXPECT_EQ(typing.typeOf("FCN"), "REAL") << statement;
+    EXPECT_EQ(typing.typeOf("NFEV"), "INTEGER") << statement;
+    typing.read(" LOGICAL (L)");
+    EXPECT_EQ(typing.typeOf("LTEST"), "LOGICAL") << statement;
+    EXPECT_EQ(typing.typeOf("FCN"), "REAL") << statement;
+  }
+}
+
 TEST(ImplicitTyping, NoneLeavesNamesWithoutType) {
   ImplicitTyping typing;
   typing.read(" none");
