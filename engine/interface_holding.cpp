@@ -223,16 +223,20 @@ void holdCandidate(Converter& c, const DeclarationShape& shape, bool doubleCompl
 void holdBodyStatement(Converter& c, std::string_view text) {
   InterfaceBody& body = c.interfaceBody;
   const int number = c.values.keywordNumber;
-  const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(c.statement.text);
-  const DeclarationShape shape = declarationShapeOf(number, doubleComplex);
-  if (!c.values.dropStatement) {
-    if (number == kImplicit) body.implicitTyping.read(text.substr(keywordRow(kImplicit).length));
-    holdStatement(c, HeldRole::Kept, namesAfterKeyword(c, shape));
-    return;
-  }
-  if (!body.decided && shape.form) {
-    holdCandidate(c, shape, doubleComplex);
-    return;
+  // Once the body is decided, a statement left out is only read for the
+  // dummies it uses: its shape as a declaration no longer matters.
+  if (!c.values.dropStatement || !body.decided) {
+    const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(c.statement.text);
+    const DeclarationShape shape = declarationShapeOf(number, doubleComplex);
+    if (!c.values.dropStatement) {
+      if (number == kImplicit) body.implicitTyping.read(text.substr(keywordRow(kImplicit).length));
+      holdStatement(c, HeldRole::Kept, namesAfterKeyword(c, shape));
+      return;
+    }
+    if (shape.form) {
+      holdCandidate(c, shape, doubleComplex);
+      return;
+    }
   }
   if (!body.decided && number == kNoKeyword && isProcedureDeclaration(text)) {
     c.values.dropStatement = false;
