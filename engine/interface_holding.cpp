@@ -158,6 +158,12 @@ DeclarationShape declarationShapeOf(int number, bool doubleComplex) {
   return shape;
 }
 
+// Two names in upper case are the same; the first letter rules out most
+// pairs before the whole names are compared.
+bool sameUpperCaseName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+}
+
 // A header without the END of the unit before it completes that body; the
 // header's dummy arguments begin the new one.
 void beginInterfaceBody(Converter& c, std::string_view header) {
@@ -379,7 +385,7 @@ void Converter::decideInterfaceBody() {
     for (const HeldStatement& held : body.statements) {
       if (!held.chosen) continue;
       for (const DeclaredEntity& entity : held.names.declared) {
-        if (entity.name != use.name) continue;
+        if (!sameUpperCaseName(entity.name, use.name)) continue;
         use.array = use.array || entity.array;
         dummy.procedure = dummy.procedure || held.names.external ||
                           held.role == HeldRole::InterfaceBlock;
