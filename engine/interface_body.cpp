@@ -31,9 +31,10 @@ void InterfaceBody::clear() {
   blockBroken = false;
   dummies.clear();
   uses.clear();
+  openBits.reset();
   statements.clear();
   lines.clear();
-  implicitTyping = ImplicitTyping{};
+  implicitTyping.reset();
   trial.reset();
 }
 

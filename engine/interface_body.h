@@ -94,6 +94,8 @@ struct InterfaceBody {
   bool blockBroken = false; // ... one of whose statements could not be converted
   std::vector<DummyArgument> dummies;
   std::vector<DummyUse> uses;  // one for each dummy
+  /// openDummyBits(uses) while no use has changed since it was taken.
+  std::optional<std::uint64_t> openBits;
   std::vector<HeldStatement> statements;
   HeldLines lines;
   ImplicitTyping implicitTyping;

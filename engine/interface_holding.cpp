@@ -7,6 +7,7 @@
 // statement, typed for a function, for each dummy argument that the unit
 // calls or references as a function without declaring it a procedure.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -35,14 +36,21 @@ constexpr std::string_view kDoubleComplex = "DOUBLECOMPLEX";
 
 // Statements of the executable part; the others may stand among the
 // specification statements (DATA, FORMAT, ENTRY, SAVE and the declarations).
-bool isExecutableKeyword(int number) {
-  if (number < 1 || number > kKeywordCount) return false;
-  static constexpr std::string_view kExecutable[] = {
+// A table by keyword number, since every statement of a held body asks.
+constexpr auto kExecutableKeywords = [] {
+  constexpr std::string_view kExecutable[] = {
       "ASSIGN", "BACKSPACE", "CALL",  "CLOSE", "CONTINUE", "DO",     "ELSEIF",
       "ELSE",   "ENDFILE",   "ENDIF", "GOTO",  "IF",       "INQUIRE", "OPEN",
       "PAUSE",  "PRINT",     "READ",  "RETURN", "REWIND",  "STOP",   "WRITE"};
-  return std::find(std::begin(kExecutable), std::end(kExecutable), keywordRow(number).upper) !=
-         std::end(kExecutable);
+  std::array<bool, kKeywordCount + 1> executable{};
+  for (int number = 1; number <= kKeywordCount; ++number)
+    for (const std::string_view upper : kExecutable)
+      if (keywordRow(number).upper == upper) executable[static_cast<std::size_t>(number)] = true;
+  return executable;
+}();
+
+bool isExecutableKeyword(int number) {
+  return number >= 1 && number <= kKeywordCount && kExecutableKeywords[static_cast<std::size_t>(number)];
 }
 
 // The first word of a statement in upper case, blanks skipped.
@@ -150,6 +158,12 @@ DeclarationShape declarationShapeOf(int number, bool doubleComplex) {
   return shape;
 }
 
+// Two names in upper case are the same; the first letter rules out most
+// pairs before the whole names are compared.
+bool sameUpperCaseName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
+}
+
 // A header without the END of the unit before it completes that body; the
 // header's dummy arguments begin the new one.
 void beginInterfaceBody(Converter& c, std::string_view header) {
@@ -215,16 +229,20 @@ void holdCandidate(Converter& c, const DeclarationShape& shape, bool doubleCompl
 void holdBodyStatement(Converter& c, std::string_view text) {
   InterfaceBody& body = c.interfaceBody;
   const int number = c.values.keywordNumber;
-  const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(c.statement.text);
-  const DeclarationShape shape = declarationShapeOf(number, doubleComplex);
-  if (!c.values.dropStatement) {
-    if (number == kImplicit) body.implicitTyping.read(text.substr(keywordRow(kImplicit).length));
-    holdStatement(c, HeldRole::Kept, namesAfterKeyword(c, shape));
-    return;
-  }
-  if (!body.decided && shape.form) {
-    holdCandidate(c, shape, doubleComplex);
-    return;
+  // Once the body is decided, a statement left out is only read for the
+  // dummies it uses: its shape as a declaration no longer matters.
+  if (!c.values.dropStatement || !body.decided) {
+    const bool doubleComplex = number == kNoKeyword && beginsWithDoubleComplex(c.statement.text);
+    const DeclarationShape shape = declarationShapeOf(number, doubleComplex);
+    if (!c.values.dropStatement) {
+      if (number == kImplicit) body.implicitTyping.read(text.substr(keywordRow(kImplicit).length));
+      holdStatement(c, HeldRole::Kept, namesAfterKeyword(c, shape));
+      return;
+    }
+    if (shape.form) {
+      holdCandidate(c, shape, doubleComplex);
+      return;
+    }
   }
   if (!body.decided && number == kNoKeyword && isProcedureDeclaration(text)) {
     c.values.dropStatement = false;
@@ -236,7 +254,10 @@ void holdBodyStatement(Converter& c, std::string_view text) {
                           (number == kNoKeyword && (body.decided || isExecutableConstruct(text)));
   if (!executable) return;
   if (!body.decided) c.decideInterfaceBody();
-  findProcedureUses(text, c.values.isAssignment || c.values.ifAssignmentMark, body.uses);
+  if (!body.openBits) body.openBits = openDummyBits(body.uses);
+  if (findProcedureUses(text, c.values.isAssignment || c.values.ifAssignmentMark, body.uses,
+                        *body.openBits))
+    body.openBits.reset();
 }
 
 }  // namespace
@@ -356,13 +377,15 @@ void Converter::decideInterfaceBody() {
     body.blockOpen = false;
   }
   chooseHeldStatements(body.statements, body.uses, body.implicitTyping.none());
+  // The declarations read show which dummies are arrays.
+  body.openBits.reset();
   for (std::size_t number = 0; number < body.dummies.size(); ++number) {
     DummyArgument& dummy = body.dummies[number];
     DummyUse& use = body.uses[number];
     for (const HeldStatement& held : body.statements) {
       if (!held.chosen) continue;
       for (const DeclaredEntity& entity : held.names.declared) {
-        if (entity.name != use.name) continue;
+        if (!sameUpperCaseName(entity.name, use.name)) continue;
         use.array = use.array || entity.array;
         dummy.procedure = dummy.procedure || held.names.external ||
                           held.role == HeldRole::InterfaceBlock;

@@ -15,35 +15,13 @@
 namespace quorin::detail {
 namespace {
 
-// True when `name` stands in `text`, in any mixture of cases.
-bool containsIgnoringCase(std::string_view text, std::string_view name) {
-  if (name.empty()) return true;
-  const char first = toUpperCase(name.front());
-  for (std::size_t i = 0; i + name.size() <= text.size(); ++i) {
-    // The first letter rules out nearly every position at once.
-    if (toUpperCase(text[i]) != first) continue;
-    std::size_t k = 1;
-    while (k < name.size() && toUpperCase(text[i + k]) == toUpperCase(name[k])) ++k;
-    if (k == name.size()) return true;
-  }
-  return false;
-}
-
-// True when `name` stands in `text` outside constants of every kind: the
-// value of a named constant ('JANFEBMAR', 9HJANFEBMAR) names nothing. Names
-// are the same in any mixture of cases (`Tol` and `TOL`). `constantFree`:
-// no constant can stand in the text.
-bool mentions(std::string_view text, std::string_view name, bool constantFree) {
-  if (constantFree) return containsIgnoringCase(text, name);
-  ConstantScanner constants;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (constants.step(text[i]) || i + name.size() > text.size()) continue;
-    bool same = true;
-    for (std::size_t k = 0; k < name.size() && same; ++k)
-      same = toUpperCase(text[i + k]) == toUpperCase(name[k]);
-    if (same) return true;
-  }
-  return name.empty();
+// True when `name` stands in `text` from `at` on, in any mixture of cases
+// (`Tol` and `TOL`).
+bool holdsNameAt(std::string_view text, std::size_t at, std::string_view name) {
+  if (at + name.size() > text.size()) return false;
+  for (std::size_t k = 0; k < name.size(); ++k)
+    if (toUpperCase(text[at + k]) != toUpperCase(name[k])) return false;
+  return true;
 }
 
 // The header statement as the name collection reads it.
@@ -162,11 +140,23 @@ bool Converter::mentionsInterfaceName(std::string_view text) const {
   const InterfaceNames& list = unit.interfaceNames;
   // Names that did not fit into the list could be the ones declared here.
   if (list.overflowed && list.count == kInterfaceNameCapacity) return true;
+  // The names' first letters rule out nearly every position at once.
+  std::uint32_t firstLetters = 0;
+  for (int m = 1; m <= list.count; ++m) {
+    if (list.lengths[m] == 0) return true;
+    firstLetters |= characterBit(list.names[m][1]);
+  }
   // A plain search: a dummy argument A keeps REAL ALPHA as well as REAL A.
-  // Without a constant in the text, none need be followed.
+  // The value of a named constant ('JANFEBMAR', 9HJANFEBMAR) names
+  // nothing; without a constant in the text, none need be followed.
   const bool constantFree = !mayHoldConstant(text);
-  for (int m = 1; m <= list.count; ++m)
-    if (mentions(text, list.names[m].view(1, list.lengths[m]), constantFree)) return true;
+  ConstantScanner constants;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!constantFree && constants.step(text[i])) continue;
+    if ((firstLetters & characterBit(text[i])) == 0) continue;
+    for (int m = 1; m <= list.count; ++m)
+      if (holdsNameAt(text, i, list.names[m].view(1, list.lengths[m]))) return true;
+  }
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include "specification_names.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "character_constants.h"
 #include "character_words.h"
@@ -407,6 +408,7 @@ std::vector<std::string> readDummyArguments(std::string_view header) {
 }
 
 void ImplicitTyping::read(std::string_view afterKeyword) {
+  read_ = true;
   SpecificationNames unused;
   DeclarationReader reader(afterKeyword, unused);
   if (reader.nameAt(0) && sameName(reader.token(0).text, "NONE")) {
@@ -451,6 +453,18 @@ std::string ImplicitTyping::typeOf(std::string_view name) const {
 }
 
 namespace {
+
+// One of 64 bits for a name, from its length and its first and last
+// characters, the same in any mixture of cases: a clear bit in a set of
+// such bits means that no name of the set is the same name.
+std::uint64_t nameBit(std::string_view name) {
+  if (name.empty()) return 1;
+  const auto low = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) & 31U); };
+  return std::uint64_t{1} << ((low(name.front()) + 5 * low(name.back()) + 3 * name.size()) & 63U);
+}
+
+// A dummy that the unit has not yet shown to be an array or a procedure.
+bool isOpen(const DummyUse& dummy) { return !dummy.array && !dummy.called && !dummy.referenced; }
 
 // True when a dummy that `open` accepts stands in `text` as a whole name
 // before "(", or after CALL (also run into it): only then can the statement
@@ -498,18 +512,29 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
 
 }  // namespace
 
+std::uint64_t openDummyBits(std::span<const DummyUse> dummies) {
+  std::uint64_t bits = 0;
+  for (const DummyUse& dummy : dummies)
+    if (isOpen(dummy)) bits |= nameBit(dummy.name);
+  return bits;
+}
+
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies) {
+  findProcedureUses(statement, assignment, dummies, openDummyBits(dummies));
+}
+
+bool findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies,
+                       std::uint64_t openBits) {
   // Most statements use no dummy that could still turn out to be a
   // procedure: those are passed without reading the statement's tokens.
+  // Most names before "(" are arrays or intrinsic functions, ruled out by
+  // one bit test before any comparison.
   const auto open = [&](std::string_view word) {
-    return std::any_of(dummies.begin(), dummies.end(), [&](const DummyUse& dummy) {
-      return !dummy.array && !dummy.called && !dummy.referenced && sameName(dummy.name, word);
-    });
+    if (word.empty() || (openBits & nameBit(word)) == 0) return false;
+    return std::any_of(dummies.begin(), dummies.end(),
+                       [&](const DummyUse& dummy) { return isOpen(dummy) && sameName(dummy.name, word); });
   };
-  const bool anyOpen = std::any_of(dummies.begin(), dummies.end(), [](const DummyUse& dummy) {
-    return !dummy.array && !dummy.called && !dummy.referenced;
-  });
-  if (!anyOpen || !mayUseAsProcedure(statement, open)) return;
+  if (openBits == 0 || !mayUseAsProcedure(statement, open)) return false;
   SpecificationNames unused;
   const DeclarationReader reader(statement, unused);
   const auto dummyNamed = [&](std::string_view name) -> DummyUse* {
@@ -552,6 +577,7 @@ void findProcedureUses(std::string_view statement, bool assignment, std::span<Du
     }
     dummy->referenced = true;
   }
+  return true;
 }
 
 }  // namespace quorin::detail

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,8 +67,14 @@ class ImplicitTyping {
   std::string typeOf(std::string_view name) const;
   /// IMPLICIT NONE was read.
   bool none() const { return none_; }
+  /// Back to the default types, as if nothing was read; most units have
+  /// no IMPLICIT statement, and then the letters are left as they are.
+  void reset() {
+    if (read_) *this = ImplicitTyping{};
+  }
 
  private:
+  bool read_ = false;  // an IMPLICIT statement was taken
   bool none_ = false;
   std::array<std::string, 26> types_;  // by letter; empty: the default type
 };
@@ -86,6 +93,16 @@ struct DummyUse {
 /// IF condition, assigns to its first name, whose parentheses then hold a
 /// subscript or a substring, never arguments.
 void findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies);
+
+/// A filter on the names of the dummies that are neither arrays nor known
+/// procedures yet, a bit for each: 0 when there are none.
+std::uint64_t openDummyBits(std::span<const DummyUse> dummies);
+
+/// As above, with `openBits` from openDummyBits(dummies), which a caller
+/// keeps while the dummies stay as they are. False when the statement was
+/// passed without reading it: then no dummy was marked.
+bool findProcedureUses(std::string_view statement, bool assignment, std::span<DummyUse> dummies,
+                       std::uint64_t openBits);
 
 /// `name` in upper case.
 std::string upperCased(std::string_view name);

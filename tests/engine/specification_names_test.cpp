@@ -3,6 +3,8 @@
 // the executable part's uses of dummy procedures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,21 @@ TEST(ImplicitTyping, IsTheDefaultUntilImplicitStatementsSayOtherwise) {
   EXPECT_FALSE(typing.none());
 }
 
+TEST(ImplicitTyping, ResetGivesTheDefaultTypesBack) {
+  // Each unit starts with the default types, whatever the one before read.
+  for (const char* statement : {" none", " CHARACTER (A - Z)", " INTEGER (F)"}) {
+    ImplicitTyping typing;
+    typing.read(statement);
+    typing.reset();
+    EXPECT_FALSE(typing.none()) << statement;
+    EXPECT_EQ(typing.typeOf("FCN"), "REAL") << statement;
+    EXPECT_EQ(typing.typeOf("NFEV"), "INTEGER") << statement;
+    typing.read(" LOGICAL (L)");
+    EXPECT_EQ(typing.typeOf("LTEST"), "LOGICAL") << statement;
+    EXPECT_EQ(typing.typeOf("FCN"), "REAL") << statement;
+  }
+}
+
 TEST(ImplicitTyping, NoneLeavesNamesWithoutType) {
   ImplicitTyping typing;
   typing.read(" none");
@@ -193,6 +210,32 @@ TEST(ProcedureUses, CallsAndFunctionReferencesOfDummiesAreFound) {
     }
     EXPECT_EQ(called, c.called) << c.statement;
     EXPECT_EQ(referenced, c.referenced) << c.statement;
+  }
+}
+
+TEST(ProcedureUses, TheOpenBitsPassOnlyStatementsThatMayUseAnOpenDummy) {
+  // F still open; G already called and A an array: neither can be marked again.
+  const std::vector<DummyUse> start{{.name = "F"}, {.name = "G", .called = true}, {.name = "A", .array = true}};
+  EXPECT_EQ(openDummyBits(std::span(start).subspan(1)), 0U);
+  const std::uint64_t open = openDummyBits(start);
+  EXPECT_NE(open, 0U);
+  EXPECT_EQ(open, openDummyBits(std::vector<DummyUse>{{.name = "f"}}));
+  struct Case {
+    const char* statement;
+    bool read;        // passed the filter and read
+    bool referenced;  // F marked
+  };
+  const Case cases[] = {
+      {"Y = f (X)", true, true},
+      {"Y = G (X) + A (1)", false, false},
+      {"Y = H (X) + FX (1)", false, false},
+      {"Y = F + FX (1)", false, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<DummyUse> dummies = start;
+    EXPECT_EQ(findProcedureUses(c.statement, true, dummies, open), c.read) << c.statement;
+    EXPECT_EQ(dummies[0].referenced, c.referenced) << c.statement;
+    EXPECT_FALSE(dummies[1].referenced) << c.statement;
   }
 }
 
