@@ -313,22 +313,8 @@ void Converter::writeCommentNow(bool marked, std::string_view rest) {
   writeCommentLine(comment);
 }
 
-void HeldComments::hold(std::string_view mark, std::string_view rest) {
-  const std::size_t size = mark.size() + rest.size();
-  const std::size_t width = std::max(size, static_cast<std::size_t>(kLineColumns));
-  if (used_ + width + 1 > text_.size()) [[unlikely]]
-    text_.resize(std::max(2 * text_.size(), used_ + width + 1024));
-  char* line = text_.data() + used_;
-  // The padding first, a copy of fixed length, then the text over it.
-  if (size < static_cast<std::size_t>(kLineColumns)) kBlankLine.copy(line, kBlankLine.size());
-  if (mark.size() == 1)
-    line[0] = mark[0];  // the usual "!"
-  else
-    mark.copy(line, mark.size());
-  rest.copy(line + mark.size(), rest.size());
-  line[width] = '\n';
-  used_ += width + 1;
-  ends_[++count_] = used_ - 1;
+void HeldComments::makeRoom(std::size_t size) {
+  text_.resize(std::max(2 * text_.size(), used_ + size + 1023));
 }
 
 std::string_view HeldComments::line(int number) const {
