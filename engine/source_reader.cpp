@@ -226,14 +226,17 @@ bool Converter::readSourceLine() {
     const bool readNow = !sourceLine.lookedAheadPending;
     if (!readInputLine(line)) return false;
     if (readNow) crFree = files.input->crFreeLength();
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Most lines are known to hold no CR at all: no test, no search.
+    if (crFree < line.size() && line.back() == '\r') line.remove_suffix(1);
   }
   // A CR alone ends a line too, as in files from old systems; the rest of
   // the text read stays valid until the input is read again.
-  if (const std::size_t cr = line.find('\r', crFree); cr != std::string_view::npos) {
-    sourceLine.restAfterCr = line.substr(cr + 1);
-    sourceLine.restPending = true;
-    line = line.substr(0, cr);
+  if (crFree < line.size()) {
+    if (const std::size_t cr = line.find('\r', crFree); cr != std::string_view::npos) {
+      sourceLine.restAfterCr = line.substr(cr + 1);
+      sourceLine.restPending = true;
+      line = line.substr(0, cr);
+    }
   }
   // DOS ended a file with Ctrl-Z, as its last byte or alone on a last line;
   // it is no part of the text.
