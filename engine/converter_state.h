@@ -3,7 +3,9 @@
 // so that a field added to a group cannot outlive it by being forgotten.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -168,8 +170,26 @@ class HeldComments {
   HeldComments() { text_.reserve(kHeldCommentCapacity * kLineColumns); }
   int count() const { return count_; }
   bool full() const { return count_ == kHeldCommentCapacity; }
-  /// Holds `mark` followed by `rest` as one line (blanks when both are empty).
-  void hold(std::string_view mark, std::string_view rest);
+  /// Holds `mark` followed by `rest` as one line, padded with blanks to 72
+  /// columns. Most comment lines pass through here, so it is kept small
+  /// enough to be inlined where it is called.
+  void hold(std::string_view mark, std::string_view rest) {
+    const std::size_t size = mark.size() + rest.size();
+    const std::size_t width = std::max(size, static_cast<std::size_t>(kLineColumns));
+    if (used_ + width + 1 > text_.size()) [[unlikely]]
+      makeRoom(width + 1);
+    char* line = text_.data() + used_;
+    // The padding first, a fill of fixed length, then the text over it.
+    if (size < static_cast<std::size_t>(kLineColumns)) std::memset(line, ' ', kLineColumns);
+    if (mark.size() == 1)
+      line[0] = mark[0];  // the usual "!"
+    else
+      mark.copy(line, mark.size());
+    rest.copy(line + mark.size(), rest.size());
+    line[width] = '\n';
+    used_ += width + 1;
+    ends_[++count_] = used_ - 1;
+  }
   /// Line `number`, 1 to count().
   std::string_view line(int number) const;
   /// All the lines, each followed by an LF.
@@ -181,6 +201,9 @@ class HeldComments {
   }
 
  private:
+  /// Grows the text so that `size` more characters fit after the lines.
+  void makeRoom(std::size_t size);
+
   std::string text_;      // room for the lines; only the first used_ count
   std::size_t used_ = 0;
   OneBased<std::size_t, kHeldCommentCapacity + 1> ends_;  // where each line's LF stands

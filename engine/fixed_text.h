@@ -82,8 +82,14 @@ struct FixedText : OneBased<char, N> {
   /// there is none); indented text begins with runs of blanks, passed eight
   /// at a time.
   int firstNonBlank(int length) const {
+    // The first word that is not all blanks tells where its first
+    // non-blank character stands.
+    using namespace word_bytes;
     int position = 1;
-    while (position + 7 <= length && holdsEightBlanks(position)) position += 8;
+    for (; position + 7 <= length; position += 8) {
+      const std::uint64_t text = wordAt(&(*this)[position]) ^ repeated(' ');
+      if (text != 0) return position + zeroBytesAtStart(text);
+    }
     while (position <= length && (*this)[position] == ' ') ++position;
     return position;
   }

@@ -146,10 +146,8 @@ void InputSurvey::addInclude(IncludeName include) {
 
 void Converter::surveyStatement() {
   // Most statements are ruled out as INCLUDE lines by their first character
-  // (after the indentation, passed eight blanks at a time).
-  int first = 1;
-  while (first + 7 <= statement.length && statement.text.holdsEightBlanks(first)) first += 8;
-  while (first <= statement.length && statement.text[first] == ' ') ++first;
+  // (after the indentation).
+  const int first = statement.text.firstNonBlank(statement.length);
   const char c = first <= statement.length ? statement.text[first] : ' ';
   if (c == 'I' || c == 'i' || c == '\t') {
     const std::string_view rest = statement.text.view(first, statement.length - first + 1);

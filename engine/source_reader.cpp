@@ -233,14 +233,17 @@ bool Converter::readSourceLine() {
     const bool readNow = !sourceLine.lookedAheadPending;
     if (!readInputLine(line)) return false;
     if (readNow) crFree = files.input->crFreeLength();
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Most lines are known to hold no CR at all: no test, no search.
+    if (crFree < line.size() && line.back() == '\r') line.remove_suffix(1);
   }
   // A CR alone ends a line too, as in files from old systems; the rest of
   // the text read stays valid until the input is read again.
-  if (const std::size_t cr = line.find('\r', crFree); cr != std::string_view::npos) {
-    sourceLine.restAfterCr = line.substr(cr + 1);
-    sourceLine.restPending = true;
-    line = line.substr(0, cr);
+  if (crFree < line.size()) {
+    if (const std::size_t cr = line.find('\r', crFree); cr != std::string_view::npos) {
+      sourceLine.restAfterCr = line.substr(cr + 1);
+      sourceLine.restPending = true;
+      line = line.substr(0, cr);
+    }
   }
   // DOS ended a file with Ctrl-Z, as its last byte or alone on a last line;
   // it is no part of the text.
@@ -320,22 +323,8 @@ void Converter::writeCommentNow(bool marked, std::string_view rest) {
   writeCommentLine(comment);
 }
 
-void HeldComments::hold(std::string_view mark, std::string_view rest) {
-  const std::size_t size = mark.size() + rest.size();
-  const std::size_t width = std::max(size, static_cast<std::size_t>(kLineColumns));
-  if (used_ + width + 1 > text_.size()) [[unlikely]]
-    text_.resize(std::max(2 * text_.size(), used_ + width + 1024));
-  char* line = text_.data() + used_;
-  // The padding first, a copy of fixed length, then the text over it.
-  if (size < static_cast<std::size_t>(kLineColumns)) kBlankLine.copy(line, kBlankLine.size());
-  if (mark.size() == 1)
-    line[0] = mark[0];  // the usual "!"
-  else
-    mark.copy(line, mark.size());
-  rest.copy(line + mark.size(), rest.size());
-  line[width] = '\n';
-  used_ += width + 1;
-  ends_[++count_] = used_ - 1;
+void HeldComments::makeRoom(std::size_t size) {
+  text_.resize(std::max(2 * text_.size(), used_ + size + 1023));
 }
 
 std::string_view HeldComments::line(int number) const {

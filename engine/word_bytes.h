@@ -46,6 +46,15 @@ inline std::uint64_t withoutFirstMarkedByte(std::uint64_t mask) {
     return mask & ~(std::uint64_t{1} << (63 - std::countl_zero(mask)));
 }
 
+/// How many bytes at the start of `word` in memory order are zero; 8 when
+/// all are.
+inline int zeroBytesAtStart(std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::little)
+    return std::countr_zero(word) / 8;
+  else
+    return std::countl_zero(word) / 8;
+}
+
 /// How many bytes at the end of `word` in memory order are zero; 8 when
 /// all are.
 inline int zeroBytesAtEnd(std::uint64_t word) {

@@ -56,6 +56,21 @@ TEST(FixedText, FirstNonBlankPassesRunsOfBlanksToTheLength) {
   }
 }
 
+TEST(FixedText, FirstNonBlankFindsACharacterAtEveryPlaceOfAWord) {
+  // Each position of the first, second and third word, and lengths that end
+  // before it, at it and after it.
+  for (int position = 1; position <= 24; ++position) {
+    FixedText<32> text;
+    text.blank(1, 32);
+    text[position] = 'X';
+    text[32] = 'Y';
+    for (int length = 0; length <= 31; ++length) {
+      const int expected = position <= length ? position : length + 1;
+      ASSERT_EQ(text.firstNonBlank(length), expected) << "X at " << position << " of " << length;
+    }
+  }
+}
+
 TEST(FixedText, MoveKeepsTheTextOfOverlappingRanges) {
   const struct {
     int to;
