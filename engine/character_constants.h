@@ -64,11 +64,14 @@ class ConstantScanner {
   bool followsName() const { return isNameCharacter(previous_); }
   // A count stands first, or after a parenthesis, comma, slash or equals
   // sign, or after the asterisk of a repeat count as in 2*4HABCD; not after
-  // a length asterisk as in REAL*8 H.
+  // a length asterisk as in REAL*8 H. After a closing parenthesis only a
+  // constant can begin with digits and an H: the first item of an output
+  // list, as in WRITE(6,100) 4HX=0 (a name never begins with a digit).
   bool mayStartHollerith() const {
     switch (previous_) {
       case 0:
       case '(':
+      case ')':
       case ',':
       case '/':
       case '=':
