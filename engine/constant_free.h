@@ -38,8 +38,8 @@ bool wordHoldsSign(std::string_view text, std::size_t at) {
   // double quote (0x22) fall together with # and &, which a reading of the
   // character tells apart.
   const std::uint64_t quoteBits = apostrophes ? repeated('\x05') : 0;
-  std::uint64_t marked = zeroBytes((word | repeated(' ')) ^ repeated('h')) |
-                         zeroBytes((word & ~quoteBits) ^ repeated('"'));
+  std::uint64_t marked = roughZeroBytes((word | repeated(' ')) ^ repeated('h')) |
+                         roughZeroBytes((word & ~quoteBits) ^ repeated('"'));
   for (; marked != 0; marked = withoutFirstMarkedByte(marked))
     if (signAt<apostrophes>(text, at + static_cast<std::size_t>(firstMarkedByte(marked)))) return true;
   return false;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "character_constants.h"
-#include "character_words.h"
+#include "word_bytes.h"
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
@@ -316,15 +316,15 @@ void rewriteAssumedLength(Converter& c) {
 // characters are passed at once while they cannot hold the `)`: while the
 // depth is greater than the count of `)` among them.
 int closeWithoutConstants(const StatementText& text, int length, int open) {
-  bool marks = words::holdsConstantMark(text, 1, open);
+  bool marks = word_bytes::holdsConstantMark(text, 1, open);
   int depth = 1;
   for (int i = open + 1; i <= length && !marks;) {
-    if (words::kLowByteFirst && i + 7 <= length) {
-      const words::Word eight = text.eightAt(i);
-      const int closing = words::byteCount(words::bytesEqual(eight, ')'));
+    if (word_bytes::kLowByteFirst && i + 7 <= length) {
+      const word_bytes::Word eight = text.eightAt(i);
+      const int closing = word_bytes::byteCount(word_bytes::bytesEqual(eight, ')'));
       if (depth > closing) {
-        depth += words::byteCount(words::bytesEqual(eight, '(')) - closing;
-        marks = words::constantMarks(eight) != 0;
+        depth += word_bytes::byteCount(word_bytes::bytesEqual(eight, '(')) - closing;
+        marks = word_bytes::constantMarks(eight) != 0;
         i += 8;
         continue;
       }

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "character_constants.h"
-#include "character_words.h"
+#include "word_bytes.h"
 #include "characters.h"
 #include "constant_free.h"
 #include "converter.h"
@@ -35,12 +35,12 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
   bool mayHideConstant = false;
   const int last = equals - 1;
   int i = 1;
-  if constexpr (words::kLowByteFirst) {
+  if constexpr (word_bytes::kLowByteFirst) {
     for (; i <= last && i + 7 <= StatementText::capacity; i += 8) {
-      const words::Word eight = words::eightUpTo(text, i, last);
-      depth += words::byteCount(words::bytesEqual(eight, '(')) -
-               words::byteCount(words::bytesEqual(eight, ')'));
-      mayHideConstant |= words::constantMarks(eight) != 0;
+      const word_bytes::Word eight = word_bytes::eightUpTo(text, i, last);
+      depth += word_bytes::byteCount(word_bytes::bytesEqual(eight, '(')) -
+               word_bytes::byteCount(word_bytes::bytesEqual(eight, ')'));
+      mayHideConstant |= word_bytes::constantMarks(eight) != 0;
     }
   }
   for (; i <= last; ++i) {
@@ -79,7 +79,7 @@ bool hasLoopComma(const StatementText& text, int equals, int length) {
   int depth = 0;
   ConstantScanner constants;
   // Without a character that can begin one, no constant need be followed.
-  const bool anyConstant = words::holdsConstantMark(text, 1, length);
+  const bool anyConstant = word_bytes::holdsConstantMark(text, 1, length);
   if (anyConstant)
     for (int i = 1; i < equals + 2; ++i) constants.step(text[i]);
   for (int i = equals + 2; i <= length; ++i) {
@@ -225,14 +225,14 @@ LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
   while (count < wanted && p <= length) {
     // A spaced statement has few blanks: eight characters at a time, those
     // before the first blank among them taken at once.
-    if (words::kLowByteFirst && count + 8 <= LeadingCharacters::kCapacity && p + 7 <= length) {
-      const words::Word eight = text.eightAt(p);
-      if (words::highBytes(eight) == 0) {
-        const int taken = words::firstMarked(words::bytesEqual(eight, ' '));
-        const words::Word kept = words::firstBytes(taken);
-        const words::Word blanks = words::kOnes * ' ';
-        leading.upper.putEight(count + 1, (words::inUpperCase(eight) & kept) | (blanks & ~kept));
-        lowerCase |= words::byteBits(words::bytesBetween(eight, 'a', 'z') & kept) << count;
+    if (word_bytes::kLowByteFirst && count + 8 <= LeadingCharacters::kCapacity && p + 7 <= length) {
+      const word_bytes::Word eight = text.eightAt(p);
+      if (word_bytes::highBytes(eight) == 0) {
+        const int taken = word_bytes::firstMarkedByte(word_bytes::bytesEqual(eight, ' '));
+        const word_bytes::Word kept = word_bytes::firstBytes(taken);
+        const word_bytes::Word blanks = word_bytes::kOnes * ' ';
+        leading.upper.putEight(count + 1, (word_bytes::inUpperCase(eight) & kept) | (blanks & ~kept));
+        lowerCase |= word_bytes::byteBits(word_bytes::bytesBetween(eight, 'a', 'z') & kept) << count;
         count += taken;
         p += taken;
         if (taken == 8) continue;

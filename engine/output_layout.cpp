@@ -16,9 +16,11 @@
 #include "characters.h"
 #include "converter.h"
 #include "statement_characters.h"
-#include "word_scan.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
+
+using namespace word_bytes;
 
 namespace {
 
@@ -58,7 +60,7 @@ class OutputLine {
       for (int i = 0; i < count; ++i) append(' ');
       return;
     }
-    for (int i = 0; i < count; i += 8) putWord(i, 0x2020202020202020);
+    for (int i = 0; i < count; i += 8) putWord(i, repeated(' '));
     length_ += count;
   }
   void dropLast() { --length_; }
@@ -89,10 +91,7 @@ class OutputLine {
 /// of `next`, the word one position on) both hold blanks; the lowest mark
 /// is exact.
 constexpr std::uint64_t blankPairMarks(std::uint64_t here, std::uint64_t next) {
-  constexpr std::uint64_t kBlanks = 0x2020202020202020;
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  const std::uint64_t pairs = (here ^ kBlanks) | (next ^ kBlanks);
-  return (pairs - kOnes) & ~pairs & kHighBits;
+  return roughZeroBytes((here ^ repeated(' ')) | (next ^ repeated(' ')));
 }
 
 /// The first position from `from` to `last` - 1 where two blanks stand
@@ -103,14 +102,14 @@ constexpr std::uint64_t blankPairMarks(std::uint64_t here, std::uint64_t next) {
 /// the bytes past `last` of the last word cannot mark one before it).
 int findBlankPair(const StatementText& text, int from, int last) {
   int i = from;
-  if constexpr (kWordScans) {
+  if constexpr (kLowByteFirst) {
     for (; i + 8 <= last; i += 8) {
-      const std::uint64_t zeroBytes = blankPairMarks(wordAt(text, i), wordAt(text, i + 1));
+      const std::uint64_t zeroBytes = blankPairMarks(text.eightAt(i), text.eightAt(i + 1));
       if (zeroBytes != 0) return i + firstMarkedByte(zeroBytes);
     }
     if (i >= last) return last;
     const std::uint64_t zeroBytes =
-        blankPairMarks(lastWordAt(text, i), lastWordAt(text, i + 1)) & firstBytes(last - i);
+        blankPairMarks(lastEightAt(text, i), lastEightAt(text, i + 1)) & firstBytes(last - i);
     return zeroBytes != 0 ? i + firstMarkedByte(zeroBytes) : last;
   }
   for (; i < last; ++i)
@@ -372,16 +371,16 @@ int appendRun(OutputLine& line, const StatementText& text, int from, int last, i
   // Eight characters at a time are copied as they are looked at. Words are
   // read and written past the run's end, so the run must stand well within
   // the buffer; `room` keeps them within the line.
-  if (!kWordScans || from + kTextColumns + 16 > StatementText::capacity) {
+  if (!kLowByteFirst || from + kTextColumns + 16 > StatementText::capacity) {
     const int end = findBlankPair(text, from, last);
     if (end - from + 1 > room) return 0;
     line.append(text.view(from, end - from + 1));
     return end;
   }
   for (int i = from;; i += 8) {
-    const std::uint64_t here = wordAt(text, i);
+    const std::uint64_t here = text.eightAt(i);
     line.putWord(i - from, here);
-    std::uint64_t pairs = blankPairMarks(here, wordAt(text, i + 1));
+    std::uint64_t pairs = blankPairMarks(here, text.eightAt(i + 1));
     const bool lastWord = i + 8 > last;
     if (lastWord) pairs &= firstBytes(last - i);
     if (pairs != 0 || lastWord) {

@@ -12,8 +12,13 @@
 #include "constant_free.h"
 #include "characters.h"
 #include "converter.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
+
+using word_bytes::bytesRoughlyEqual;
+using word_bytes::repeated;
+using word_bytes::wordAt;
 namespace {
 
 constexpr std::string_view kBlankLine =
@@ -41,18 +46,7 @@ using SourceColumns = FixedText<kMaxLineColumns>;
 
 // The first eight columns of a line are looked at as one word: the label
 // field, column 6 and the first two text columns.
-std::uint64_t firstEightColumns(const SourceColumns& columns) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, &columns[1], sizeof word);
-  return word;
-}
-
-// The first eight characters of a line of at least eight.
-std::uint64_t firstEightCharacters(std::string_view line) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, line.data(), sizeof word);
-  return word;
-}
+std::uint64_t firstEightColumns(const SourceColumns& columns) { return columns.eightAt(1); }
 
 // A word whose bytes for columns from..to of eight are all ones, in the
 // order the columns have in memory.
@@ -61,19 +55,6 @@ constexpr std::uint64_t columnMask(int from, int to) {
   for (int column = from; column <= to; ++column) bytes[static_cast<std::size_t>(column - 1)] = 0xFF;
   return std::bit_cast<std::uint64_t>(bytes);
 }
-
-constexpr std::uint64_t kEachByte = 0x0101010101010101;
-constexpr std::uint64_t kTopBits = 0x8080808080808080;
-
-// The bytes of `word` that may be `c`, each as its top bit. Every byte that
-// is `c` is marked; a borrow may also mark a byte that lies above one (so
-// a mark rules nothing in, its absence rules the character out).
-constexpr std::uint64_t mayBeByte(std::uint64_t word, char c) {
-  const std::uint64_t x = word ^ (kEachByte * static_cast<unsigned char>(c));
-  return (x - kEachByte) & ~x & kTopBits;
-}
-
-constexpr std::uint64_t kBlankWord = kEachByte * ' ';
 
 // Columns 1 to the line length, blank-padded: a line never leaves anything
 // of the one before it.
@@ -97,7 +78,7 @@ void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
 void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
   // Most lines are long enough to rule out a tab with one word.
   constexpr std::uint64_t kLabelAndMark = columnMask(1, 6);
-  if (line.size() >= 8 && (mayBeByte(firstEightCharacters(line), '\t') & kLabelAndMark) == 0) {
+  if (line.size() >= 8 && (bytesRoughlyEqual(wordAt(line.data()), '\t') & kLabelAndMark) == 0) {
     placeLine(columns, line, lineLength);
     return;
   }
@@ -352,7 +333,7 @@ void Converter::splitInlineComment() {
   // One word rules out both in most lines.
   constexpr std::uint64_t kLabelTail = columnMask(2, 6);
   const std::uint64_t label = firstEightColumns(sourceLine.columns);
-  if (((mayBeByte(label, '\'') | mayBeByte(label, '!')) & kLabelTail) != 0) {
+  if (((bytesRoughlyEqual(label, '\'') | bytesRoughlyEqual(label, '!')) & kLabelTail) != 0) {
     for (int column = 2; column <= 6; ++column) {
       const char c = sourceLine.columns[column];
       if (c == '\'') inQuote = !inQuote;
@@ -423,7 +404,7 @@ const ConstantScanner& Converter::constantOpenAtLineEnd() {
 bool Converter::readLabelField() {
   // Most lines have no label: one word tells.
   constexpr std::uint64_t kLabelField = columnMask(1, 5);
-  if ((firstEightColumns(sourceLine.columns) & kLabelField) == (kBlankWord & kLabelField)) {
+  if ((firstEightColumns(sourceLine.columns) & kLabelField) == (repeated(' ') & kLabelField)) {
     sourceLine.label = 0;
     return true;
   }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "character_constants.h"
-#include "character_words.h"
+#include "word_bytes.h"
 #include "characters.h"
 
 namespace quorin::detail {
@@ -499,11 +499,11 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
   // Each `(` and each C that may begin CALL, eight characters at a time
   // (C and c differ in one bit only).
   for (std::size_t at = 0; at < text.size(); at += 8) {
-    const words::Word eight = words::eightOf(text, at);
-    words::Word marks =
-        words::bytesEqual(eight, '(') | words::bytesEqual(eight | (words::kOnes * 0x20), 'c');
+    const word_bytes::Word eight = word_bytes::eightOf(text, at);
+    word_bytes::Word marks =
+        word_bytes::bytesEqual(eight, '(') | word_bytes::bytesEqual(eight | (word_bytes::kOnes * 0x20), 'c');
     for (; marks != 0; marks &= marks - 1) {
-      const std::size_t p = at + static_cast<std::size_t>(words::firstMarked(marks));
+      const std::size_t p = at + static_cast<std::size_t>(word_bytes::firstMarkedByte(marks));
       if (text[p] == '(' ? namesBefore(p) : callsAt(p)) return true;
     }
   }

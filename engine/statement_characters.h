@@ -8,7 +8,7 @@
 
 #include "characters.h"
 #include "converter_state.h"
-#include "word_scan.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
 
@@ -50,31 +50,31 @@ inline StatementCharacters lookOver(const StatementText& text, int length) {
   std::uint64_t apostrophes = 0;
   std::uint64_t quotes = 0;
   std::uint64_t spacedCommas = 0;
-  if constexpr (!kWordScans) {
+  if constexpr (!word_bytes::kLowByteFirst) {
     for (int i = 1; i <= length; ++i) noteCharacter(found, text, i);
     return found;
   }
   const auto look = [&](int i, std::uint64_t word, std::uint64_t used) {
     // Apostrophe and double quote differ from "&" and "#" only in the two
     // bits that 5 sets: one test finds all four, and most words hold none.
-    if ((bytesMaybeEqualTo(word | 0x0505050505050505, '\'') & used) != 0) {
-      apostrophes |= bytesMaybeEqualTo(word, '\'') & used;
-      quotes |= bytesMaybeEqualTo(word, '"') & used;
+    if ((word_bytes::bytesRoughlyEqual(word | 0x0505050505050505, '\'') & used) != 0) {
+      apostrophes |= word_bytes::bytesRoughlyEqual(word, '\'') & used;
+      quotes |= word_bytes::bytesRoughlyEqual(word, '"') & used;
     }
     // A byte's blank moves one byte up to meet the comma after it; the
     // word's first byte looks at the last of the word before.
-    const std::uint64_t commas = bytesMaybeEqualTo(word, ',') & used;
+    const std::uint64_t commas = word_bytes::bytesRoughlyEqual(word, ',') & used;
     if (commas != 0) {
       const std::uint64_t blankBefore = i > 1 && text[i - 1] == ' ' ? 0x80 : 0;
-      spacedCommas |= commas & ((bytesMaybeEqualTo(word, ' ') << 8) | blankBefore);
+      spacedCommas |= commas & ((word_bytes::bytesRoughlyEqual(word, ' ') << 8) | blankBefore);
     }
-    const std::uint64_t letters = word | 0x2020202020202020;
-    for (std::uint64_t hs = bytesMaybeEqualTo(letters, 'h') & used; hs != 0; hs &= hs - 1)
-      if (mayEndCount(text, i + firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
+    const std::uint64_t letters = word | word_bytes::repeated(' ');
+    for (std::uint64_t hs = word_bytes::bytesRoughlyEqual(letters, 'h') & used; hs != 0; hs &= hs - 1)
+      if (mayEndCount(text, i + word_bytes::firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
   };
   int i = 1;
-  for (; i + 7 <= length; i += 8) look(i, wordAt(text, i), kHighBits);
-  if (i <= length) look(i, lastWordAt(text, i), firstBytes(length - i + 1));
+  for (; i + 7 <= length; i += 8) look(i, text.eightAt(i), word_bytes::kHighBits);
+  if (i <= length) look(i, word_bytes::lastEightAt(text, i), word_bytes::firstBytes(length - i + 1));
   found.apostrophe = apostrophes != 0;
   found.blankBeforeComma = spacedCommas != 0;
   if (quotes != 0) found.mayHoldQuotedOrHollerith = true;
