@@ -353,9 +353,6 @@ class Converter {
 /// blanks cut to one, which keeps apart what they separated. The "&" follows.
 std::string_view continuedText(std::string_view text, bool insideConstant);
 
-/// Formats `value` right-aligned in `width` columns; asterisks when too wide.
-std::string rightAligned(long long value, int width);
-
 /// Writes the label field of a line, columns 1-5: `label` right-aligned,
 /// blanks when it is 0, asterisks when it does not fit.
 void putLabelField(std::span<char, 5> field, int label);

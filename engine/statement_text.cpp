@@ -47,10 +47,4 @@ std::string_view continuedText(std::string_view text, bool insideConstant) {
   return text.substr(0, std::min(text.size(), kept + 1));
 }
 
-std::string rightAligned(long long value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
-  return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
-}
-
 }  // namespace quorin::detail
