@@ -119,7 +119,7 @@ void FileLineSource::carry(const char* start, std::size_t length, bool endsLine)
 }
 
 BlockStreamSink::BlockStreamSink(std::FILE* file)
-    : file_(file), descriptor_(::fileno(file)), block_(new char[kBlockCapacity]) {
+    : file_(file), descriptor_(::fileno(file)) {
   // What the stream holds already goes first; then the blocks go straight
   // to its descriptor, past the stream's own buffer, which would split each
   // of them into two writes.
@@ -131,18 +131,18 @@ void BlockStreamSink::append(std::string_view text) {
   // The block is filled to the brim before it goes out: whole blocks are
   // what stdio hands to the system without copying.
   while (!text.empty()) {
-    if (used_ == kBlockCapacity) writeBlock();
-    const std::size_t count = std::min(text.size(), kBlockCapacity - used_);
-    text.copy(block_.get() + used_, count);
-    used_ += count;
+    if (block_.used == LineBlock::kCapacity) writeBlock();
+    const std::size_t count = std::min(text.size(), LineBlock::kCapacity - block_.used);
+    text.copy(block_.chars.get() + block_.used, count);
+    block_.used += count;
     text.remove_prefix(count);
   }
 }
 
 void BlockStreamSink::writeBlock() {
-  const char* next = block_.get();
-  std::size_t left = error_ == 0 ? used_ : 0;
-  used_ = 0;
+  const char* next = block_.chars.get();
+  std::size_t left = error_ == 0 ? block_.used : 0;
+  block_.used = 0;
   if (descriptor_ < 0) {  // a stream in memory
     errno = 0;
     if (std::fwrite(next, 1, left, file_) != left) error_ = errno != 0 ? errno : EIO;
@@ -177,7 +177,7 @@ bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
   // The sink gathers whole blocks itself: a stdio buffer would only copy
   // them once more.
   std::setvbuf(pending_.stream(), nullptr, _IONBF, 0);
-  used_ = 0;
+  block_.used = 0;
   return true;
 }
 
@@ -188,9 +188,9 @@ void ReplacingFileSink::writeBlock(const char* text, std::size_t size) {
 }
 
 void ReplacingFileSink::writeLongLine(std::string_view line) {
-  writeBlock(block_.get(), used_);
-  used_ = 0;
-  if (line.size() + 1 < kBlockCapacity) {
+  writeBlock(block_.chars.get(), block_.used);
+  block_.used = 0;
+  if (line.size() + 1 < LineBlock::kCapacity) {
     writeLine(line);
     return;
   }
@@ -199,11 +199,11 @@ void ReplacingFileSink::writeLongLine(std::string_view line) {
 }
 
 void ReplacingFileSink::writeLongLines(std::string_view lines) {
-  writeBlock(block_.get(), used_);
-  used_ = 0;
-  if (lines.size() < kBlockCapacity) {
-    lines.copy(block_.get(), lines.size());
-    used_ = lines.size();
+  writeBlock(block_.chars.get(), block_.used);
+  block_.used = 0;
+  if (lines.size() < LineBlock::kCapacity) {
+    lines.copy(block_.chars.get(), lines.size());
+    block_.used = lines.size();
     return;
   }
   writeBlock(lines.data(), lines.size());
@@ -211,8 +211,8 @@ void ReplacingFileSink::writeLongLines(std::string_view lines) {
 
 bool ReplacingFileSink::commit(std::string* problem) {
   if (pending_.stream() == nullptr) return false;
-  writeBlock(block_.get(), used_);
-  used_ = 0;
+  writeBlock(block_.chars.get(), block_.used);
+  block_.used = 0;
   if (error_ != 0)
     pending_.discard();
   else if (!pending_.commit())

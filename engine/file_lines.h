@@ -13,6 +13,34 @@
 
 namespace quorin::detail {
 
+/// The block of 64 KiB an output gathers its lines in, so that the file or
+/// stream gets one write a block rather than a call a line. Not cleared:
+/// only the used part is written.
+struct LineBlock {
+  static constexpr std::size_t kCapacity = 1 << 16;
+
+  /// Adds `line` and the LF after it when they fit with room to spare;
+  /// false, adding nothing, when they do not.
+  bool addLine(std::string_view line) {
+    if (used + line.size() >= kCapacity) return false;
+    line.copy(chars.get() + used, line.size());
+    used += line.size();
+    chars[used++] = '\n';
+    return true;
+  }
+  /// Adds `lines`, each already ending in its LF, when they fit; false,
+  /// adding nothing, when they do not.
+  bool addLines(std::string_view lines) {
+    if (used + lines.size() > kCapacity) return false;
+    lines.copy(chars.get() + used, lines.size());
+    used += lines.size();
+    return true;
+  }
+
+  std::unique_ptr<char[]> chars{new char[kCapacity]};
+  std::size_t used = 0;
+};
+
 class BlockStreamSink;
 
 /// Reads a file in large blocks and hands out its lines.
@@ -58,22 +86,12 @@ class BlockStreamSink : public LineSink {
  public:
   explicit BlockStreamSink(std::FILE* file);
   void writeLine(std::string_view line) override {
-    if (used_ + line.size() < kBlockCapacity) {
-      line.copy(block_.get() + used_, line.size());
-      used_ += line.size();
-      block_[used_++] = '\n';
-    } else {
-      append(line);
-      append("\n");
-    }
+    if (block_.addLine(line)) return;
+    append(line);
+    append("\n");
   }
   void writeLines(std::string_view lines) override {
-    if (used_ + lines.size() <= kBlockCapacity) {
-      lines.copy(block_.get() + used_, lines.size());
-      used_ += lines.size();
-    } else {
-      append(lines);
-    }
+    if (!block_.addLines(lines)) append(lines);
   }
   /// Writes what is left in the block and flushes the stream; false when
   /// any write failed.
@@ -82,14 +100,12 @@ class BlockStreamSink : public LineSink {
   int error() const { return error_; }
 
  private:
-  static constexpr std::size_t kBlockCapacity = 1 << 16;
   void append(std::string_view text);
   void writeBlock();
 
   std::FILE* file_;
   int descriptor_;  // the stream's, or -1 for a stream in memory
-  std::unique_ptr<char[]> block_;  // not cleared: only the used part is written
-  std::size_t used_ = 0;
+  LineBlock block_;
   int error_ = 0;
 };
 
@@ -105,30 +121,16 @@ class ReplacingFileSink : public LineSink {
   /// False, with `problem` set, when no temporary file can be created.
   bool open(const std::string& target, std::string* problem);
   void writeLine(std::string_view line) override {
-    // Lines are gathered into blocks of 64 KiB, each handed to the stream
-    // in one write: a call into stdio per line would cost more than the copy.
-    if (used_ + line.size() < kBlockCapacity) {
-      line.copy(block_.get() + used_, line.size());
-      used_ += line.size();
-      block_[used_++] = '\n';
-    } else {
-      writeLongLine(line);
-    }
+    if (!block_.addLine(line)) writeLongLine(line);
   }
   void writeLines(std::string_view lines) override {
-    if (used_ + lines.size() <= kBlockCapacity) {
-      lines.copy(block_.get() + used_, lines.size());
-      used_ += lines.size();
-    } else {
-      writeLongLines(lines);
-    }
+    if (!block_.addLines(lines)) writeLongLines(lines);
   }
   /// False, with `problem` set, when the output could not be written whole.
   bool commit(std::string* problem);
   void abandon() { pending_.discard(); }
 
  private:
-  static constexpr std::size_t kBlockCapacity = 1 << 16;
   /// writeLine for a line that does not fit into what is left of the block.
   void writeLongLine(std::string_view line);
   /// writeLines for lines that do not fit into what is left of the block.
@@ -138,9 +140,7 @@ class ReplacingFileSink : public LineSink {
 
   std::string target_;
   PendingFile pending_;
-  // Not cleared: only the used part is written.
-  std::unique_ptr<char[]> block_{new char[kBlockCapacity]};
-  std::size_t used_ = 0;
+  LineBlock block_;
   int error_ = 0;
 };
 

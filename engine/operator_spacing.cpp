@@ -73,6 +73,15 @@ constexpr auto kOperatorCharacters = [] {
   return operators;
 }();
 
+/// Writes a spaced form, which has two or three characters, at `out`, where
+/// room for three was made sure; returns its length. Stores, no call.
+int putSpacedForm(char* out, std::string_view form) {
+  out[0] = form[0];
+  out[1] = form[1];
+  if (form.size() > 2) out[2] = form[2];
+  return static_cast<int>(form.size());
+}
+
 /// The spacing of the `kept` characters of `in` into `out`; returns the
 /// length written, or -1 when it would pass `capacity`. `constants` says
 /// whether the text may hold character constants, whose characters stay as
@@ -98,11 +107,7 @@ int spaceCharacters(const char* __restrict in, int kept, char* __restrict out, i
       out[length++] = c;
       continue;
     }
-    // Room for three was checked: two or three stores, no call.
-    out[length] = form[0];
-    out[length + 1] = form[1];
-    if (form.size() > 2) out[length + 2] = form[2];
-    length += static_cast<int>(form.size());
+    length += putSpacedForm(out + length, form);
   }
   return length;
 }
@@ -218,11 +223,7 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
       out[written++] = c;
       continue;
     }
-    // Every spaced form has two or three characters.
-    out[written] = form[0];
-    out[written + 1] = form[1];
-    if (form.size() > 2) out[written + 2] = form[2];
-    written += form.size();
+    written += static_cast<std::size_t>(putSpacedForm(out + written, form));
   }
   const int kept = static_cast<int>(written);
   spaced[kept + 1] = ' ';

@@ -73,23 +73,6 @@ constexpr unsigned byteBits(Word marks) {
   return static_cast<unsigned>(((marks >> 7) * 0x0102040810204080) >> 56);
 }
 
-/// The index in memory order (0 to 7) of the first byte marked in `marks`,
-/// which must not be zero.
-constexpr int firstMarkedByte(Word marks) {
-  if constexpr (kLowByteFirst)
-    return std::countr_zero(marks) / 8;
-  else
-    return std::countl_zero(marks) / 8;
-}
-
-/// `marks` without its first marked byte in memory order.
-constexpr Word withoutFirstMarkedByte(Word marks) {
-  if constexpr (kLowByteFirst)
-    return marks & (marks - 1);
-  else
-    return marks & ~(Word{1} << (63 - std::countl_zero(marks)));
-}
-
 /// How many bytes at the start of `word` in memory order are zero; 8 when
 /// all are.
 constexpr int zeroBytesAtStart(Word word) {
@@ -97,6 +80,18 @@ constexpr int zeroBytesAtStart(Word word) {
     return std::countr_zero(word) / 8;
   else
     return std::countl_zero(word) / 8;
+}
+
+/// The index in memory order (0 to 7) of the first byte marked in `marks`,
+/// which must not be zero: as many bytes as stand unmarked before it.
+constexpr int firstMarkedByte(Word marks) { return zeroBytesAtStart(marks); }
+
+/// `marks` without its first marked byte in memory order.
+constexpr Word withoutFirstMarkedByte(Word marks) {
+  if constexpr (kLowByteFirst)
+    return marks & (marks - 1);
+  else
+    return marks & ~(Word{1} << (63 - std::countl_zero(marks)));
 }
 
 /// How many bytes at the end of `word` in memory order are zero; 8 when
