@@ -294,9 +294,9 @@ class Converter {
   /// interfaceBody (the line held), heldConditionals; false when no body is
   /// held and the line is written.
   bool holdDirectiveLine(const WaitingLine& line);
-  /// After the body is written: reads interfaceBody; writes: the bodies
+  /// After `body` is written: reads it; writes: the bodies
   /// saved at its open conditionals (which of their lines are written).
-  void noteWrittenInBranches();
+  void noteWrittenInBranches(const InterfaceBody& body);
   /// Before an #elif, #else or #endif in interface-only mode. reads:
   /// heldConditionals; writes: the held body to output when it began inside
   /// the branch that ends, or before the conditional's #if.

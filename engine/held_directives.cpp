@@ -36,8 +36,7 @@ bool Converter::holdDirectiveLine(const WaitingLine& line) {
   return true;
 }
 
-void Converter::noteWrittenInBranches() {
-  const InterfaceBody& body = interfaceBody;
+void Converter::noteWrittenInBranches(const InterfaceBody& body) {
   for (HeldConditional& conditional : heldConditionals.open) {
     if (conditional.bodySerial != body.serial || !conditional.atOpen) continue;
     std::vector<HeldStatement>& atOpen = conditional.atOpen->statements;
@@ -105,6 +104,9 @@ void Converter::followHeldConditional(const WaitingLine& line) {
       // END belongs to no unit any more: what it holds is written here,
       // the #endif with it, so that the conditionals stay whole.
       if (body.holding && !unit.hasInterfaceBody()) writeInterfaceBody();
+      // When that branch fell into error mode, such a body is copied as
+      // error mode copies the rest of the unit.
+      if (unit.errorMode) releaseInterfaceBody();
       break;
     case ConditionalPart::None:
       break;

@@ -413,7 +413,7 @@ void Converter::writeInterfaceBody() {
     if (held.notes.nonStandardKeyword) diagnostics().nonStandardKeyword();
     held.written = true;
   }
-  noteWrittenInBranches();
+  noteWrittenInBranches(body);
   // A dummy procedure that only the executable part shows to be one.
   // They follow the keyword case and the trimming the other lines have.
   const auto writeDeclaration = [this](std::string_view keyword, std::string_view name) {
@@ -442,13 +442,17 @@ void Converter::releaseInterfaceBody() {
   // Nothing is held any more while the lines are written.
   InterfaceBody body = std::move(interfaceBody);
   interfaceBody.clear();
-  for (const HeldStatement& held : body.statements) {
+  for (HeldStatement& held : body.statements) {
     // The directives stay whole, as the rest of the unit's are copied.
     const bool directive = held.role == HeldRole::Directive && held.directive != DirectiveKind::Include;
     if (held.written || !(held.role == HeldRole::Kept || directive)) continue;
     for (int line = held.firstLine; line < held.endLine; ++line)
       files.output->writeLine(body.lines.line(line));
+    held.written = true;
   }
+  // A later branch of a conditional that takes the body up again from its
+  // #if must not write these lines twice.
+  noteWrittenInBranches(body);
 }
 
 }  // namespace quorin::detail

@@ -239,5 +239,17 @@ TEST(InterfaceBodyDirectives, HeadersInBranchesAndIncludesThatBoundsNeed) {
                    "      END INTERFACE"}));
 }
 
+TEST(InterfaceBodyDirectives, ABranchInErrorModeLeavesTheLaterBranchesNothingToWriteTwice) {
+  // The first branch copies the unit from its syntax error on; the #else
+  // takes the body up again from the #if, and the #endif goes back to
+  // error mode: the lines already copied are not written again, and the
+  // conditional is closed once.
+  const TextConversion result = convertInterface(
+      {"      SUBROUTINE S", "#if A", "      X=1", "  10 I", "#else", "      Y=2", "#endif", "      END"});
+  EXPECT_EQ(linesOf(result.output),
+            (Lines{"      INTERFACE", "      SUBROUTINE S ", "#if A", padded("      X=1", 72),
+                   padded("   10&", 72), "#else", "#endif", padded("      END", 52), "      END INTERFACE"}));
+}
+
 }  // namespace
 }  // namespace quorin::test_support
