@@ -28,10 +28,8 @@ class ConstantScanner {
       remember(c);
       return true;
     }
-    if (c == ' ') {
-      if (count_ > 0) endDigits();  // blanks are not taken inside a count
-      return false;
-    }
+    // Blanks are insignificant, inside a count too: 3 HA B is 3HA B.
+    if (c == ' ') return false;
     if (isDigit(c)) {
       if (count_ < 0 && !followsName()) count_ = 0, countMayStart_ = mayStartHollerith();
       if (count_ >= 0) count_ = count_ * 10 + (c - '0');

@@ -236,7 +236,9 @@ TEST(SqueezeStatement, KeepsOnlyTheBlanksOfCharacterConstants) {
       {"ABCDEFGHIJKLMNOPQRSTU VWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
       {"         CALL F(A,        '  B  ',  C)    ", "CALLF(A,'  B  ',C)", true},
       {"DATA X /        3HA B /", "DATAX/3HA B/", true},
-      {"DATA X /        3 H A B /", "DATAX/3HAB/", true},
+      // Blanks inside a count change nothing: 3 H takes the three
+      // characters after the H, blanks among them.
+      {"DATA X /        3 H A B /", "DATAX/3H A B/", true},
   };
   for (const Case& c : cases) {
     StatementText text;
