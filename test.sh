@@ -17,7 +17,9 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
     . scripts/wine-env.sh build-windows
     startWine
     trap stopWine EXIT
-    ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+    # Under load Wine now and then fails to start a program ("Internal
+    # error" from CreateProcess); a test that fails so gets one more run.
+    ctest --test-dir build-windows --output-on-failure -j "$(nproc)" --repeat until-pass:2
     scripts/compare-windows.sh build build-windows
   )
 else
