@@ -20,7 +20,7 @@
 
 #include "converter_state.h"
 #include "directive_lines.h"
-#include "specification_names.h"
+#include "declared_names.h"
 
 namespace quorin::detail {
 

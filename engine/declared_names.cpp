@@ -2,7 +2,7 @@
 // statements and procedure uses. Every reader works on the tokens of the
 // text: names, numbers, constants and the punctuation between them, each
 // with its depth in parentheses.
-#include "specification_names.h"
+#include "declared_names.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "specification_names.h"
+#include "declared_names.h"
 
 namespace quorin::detail {
 namespace {
