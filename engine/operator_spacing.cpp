@@ -404,13 +404,13 @@ constexpr auto kRightPairings = [] {
 
 /// False when no run of blanks in `statement` stands where
 /// closeUpNumbersAndOperators could take it out (see mayCloseUpRun). Most
-/// statements are ruled out so, without a full read.
-bool mayCloseUp(std::string_view statement) {
+/// statements are ruled out so, without a full read. `firstNonBlank`: the
+/// offset of its first non-blank character, or its size.
+bool mayCloseUp(std::string_view statement, std::size_t firstNonBlank) {
   const std::size_t size = statement.size();
   // Blanks before the first character and after the last stand between
   // nothing.
-  std::size_t at = 0;
-  while (at < size && statement[at] == ' ') ++at;
+  std::size_t at = firstNonBlank;
   for (; at < size; ++at) {
     if (statement[at] != ' ') continue;
     std::size_t end = at + 1;
@@ -489,7 +489,9 @@ int squeezeOutsideConstants(const StatementText& text, int length, StatementText
 
 int closeUpNumbersAndOperators(StatementText& text, int length) {
   const std::string_view statement = text.view(1, length);
-  if (!mayCloseUp(statement)) return length;
+  // Statements keep their source indentation here: it is passed eight
+  // blanks at a time.
+  if (!mayCloseUp(statement, static_cast<std::size_t>(text.firstNonBlank(length) - 1))) return length;
 
   const BlankCloser reader(text, length);
   const bool typeStatement = beginsWithType(text, length);

@@ -402,8 +402,9 @@ bool writeOnOneLine(LineSink& output, const PendingStatement& statement, int ind
                     bool apostrophes, bool trim) {
   const StatementText& text = statement.text;
   const int length = statement.length;
-  int input = 1;
-  while (input <= length && text[input] == ' ') ++input;
+  // Spaced statements begin with their text; without blank separation a
+  // statement keeps its source indentation, passed eight blanks at a time.
+  int input = text[1] != ' ' ? 1 : text.firstNonBlank(length);
   if (input > length) return false;
   OutputLine line;
   if (statement.label != 0) {
