@@ -13,6 +13,7 @@
 #include "characters.h"
 #include "converter.h"
 #include "operator_spacing.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
 
@@ -411,8 +412,21 @@ bool mayCloseUp(std::string_view statement, std::size_t firstNonBlank) {
   // Blanks before the first character and after the last stand between
   // nothing.
   std::size_t at = firstNonBlank;
-  for (; at < size; ++at) {
-    if (statement[at] != ' ') continue;
+  for (;; ++at) {
+    // To the next blank, a word at a time: the tokens are short, but a
+    // test of each character mispredicts at the end of every one.
+    if constexpr (word_bytes::kLowByteFirst) {
+      for (; at + 8 <= size; at += 8) {
+        const word_bytes::Word blanks =
+            word_bytes::bytesRoughlyEqual(word_bytes::wordAt(statement.data() + at), ' ');
+        if (blanks != 0) {
+          at += static_cast<std::size_t>(word_bytes::firstMarkedByte(blanks));
+          break;
+        }
+      }
+    }
+    while (at < size && statement[at] != ' ') ++at;
+    if (at == size) return false;
     std::size_t end = at + 1;
     while (end < size && statement[end] == ' ') ++end;
     if (end == size) return false;
@@ -422,7 +436,6 @@ bool mayCloseUp(std::string_view statement, std::size_t firstNonBlank) {
       return true;
     at = end;
   }
-  return false;
 }
 
 /// The statement's first significant characters are FORMAT( in any case.
