@@ -14,6 +14,7 @@
 
 #include "character_constants.h"
 #include "characters.h"
+#include "constant_free.h"
 #include "converter.h"
 #include "statement_characters.h"
 #include "word_bytes.h"
@@ -475,7 +476,12 @@ bool Converter::writeIndentedLayout() {
   if (values.elseMark) level = std::max(level - 1, 0);
   const int indentation = level * options.indentDepth;
 
-  const StatementCharacters characters = lookOver(statement.text, statement.length);
+  // Without blank separation no comma is tightened, and most statements
+  // show no sign of a constant: a quicker look rules them out.
+  const StatementCharacters characters =
+      statement.blanksNormalised || mayHoldConstant(statement.text.view(1, statement.length))
+          ? lookOver(statement.text, statement.length)
+          : StatementCharacters{};
   if (characters.mayHoldQuotedOrHollerith && holdsQuotedOrHollerith(statement.text, statement.length))
     return false;
   if (statement.blanksNormalised && characters.blankBeforeComma && !characters.apostrophe)
