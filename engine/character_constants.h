@@ -101,10 +101,10 @@ class ConstantScanner {
 
 /// True when positions 1..length of `text` hold a double-quoted or a
 /// Hollerith constant, which the layouts must leave exactly as they stand.
+/// A full scan: the caller rules out first the text that shows no sign of
+/// such a constant (see mayHoldQuotedOrHollerith and lookOver).
 template <typename Text>
 bool holdsQuotedOrHollerith(const Text& text, int length) {
-  // An apostrophe constant alone never answers true, so it needs no look.
-  if (!mayHoldQuotedOrHollerith(text.view(1, length))) return false;
   ConstantScanner constants;
   for (int position = 1; position <= length; ++position) {
     const bool wasInside = constants.insideConstant();
