@@ -454,13 +454,20 @@ std::string ImplicitTyping::typeOf(std::string_view name) const {
 
 namespace {
 
-// One of 64 bits for a name, from its length and its first and last
-// characters, the same in any mixture of cases: a clear bit in a set of
-// such bits means that no name of the set is the same name.
+// One of 64 bits for the last character of a name and the one before it
+// (0 for a name of one character), the same in either case.
+std::uint64_t endingBit(char last, char beforeLast) {
+  const auto low = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) & 31U); };
+  return std::uint64_t{1} << ((low(last) + 5 * low(beforeLast)) & 63U);
+}
+
+// One of 64 bits for a name, from its last two characters, the same in any
+// mixture of cases: a clear bit in a set of such bits means that no name of
+// the set is the same name. The characters before a name's end tell its
+// bit before the name's start is found.
 std::uint64_t nameBit(std::string_view name) {
   if (name.empty()) return 1;
-  const auto low = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) & 31U); };
-  return std::uint64_t{1} << ((low(name.front()) + 5 * low(name.back()) + 3 * name.size()) & 63U);
+  return endingBit(name.back(), name.size() > 1 ? name[name.size() - 2] : '\0');
 }
 
 // A dummy that the unit has not yet shown to be an array or a procedure.
@@ -471,7 +478,7 @@ bool isOpen(const DummyUse& dummy) { return !dummy.array && !dummy.called && !du
 // use it as a procedure. Constants are not told apart here; the full
 // reading does that.
 template <typename Open>
-bool mayUseAsProcedure(std::string_view text, const Open& open) {
+bool mayUseAsProcedure(std::string_view text, std::uint64_t openBits, const Open& open) {
   const auto wordEndingAt = [&](std::size_t end) {
     std::size_t start = end;
     while (start > 0 && isNameCharacter(text[start - 1])) --start;
@@ -484,6 +491,14 @@ bool mayUseAsProcedure(std::string_view text, const Open& open) {
   const auto namesBefore = [&](std::size_t at) {
     std::size_t end = at;
     while (end > 0 && text[end - 1] == ' ') --end;
+    if (end == 0) return false;
+    // The name that ends here, or the one after a CALL run into it, ends
+    // in this character and, unless it has only one, in the one before:
+    // most names are ruled out by their ending before their start is
+    // looked for.
+    const char last = text[end - 1];
+    const char beforeLast = end > 1 ? text[end - 2] : '\0';
+    if ((openBits & (endingBit(last, beforeLast) | endingBit(last, '\0'))) == 0) return false;
     const std::string_view word = wordEndingAt(end);
     return !word.empty() && (open(word) || callsOpen(word));
   };
@@ -534,7 +549,7 @@ bool findProcedureUses(std::string_view statement, bool assignment, std::span<Du
     return std::any_of(dummies.begin(), dummies.end(),
                        [&](const DummyUse& dummy) { return isOpen(dummy) && sameName(dummy.name, word); });
   };
-  if (openBits == 0 || !mayUseAsProcedure(statement, open)) return false;
+  if (openBits == 0 || !mayUseAsProcedure(statement, openBits, open)) return false;
   SpecificationNames unused;
   const DeclarationReader reader(statement, unused);
   const auto dummyNamed = [&](std::string_view name) -> DummyUse* {
