@@ -16,7 +16,8 @@
 # to leave out the memory part. ENGINE_BENCH (default build/bench/engine_bench)
 # is run RUNS times after the timings; with BASELINE_BENCH, the engine_bench
 # of another build (the commit before a change, built Release), the two
-# alternate and their lines per second are compared.
+# alternate and their lines per second are compared, as medians and as the
+# fastest runs.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -152,15 +153,27 @@ if [ -x "$engine_bench" ]; then
     [ -n "$baseline_bench" ] && bench_lines "$baseline_bench" baseline
     bench_lines "$engine_bench" current
   done >"$work/bench"
-  echo "Engine benchmark (convertText, lines per second), medians of $runs alternating runs:"
+  # Other work on a shared machine only ever slows a run down, so the
+  # fastest of the runs is given too: the steadier of the two figures.
+  fastest() {
+    tr ' ' '\n' | sed '/^$/d' | sort -g | tail -1
+  }
+  of() {
+    awk -v t="$1" -v c="$2" '$1 == t && $2 == c { print $3 }' "$work/bench"
+  }
+  echo "Engine benchmark (convertText, lines per second), medians of $runs alternating runs, and [fastest]:"
   for case in $(awk '{ print $2 }' "$work/bench" | sort -u); do
-    current=$(awk -v c="$case" '$1 == "current" && $2 == c { print $3 }' "$work/bench" | median)
+    current=$(of current "$case" | median)
+    current_best=$(of current "$case" | fastest)
     if [ -n "$baseline_bench" ]; then
-      baseline=$(awk -v c="$case" '$1 == "baseline" && $2 == c { print $3 }' "$work/bench" | median)
-      awk -v c="$case" -v a="$current" -v b="$baseline" 'BEGIN {
-        printf "  %-20s %7.2f M lines/s, baseline %7.2f M lines/s: %5.2f x\n", c, a / 1e6, b / 1e6, a / b }'
+      baseline=$(of baseline "$case" | median)
+      baseline_best=$(of baseline "$case" | fastest)
+      awk -v c="$case" -v a="$current" -v b="$baseline" -v fa="$current_best" -v fb="$baseline_best" 'BEGIN {
+        printf "  %-20s %7.2f M lines/s, baseline %7.2f M lines/s: %5.2f x  [%.2f, %.2f: %.2f x]\n",
+          c, a / 1e6, b / 1e6, a / b, fa / 1e6, fb / 1e6, fa / fb }'
     else
-      awk -v c="$case" -v a="$current" 'BEGIN { printf "  %-20s %7.2f M lines/s\n", c, a / 1e6 }'
+      awk -v c="$case" -v a="$current" -v fa="$current_best" 'BEGIN {
+        printf "  %-20s %7.2f M lines/s [%.2f]\n", c, a / 1e6, fa / 1e6 }'
     fi
   done
 fi
