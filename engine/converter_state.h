@@ -43,12 +43,56 @@ class LineSource {
   virtual ~LineSource() = default;
   /// False at the end of the input (or on a read failure).
   virtual bool readLine(std::string_view& line) = 0;
+  /// readLine, with the lines that lie whole in the text the source has at
+  /// hand taken without a call: the reader asks for every line of a file.
+  bool nextLine(std::string_view& line) {
+    if (takeReadyLine(line)) [[likely]]
+      return true;
+    return readLine(line);
+  }
   /// How many characters at the start of the line last read are known to
   /// hold no CR: a source that finds its lines' ends can tell at little
   /// cost, sparing the reader a search of every line. 0 when not known.
   std::size_t crFreeLength() const { return crFreeLength_; }
 
  protected:
+  /// Takes the next line of the text at hand when an LF ends it there;
+  /// false, taking nothing, when none does or the source is stopped.
+  bool takeReadyLine(std::string_view& line) {
+    if (ready_.position >= ready_.text.size() || (stopWhenSet_ != nullptr && *stopWhenSet_ != 0))
+      return false;
+    const std::string_view rest = ready_.text.substr(ready_.position);
+    const auto* newline = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+    if (newline == nullptr) return false;
+    const std::size_t length = static_cast<std::size_t>(newline - rest.data());
+    line = rest.substr(0, length);
+    // The next CR is searched for once it is passed, not in every line.
+    const std::size_t lineStart = ready_.position;
+    ready_.position += length + 1;
+    if (ready_.nextCr < ready_.position) [[unlikely]] {
+      crFreeLength_ = ready_.nextCr - lineStart;
+      findNextCr();
+    } else {
+      crFreeLength_ = length;
+    }
+    return true;
+  }
+  /// Sets ready_.nextCr to the first CR from ready_.position on.
+  void findNextCr() {
+    const std::size_t cr = ready_.text.find('\r', ready_.position);
+    ready_.nextCr = cr == std::string_view::npos ? ready_.text.size() : cr;
+  }
+
+  /// The text at hand, whose lines up to the last LF in it are taken
+  /// without a call; empty in a source that hands out each line itself.
+  struct ReadyText {
+    std::string_view text;
+    std::size_t position = 0;  // where the next line begins
+    std::size_t nextCr = 0;    // where the next CR stands; text.size() when none does
+  };
+  ReadyText ready_;
+  /// No line is taken while this is nonzero (a failed write downstream).
+  const int* stopWhenSet_ = nullptr;
   std::size_t crFreeLength_ = 0;
 };
 

@@ -184,7 +184,7 @@ std::string_view trimmedRight(std::string_view text) {
 
 bool Converter::readInputLine(std::string_view& line) {
   if (!sourceLine.lookedAheadPending) [[likely]]
-    return files.input->readLine(line);
+    return files.input->nextLine(line);
   sourceLine.lookedAheadPending = false;
   line = sourceLine.lookedAhead;
   return true;
@@ -196,7 +196,7 @@ bool Converter::isLastInputLine(std::string_view& line) {
   sourceLine.heldBack.assign(line);
   line = sourceLine.heldBack;
   std::string_view next;
-  if (!files.input->readLine(next)) return true;
+  if (!files.input->nextLine(next)) return true;
   sourceLine.lookedAhead = next;
   sourceLine.lookedAheadPending = true;
   return false;
