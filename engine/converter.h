@@ -108,7 +108,21 @@ class Converter {
   /// reads: sourceLine.columns.
   bool isBlankLine() const;
   /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.
-  void holdComment();
+  void holdComment() {
+    // An interface block holds no comments.
+    if (options.interfaceOnly) return;
+    // Most comment lines are marked in column 1 and held as they come: a
+    // step inlined in the reading loop, without a call.
+    if (sourceLine.commentMarked && sourceLine.statementSeen && !unit.errorMode &&
+        !heldComments.full() && directives.deferred.empty()) [[likely]] {
+      heldComments.holdMarked(sourceLine.raw);
+      return;
+    }
+    holdOtherComment();
+  }
+  /// holdComment for a line blank in its columns, or a comment that is not
+  /// simply held.
+  void holdOtherComment();
   /// writes: the comment line, "!" when `marked`, then `rest`, to the
   /// directives' deferred lines.
   void deferCommentLine(bool marked, std::string_view rest);

@@ -234,6 +234,18 @@ class HeldComments {
     used_ += width + 1;
     ends_[++count_] = used_ - 1;
   }
+  /// Holds a comment line marked in column 1, `line` as read, without its
+  /// trailing blanks and tabs: free form knows only "!" as the mark, and a
+  /// debug line keeps its "D" or "d" after it, so that it can be told and
+  /// restored.
+  void holdMarked(std::string_view line) {
+    // A loop, not find_last_not_of, which costs a call for every character;
+    // the mark is never blank.
+    std::size_t end = line.size();
+    while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
+    const bool debug = line[0] == 'D' || line[0] == 'd';
+    hold("!", line.substr(debug ? 0 : 1, debug ? end : end - 1));
+  }
   /// Line `number`, 1 to count().
   std::string_view line(int number) const;
   /// All the lines, each followed by an LF.

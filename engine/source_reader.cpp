@@ -260,8 +260,7 @@ void Converter::writeCommentLine(std::string_view line) {
   files.output->writeLine({padded.data(), padded.size()});
 }
 
-void Converter::holdComment() {
-  if (options.interfaceOnly) return;
+void Converter::holdOtherComment() {
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank. A debug
   // line keeps its "D" after the "!", so that it can be told and restored.
