@@ -138,6 +138,21 @@ struct Files {
   LineSink* log = nullptr;
 };
 
+/// The DOS end-of-file mark, Ctrl-Z.
+inline constexpr char kDosEndMark = '\x1A';
+
+/// The marks of a comment line in column 1, looked up by character code: a
+/// line's first character is tested once for every line read. Debug lines,
+/// "D" or "d" in column 1, are comments unless the compiler is asked to
+/// compile them.
+inline constexpr std::array<bool, 256> kCommentMarks = [] {
+  std::array<bool, 256> marks{};
+  for (const char c : {'!', 'c', 'C', '*', '+', 'D', 'd'}) marks[static_cast<unsigned char>(c)] = true;
+  return marks;
+}();
+
+inline bool isCommentMark(char c) { return kCommentMarks[static_cast<unsigned char>(c)]; }
+
 /// The source line just read, and what reading carries from one line to the
 /// next.
 struct SourceLine {

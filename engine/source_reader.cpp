@@ -25,22 +25,9 @@ constexpr std::string_view kBlankLine =
     "                                                                        ";
 static_assert(kBlankLine.size() == kLineColumns);
 
-// The DOS end-of-file mark, Ctrl-Z.
-constexpr char kDosEndMark = '\x1A';
-
 // Debug lines, "D" or "d" in column 1, are comments unless the compiler is
 // asked to compile them.
 bool isDebugMark(char c) { return c == 'D' || c == 'd'; }
-
-// The marks of a comment line in column 1, looked up by character code: a
-// line's first character is tested once for every line read.
-constexpr std::array<bool, 256> kCommentMarks = [] {
-  std::array<bool, 256> marks{};
-  for (const char c : {'!', 'c', 'C', '*', '+', 'D', 'd'}) marks[static_cast<unsigned char>(c)] = true;
-  return marks;
-}();
-
-bool isCommentMark(char c) { return kCommentMarks[static_cast<unsigned char>(c)]; }
 
 using SourceColumns = FixedText<kMaxLineColumns>;
 
@@ -202,21 +189,26 @@ bool Converter::isLastInputLine(std::string_view& line) {
   return false;
 }
 
-bool Converter::readSourceLine() {
+bool Converter::readWaitingSourceLine() {
   std::string_view line;
-  std::size_t crFree = 0;  // characters at its start known to hold no CR
   if (sourceLine.restPending) {
     line = sourceLine.restAfterCr;
     sourceLine.restPending = false;
-  } else {
-    // What the source knows of CRs is of the line it read last, which a line
-    // read ahead is not.
-    const bool readNow = !sourceLine.lookedAheadPending;
-    if (!readInputLine(line)) return false;
-    if (readNow) crFree = files.input->crFreeLength();
-    // Most lines are known to hold no CR at all: no test, no search.
-    if (crFree < line.size() && line.back() == '\r') line.remove_suffix(1);
+    return takeLineBeforeMarks(line, 0);
   }
+  // What the source knows of CRs is of the line it read last, which a line
+  // read ahead is not.
+  if (!readInputLine(line)) return false;
+  return takeSourceLineWithMarks(line, 0);
+}
+
+bool Converter::takeSourceLineWithMarks(std::string_view line, std::size_t crFree) {
+  // The CR of a CRLF is no part of the line.
+  if (crFree < line.size() && line.back() == '\r') line.remove_suffix(1);
+  return takeLineBeforeMarks(line, crFree);
+}
+
+bool Converter::takeLineBeforeMarks(std::string_view line, std::size_t crFree) {
   // A CR alone ends a line too, as in files from old systems; the rest of
   // the text read stays valid until the input is read again.
   if (crFree < line.size()) {
@@ -233,13 +225,11 @@ bool Converter::readSourceLine() {
     line.remove_suffix(1);
     if (line.empty()) return false;
   }
-  sourceLine.raw = line;
-  // A line marked as a comment in column 1 is read from `raw` alone (it is
-  // kept whole, past column 72): its columns are not placed.
-  sourceLine.commentMarked = !line.empty() && isCommentMark(line.front());
-  if (!sourceLine.commentMarked) placeColumns(sourceLine.columns, line, options.lineLength);
+  takeSourceLine(line);
   return true;
 }
+
+void Converter::placeSourceColumns() { placeColumns(sourceLine.columns, sourceLine.raw, options.lineLength); }
 
 void Converter::writeOutputLine(std::string_view line) {
   if (options.trimTrailingBlanks) {
