@@ -110,6 +110,40 @@ int scanStart(const FixedText<N>& line, int lastText, ConstantScanner& constants
   return last + 1;
 }
 
+// Characters that, outside a constant, neither open one nor begin or end a
+// Hollerith count, nor start a comment: all but digits, apostrophes, double
+// quotes and "!". An H after one of them is just a letter.
+constexpr std::array<bool, 256> kPlainCharacters = [] {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '\'', '"', '!'})
+    plain[static_cast<unsigned char>(c)] = false;
+  return plain;
+}();
+
+bool isPlainCharacter(char c) { return kPlainCharacters[static_cast<unsigned char>(c)]; }
+
+// Steps `constants`, outside a constant, over the run of plain characters
+// that begins at `from` with one that is neither blank nor an H (which may
+// end a count). The first of them ends any count, and only the last two
+// non-blank ones are remembered: the characters between change nothing.
+// The position of the run's last character.
+template <int N>
+int stepPlainRun(const FixedText<N>& line, int from, int lastText, ConstantScanner& constants) {
+  int end = from + 1;
+  while (end <= lastText && isPlainCharacter(line[end])) ++end;
+  constants.step(line[from]);
+  int last = end - 1;
+  while (line[last] == ' ') --last;
+  if (last > from) {
+    int before = last - 1;
+    while (line[before] == ' ') --before;
+    if (before > from) constants.step(line[before]);
+    constants.step(line[last]);
+  }
+  return end - 1;
+}
+
 // Scans the text of a line, positions First..end of `line` (column 7 on),
 // from the state `constants` it begins in, which is left as the line leaves
 // it. The position of the first "!" outside a constant, or 0 for none.
@@ -122,6 +156,10 @@ int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) 
   if (!constants.insideConstant()) position = scanStart<First>(line, lastText, constants);
   for (; position <= lastText; ++position) {
     const char c = line[position];
+    if (c != ' ' && c != 'H' && c != 'h' && isPlainCharacter(c) && !constants.insideConstant()) {
+      position = stepPlainRun(line, position, lastText, constants);
+      continue;
+    }
     if (!constants.step(c)) {
       if (c == '!') return position;
       continue;
