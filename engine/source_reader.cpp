@@ -61,22 +61,13 @@ void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
 // Columns of a statement line as the tab-format convention reads them: a tab
 // among the first six characters ends the label field; what follows it
 // stands in column 7, or in column 6 as the continuation mark when it is a
-// digit 1-9.
-void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
-  // Most lines are long enough to rule out a tab with one word.
-  constexpr std::uint64_t kLabelAndMark = columnMask(1, 6);
-  if (line.size() >= 8 && (bytesRoughlyEqual(wordAt(line.data()), '\t') & kLabelAndMark) == 0) {
-    placeLine(columns, line, lineLength);
-    return;
-  }
+// digit 1-9. False, placing nothing, for a line without such a tab.
+bool placeTabColumns(SourceColumns& columns, std::string_view line, int lineLength) {
   // Six characters: a loop, no call.
   std::size_t tab = 0;
   const std::size_t labelEnd = std::min<std::size_t>(line.size(), 6);
   while (tab < labelEnd && line[tab] != '\t') ++tab;
-  if (tab == labelEnd) {
-    placeLine(columns, line, lineLength);
-    return;
-  }
+  if (tab == labelEnd) return false;
   columns.blank(1, lineLength);
   columns.put(1, line.substr(0, tab));
   std::string_view rest = line.substr(tab + 1);
@@ -85,6 +76,18 @@ void placeColumns(SourceColumns& columns, std::string_view line, int lineLength)
     rest.remove_prefix(1);
   }
   columns.put(7, rest.substr(0, static_cast<std::size_t>(lineLength - 6)));
+  return true;
+}
+
+// Columns 1 to the line length of a statement line, its label field ended
+// by a tab or not.
+void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
+  // Most lines are long enough to rule out a tab with one word.
+  constexpr std::uint64_t kLabelAndMark = columnMask(1, 6);
+  const bool tabFree =
+      line.size() >= 8 && (bytesRoughlyEqual(wordAt(line.data()), '\t') & kLabelAndMark) == 0;
+  if (!tabFree && placeTabColumns(columns, line, lineLength)) return;
+  placeLine(columns, line, lineLength);
 }
 
 // Where the constant scan of a line's text, positions First..lastText, may
