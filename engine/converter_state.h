@@ -247,7 +247,7 @@ class HeldComments {
     rest.copy(line + mark.size(), rest.size());
     line[width] = '\n';
     used_ += width + 1;
-    ends_[++count_] = used_ - 1;
+    ++count_;
   }
   /// Holds a comment line marked in column 1, `line` as read, without its
   /// trailing blanks and tabs: free form knows only "!" as the mark, and a
@@ -261,9 +261,7 @@ class HeldComments {
     const bool debug = line[0] == 'D' || line[0] == 'd';
     hold("!", line.substr(debug ? 0 : 1, debug ? end : end - 1));
   }
-  /// Line `number`, 1 to count().
-  std::string_view line(int number) const;
-  /// All the lines, each followed by an LF.
+  /// All the lines, each followed by an LF (no line holds one).
   std::string_view lines() const { return {text_.data(), used_}; }
   /// Empties the store; the text keeps its room for the next lines.
   void clear() {
@@ -277,7 +275,6 @@ class HeldComments {
 
   std::string text_;      // room for the lines; only the first used_ count
   std::size_t used_ = 0;
-  OneBased<std::size_t, kHeldCommentCapacity + 1> ends_;  // where each line's LF stands
   int count_ = 0;
 };
 

@@ -338,16 +338,14 @@ void HeldComments::makeRoom(std::size_t size) {
   text_.resize(std::max(2 * text_.size(), used_ + size + 1023));
 }
 
-std::string_view HeldComments::line(int number) const {
-  const std::size_t begin = number == 1 ? 0 : ends_[number - 1] + 1;
-  return {text_.data() + begin, ends_[number] - begin};
-}
-
 void Converter::flushHeldComments() {
   if (heldComments.count() == 0) return;
   if (options.trimTrailingBlanks) {
-    for (int number = 1; number <= heldComments.count(); ++number)
-      writeOutputLine(heldComments.line(number));
+    std::string_view lines = heldComments.lines();
+    for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+      writeOutputLine(lines.substr(0, end));
+      lines.remove_prefix(end + 1);
+    }
   } else {
     files.output->writeLines(heldComments.lines());
   }
