@@ -161,6 +161,10 @@ class Converter {
   /// reads/writes: sourceLine.columns, sourceLine.openConstant; writes:
   /// sourceLine.text, heldComments or output.
   void splitInlineComment();
+  /// splitInlineComment for a line with a "!" in its text, or with a "!"
+  /// or an apostrophe in columns 2-6 when `labelMarked` (or a character the
+  /// quick test takes for one).
+  void splitMarkedLine(bool labelMarked);
   /// reads/writes: sourceLine.columns; writes: the comment from
   /// `commentColumn` on to heldComments or output.
   void cutInlineComment(int commentColumn);

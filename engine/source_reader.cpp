@@ -18,6 +18,7 @@ namespace quorin::detail {
 
 using word_bytes::bytesRoughlyEqual;
 using word_bytes::repeated;
+using word_bytes::roughZeroBytes;
 using word_bytes::wordAt;
 namespace {
 
@@ -353,15 +354,37 @@ void Converter::flushHeldComments() {
 }
 
 void Converter::splitInlineComment() {
+  // Most lines hold neither a "!" nor an apostrophe in columns 2-6, which
+  // one word rules out: the two differ only in the bits of 0x06, and the
+  // few other characters that share the rest with them are told by the
+  // closer look.
+  constexpr std::uint64_t kLabelTail = columnMask(2, 6);
+  const std::uint64_t label = firstEightColumns(sourceLine.columns);
+  const bool labelMarked = (roughZeroBytes((label | repeated('\x06')) ^ repeated('\'')) & kLabelTail) != 0;
+  const int lineLength = options.lineLength;
+  if (!labelMarked && sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
+    // Without a "!" the text holds no comment, and where its constants end
+    // matters only to a continuation line or to a line copied as it stands:
+    // the scan waits for them, and reads the text kept in sourceLine.text.
+    const char mark = sourceLine.columns[6];
+    if (mark != ' ' && mark != '0')
+      constantOpenAtLineEnd();  // the state the line begins in, kept in openConstant
+    else
+      sourceLine.openConstant = ConstantScanner{};
+    sourceLine.openConstantPending = true;
+    takeLineText();
+    return;
+  }
+  splitMarkedLine(labelMarked);
+}
+
+void Converter::splitMarkedLine(bool labelMarked) {
   // Apostrophes in the label field and column 6 count too; from column 7 on
   // the text is scanned for constants of every kind, and a constant left
   // open at the end of a line goes on in its continuation line.
   bool inQuote = false;
   int commentColumn = 0;
-  // One word rules out both in most lines.
-  constexpr std::uint64_t kLabelTail = columnMask(2, 6);
-  const std::uint64_t label = firstEightColumns(sourceLine.columns);
-  if (((bytesRoughlyEqual(label, '\'') | bytesRoughlyEqual(label, '!')) & kLabelTail) != 0) {
+  if (labelMarked) {
     for (int column = 2; column <= 6; ++column) {
       const char c = sourceLine.columns[column];
       if (c == '\'') inQuote = !inQuote;
@@ -377,9 +400,7 @@ void Converter::splitInlineComment() {
   if (inQuote && !constants.insideConstant()) constants.step('\'');
   const int lineLength = options.lineLength;
   if (commentColumn == 0) {
-    // Without a "!" the text holds no comment, and where its constants end
-    // matters only to a continuation line or to a line copied as it stands:
-    // the scan waits for them, and reads the text kept in sourceLine.text.
+    // Without a "!" in the text the scan waits, as in splitInlineComment.
     if (sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
       sourceLine.openConstant = constants;
       sourceLine.openConstantPending = true;
