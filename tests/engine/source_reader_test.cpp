@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {padded("      DATA C /4") + "&", padded("     &HAB!C/"),
                      padded(std::string(32, ' ') + "! c"), "      CALL S(A, B, X Y, 4HA!B!) ",
                      padded(std::string(29, ' ') + "! c"), "      PRINT *, NAME H, 2 HAB ", plainEndLine()}},
+        // % and # share all but two bits with ' and !.
+        ReadingCase{"ContinuationMarksCloseToAnApostropheOrAnExclamationMark",
+                    source({"      X = 1 +", "     %2 ! two", "      Y = 'A' +", "     #'B' ! b", "      END"}),
+                    {padded("      X = 1 +") + "&", padded("     &2"), padded("        ! two"),
+                     padded("      Y = 'A' +") + "&", padded("     &'B'"), padded("          ! b"),
+                     plainEndLine()}},
         ReadingCase{"ConstantOpenAtTheEndOfALineGoesOnInItsContinuation",
                     source({"      PRINT *, 'A", "     &!B'", "      END"}),
                     {padded("      PRINT *, 'A") + "&", padded("     &!B'"), plainEndLine()}},
