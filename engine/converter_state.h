@@ -57,10 +57,9 @@ class LineSource {
 
  protected:
   /// Takes the next line of the text at hand when an LF ends it there;
-  /// false, taking nothing, when none does or the source is stopped.
+  /// false, taking nothing, when none does.
   bool takeReadyLine(std::string_view& line) {
-    if (ready_.position >= ready_.text.size() || (stopWhenSet_ != nullptr && *stopWhenSet_ != 0))
-      return false;
+    if (ready_.position >= ready_.text.size()) return false;
     const std::string_view rest = ready_.text.substr(ready_.position);
     const auto* newline = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
     if (newline == nullptr) return false;
@@ -91,8 +90,6 @@ class LineSource {
     std::size_t nextCr = 0;    // where the next CR stands; text.size() when none does
   };
   ReadyText ready_;
-  /// No line is taken while this is nonzero (a failed write downstream).
-  const int* stopWhenSet_ = nullptr;
   std::size_t crFreeLength_ = 0;
 };
 

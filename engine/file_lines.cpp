@@ -23,7 +23,7 @@ bool startsCommentLine(char c) { return c == '!' || c == 'c' || c == 'C' || c ==
 
 FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[kBlockSize]) {}
 
-void FileLineSource::endWhenFailing(const BlockStreamSink& output) { stopWhenSet_ = output.errorFlag(); }
+void FileLineSource::endWhenFailing(BlockStreamSink& output) { output.stopOnFailure(*this); }
 
 bool FileLineSource::refill() {
   // After a read error the input ends: what the stream would hand out
@@ -46,7 +46,7 @@ bool FileLineSource::readLine(std::string_view& line) {
   // Most lines lie whole in the block: one search finds their end.
   if (takeReadyLine(line)) [[likely]]
     return true;
-  if (stopWhenSet_ != nullptr && *stopWhenSet_ != 0) return false;
+  if (stopped_) return false;
   return readCarriedLine(line);
 }
 
@@ -128,19 +128,24 @@ void BlockStreamSink::writeBlock() {
   block_.used = 0;
   if (descriptor_ < 0) {  // a stream in memory
     errno = 0;
-    if (std::fwrite(next, 1, left, file_) != left) error_ = errno != 0 ? errno : EIO;
+    if (std::fwrite(next, 1, left, file_) != left) fail(errno != 0 ? errno : EIO);
     return;
   }
   while (left > 0) {
     const ssize_t written = ::write(descriptor_, next, left);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      error_ = written < 0 ? errno : EIO;
+      fail(written < 0 ? errno : EIO);
       return;
     }
     next += written;
     left -= static_cast<std::size_t>(written);
   }
+}
+
+void BlockStreamSink::fail(int error) {
+  error_ = error;
+  if (input_ != nullptr) input_->stop();
 }
 
 bool BlockStreamSink::finish() {

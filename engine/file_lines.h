@@ -50,7 +50,12 @@ class FileLineSource : public LineSource {
   bool readLine(std::string_view& line) override;
   /// Ends the input once a write to `output` has failed: what would be read
   /// after that could reach no one.
-  void endWhenFailing(const BlockStreamSink& output);
+  void endWhenFailing(BlockStreamSink& output);
+  /// Ends the input now: no line is handed out any more.
+  void stop() {
+    stopped_ = true;
+    ready_.position = ready_.text.size();
+  }
   /// A read error happened (the input then ends early).
   bool failed() const { return failed_; }
   /// The errno of that read error; 0 while none happened.
@@ -69,6 +74,7 @@ class FileLineSource : public LineSource {
   std::unique_ptr<char[]> block_;
   std::string carried_;  // a line that runs across blocks
   bool carriedWhole_ = false;  // it is a comment line, kept whole
+  bool stopped_ = false;  // see stop
   bool failed_ = false;
   int error_ = 0;
 };
@@ -93,16 +99,22 @@ class BlockStreamSink : public LineSink {
   bool finish();
   /// The errno of the first failed write; 0 while none failed.
   int error() const { return error_; }
-  /// Where that errno is kept, for a source that stops reading once it is set.
-  const int* errorFlag() const { return &error_; }
+  /// Stops `input` at the first failed write (at once when one failed).
+  void stopOnFailure(FileLineSource& input) {
+    input_ = &input;
+    if (error_ != 0) input.stop();
+  }
 
  private:
   void append(std::string_view text);
   void writeBlock();
+  /// Notes a failed write with its errno, and stops the input.
+  void fail(int error);
 
   std::FILE* file_;
   int descriptor_;  // the stream's, or -1 for a stream in memory
   LineBlock block_;
+  FileLineSource* input_ = nullptr;  // see stopOnFailure
   int error_ = 0;
 };
 
