@@ -87,7 +87,37 @@ class Converter {
   /// reads: input, sourceLine.restAfterCr; writes: sourceLine (its columns
   /// only for a line not marked as a comment in column 1); false at the end
   /// (a DOS end mark on the last line included).
-  bool readSourceLine();
+  bool readSourceLine() {
+    // Most lines come from the source free of CRs and of the DOS end mark,
+    // and are taken in a step inlined in the reading loop.
+    if (sourceLine.restPending || sourceLine.lookedAheadPending) [[unlikely]]
+      return readWaitingSourceLine();
+    std::string_view line;
+    if (!files.input->nextLine(line)) return false;
+    const std::size_t crFree = files.input->crFreeLength();
+    if (crFree < line.size() || (!line.empty() && line.back() == kDosEndMark)) [[unlikely]]
+      return takeSourceLineWithMarks(line, crFree);
+    takeSourceLine(line);
+    return true;
+  }
+  /// readSourceLine for the rest of a line after a CR, or a line read ahead.
+  bool readWaitingSourceLine();
+  /// readSourceLine for `line` read from the source, its first `crFree`
+  /// characters known to hold no CR: the CRs and the DOS end mark go.
+  bool takeSourceLineWithMarks(std::string_view line, std::size_t crFree);
+  /// takeSourceLineWithMarks once the CR of a CRLF is gone, or for the rest
+  /// of a line after a CR: the line ends at its first CR from `crFree` on.
+  bool takeLineBeforeMarks(std::string_view line, std::size_t crFree);
+  /// writes: sourceLine: `line` becomes the line just read.
+  void takeSourceLine(std::string_view line) {
+    sourceLine.raw = line;
+    // A line marked as a comment in column 1 is read from `raw` alone (it
+    // is kept whole, past column 72): its columns are not placed.
+    sourceLine.commentMarked = !line.empty() && isCommentMark(line.front());
+    if (!sourceLine.commentMarked) placeSourceColumns();
+  }
+  /// reads: sourceLine.raw, options; writes: sourceLine.columns.
+  void placeSourceColumns();
   /// reads: input, or the line read ahead; false at the end.
   bool readInputLine(std::string_view& line);
   /// reads ahead one line of input; true when `line` was the last. `line`
@@ -108,7 +138,21 @@ class Converter {
   /// reads: sourceLine.columns.
   bool isBlankLine() const;
   /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.
-  void holdComment();
+  void holdComment() {
+    // An interface block holds no comments.
+    if (options.interfaceOnly) return;
+    // Most comment lines are marked in column 1 and held as they come: a
+    // step inlined in the reading loop, without a call.
+    if (sourceLine.commentMarked && sourceLine.statementSeen && !unit.errorMode &&
+        !heldComments.full() && directives.deferred.empty()) [[likely]] {
+      heldComments.holdMarked(sourceLine.raw);
+      return;
+    }
+    holdOtherComment();
+  }
+  /// holdComment for a line blank in its columns, or a comment that is not
+  /// simply held.
+  void holdOtherComment();
   /// writes: the comment line, "!" when `marked`, then `rest`, to the
   /// directives' deferred lines.
   void deferCommentLine(bool marked, std::string_view rest);
@@ -117,6 +161,10 @@ class Converter {
   /// reads/writes: sourceLine.columns, sourceLine.openConstant; writes:
   /// sourceLine.text, heldComments or output.
   void splitInlineComment();
+  /// splitInlineComment for a line with a "!" in its text, or with a "!"
+  /// or an apostrophe in columns 2-6 when `labelMarked` (or a character the
+  /// quick test takes for one).
+  void splitMarkedLine(bool labelMarked);
   /// reads/writes: sourceLine.columns; writes: the comment from
   /// `commentColumn` on to heldComments or output.
   void cutInlineComment(int commentColumn);

@@ -43,12 +43,53 @@ class LineSource {
   virtual ~LineSource() = default;
   /// False at the end of the input (or on a read failure).
   virtual bool readLine(std::string_view& line) = 0;
+  /// readLine, with the lines that lie whole in the text the source has at
+  /// hand taken without a call: the reader asks for every line of a file.
+  bool nextLine(std::string_view& line) {
+    if (takeReadyLine(line)) [[likely]]
+      return true;
+    return readLine(line);
+  }
   /// How many characters at the start of the line last read are known to
   /// hold no CR: a source that finds its lines' ends can tell at little
   /// cost, sparing the reader a search of every line. 0 when not known.
   std::size_t crFreeLength() const { return crFreeLength_; }
 
  protected:
+  /// Takes the next line of the text at hand when an LF ends it there;
+  /// false, taking nothing, when none does.
+  bool takeReadyLine(std::string_view& line) {
+    if (ready_.position >= ready_.text.size()) return false;
+    const std::string_view rest = ready_.text.substr(ready_.position);
+    const auto* newline = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+    if (newline == nullptr) return false;
+    const std::size_t length = static_cast<std::size_t>(newline - rest.data());
+    line = rest.substr(0, length);
+    // The next CR is searched for once it is passed, not in every line.
+    const std::size_t lineStart = ready_.position;
+    ready_.position += length + 1;
+    if (ready_.nextCr < ready_.position) [[unlikely]] {
+      crFreeLength_ = ready_.nextCr - lineStart;
+      findNextCr();
+    } else {
+      crFreeLength_ = length;
+    }
+    return true;
+  }
+  /// Sets ready_.nextCr to the first CR from ready_.position on.
+  void findNextCr() {
+    const std::size_t cr = ready_.text.find('\r', ready_.position);
+    ready_.nextCr = cr == std::string_view::npos ? ready_.text.size() : cr;
+  }
+
+  /// The text at hand, whose lines up to the last LF in it are taken
+  /// without a call; empty in a source that hands out each line itself.
+  struct ReadyText {
+    std::string_view text;
+    std::size_t position = 0;  // where the next line begins
+    std::size_t nextCr = 0;    // where the next CR stands; text.size() when none does
+  };
+  ReadyText ready_;
   std::size_t crFreeLength_ = 0;
 };
 
@@ -93,6 +134,21 @@ struct Files {
   LineSink* output = nullptr;
   LineSink* log = nullptr;
 };
+
+/// The DOS end-of-file mark, Ctrl-Z.
+inline constexpr char kDosEndMark = '\x1A';
+
+/// The marks of a comment line in column 1, looked up by character code: a
+/// line's first character is tested once for every line read. Debug lines,
+/// "D" or "d" in column 1, are comments unless the compiler is asked to
+/// compile them.
+inline constexpr std::array<bool, 256> kCommentMarks = [] {
+  std::array<bool, 256> marks{};
+  for (const char c : {'!', 'c', 'C', '*', '+', 'D', 'd'}) marks[static_cast<unsigned char>(c)] = true;
+  return marks;
+}();
+
+inline bool isCommentMark(char c) { return kCommentMarks[static_cast<unsigned char>(c)]; }
 
 /// The source line just read, and what reading carries from one line to the
 /// next.
@@ -188,11 +244,21 @@ class HeldComments {
     rest.copy(line + mark.size(), rest.size());
     line[width] = '\n';
     used_ += width + 1;
-    ends_[++count_] = used_ - 1;
+    ++count_;
   }
-  /// Line `number`, 1 to count().
-  std::string_view line(int number) const;
-  /// All the lines, each followed by an LF.
+  /// Holds a comment line marked in column 1, `line` as read, without its
+  /// trailing blanks and tabs: free form knows only "!" as the mark, and a
+  /// debug line keeps its "D" or "d" after it, so that it can be told and
+  /// restored.
+  void holdMarked(std::string_view line) {
+    // A loop, not find_last_not_of, which costs a call for every character;
+    // the mark is never blank.
+    std::size_t end = line.size();
+    while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
+    const bool debug = line[0] == 'D' || line[0] == 'd';
+    hold("!", line.substr(debug ? 0 : 1, debug ? end : end - 1));
+  }
+  /// All the lines, each followed by an LF (no line holds one).
   std::string_view lines() const { return {text_.data(), used_}; }
   /// Empties the store; the text keeps its room for the next lines.
   void clear() {
@@ -206,7 +272,6 @@ class HeldComments {
 
   std::string text_;      // room for the lines; only the first used_ count
   std::size_t used_ = 0;
-  OneBased<std::size_t, kHeldCommentCapacity + 1> ends_;  // where each line's LF stands
   int count_ = 0;
 };
 

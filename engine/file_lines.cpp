@@ -23,47 +23,30 @@ bool startsCommentLine(char c) { return c == '!' || c == 'c' || c == 'C' || c ==
 
 FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[kBlockSize]) {}
 
+void FileLineSource::endWhenFailing(BlockStreamSink& output) { output.stopOnFailure(*this); }
+
 bool FileLineSource::refill() {
-  position_ = 0;
   // After a read error the input ends: what the stream would hand out
   // later no longer follows what was read.
   errno = 0;
   // The end of the input is final: reading on past it would cost a call
   // that finds nothing (and wait on a terminal for a second end).
-  end_ = failed_ || std::feof(file_) ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
-  if (!failed_ && end_ < kBlockSize && std::ferror(file_)) {
+  const std::size_t end = failed_ || std::feof(file_) ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
+  if (!failed_ && end < kBlockSize && std::ferror(file_)) {
     failed_ = true;
     error_ = errno != 0 ? errno : EIO;
   }
+  ready_.text = std::string_view(block_.get(), end);
+  ready_.position = 0;
   findNextCr();
-  return end_ > 0;
-}
-
-void FileLineSource::findNextCr() {
-  const auto* cr = static_cast<const char*>(std::memchr(block_.get() + position_, '\r', end_ - position_));
-  nextCr_ = cr == nullptr ? end_ : static_cast<std::size_t>(cr - block_.get());
+  return end > 0;
 }
 
 bool FileLineSource::readLine(std::string_view& line) {
-  if (output_ != nullptr && output_->error() != 0) return false;
   // Most lines lie whole in the block: one search finds their end.
-  if (position_ < end_) [[likely]] {
-    const char* start = block_.get() + position_;
-    if (const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - position_))) {
-      const std::size_t length = static_cast<std::size_t>(newline - start);
-      line = std::string_view(start, length);
-      // The next CR is searched for once it is passed, not in every line.
-      const std::size_t lineStart = position_;
-      position_ += length + 1;
-      if (nextCr_ < position_) [[unlikely]] {
-        crFreeLength_ = nextCr_ - lineStart;
-        findNextCr();
-      } else {
-        crFreeLength_ = length;
-      }
-      return true;
-    }
-  }
+  if (takeReadyLine(line)) [[likely]]
+    return true;
+  if (stopped_) return false;
   return readCarriedLine(line);
 }
 
@@ -72,27 +55,27 @@ bool FileLineSource::readCarriedLine(std::string_view& line) {
   // A line carried across blocks is searched for CRs by the reader.
   crFreeLength_ = 0;
   for (;;) {
-    if (position_ == end_ && !refill()) {
+    if (ready_.position == ready_.text.size() && !refill()) {
       if (carried_.empty()) return false;
       line = carried_;
       return true;
     }
-    const char* start = block_.get() + position_;
-    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - position_));
+    const std::string_view rest = ready_.text.substr(ready_.position);
+    const auto* newline = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
     if (newline != nullptr) {
-      const std::size_t length = static_cast<std::size_t>(newline - start);
-      position_ += length + 1;
-      if (nextCr_ < position_) findNextCr();
+      const std::size_t length = static_cast<std::size_t>(newline - rest.data());
+      ready_.position += length + 1;
+      if (ready_.nextCr < ready_.position) findNextCr();
       if (carried_.empty()) {
-        line = std::string_view(start, length);
+        line = rest.substr(0, length);
       } else {
-        carry(start, length, true);
+        carry(rest.data(), length, true);
         line = carried_;
       }
       return true;
     }
-    carry(start, end_ - position_, false);
-    position_ = end_;
+    carry(rest.data(), rest.size(), false);
+    ready_.position = ready_.text.size();
   }
 }
 
@@ -145,19 +128,24 @@ void BlockStreamSink::writeBlock() {
   block_.used = 0;
   if (descriptor_ < 0) {  // a stream in memory
     errno = 0;
-    if (std::fwrite(next, 1, left, file_) != left) error_ = errno != 0 ? errno : EIO;
+    if (std::fwrite(next, 1, left, file_) != left) fail(errno != 0 ? errno : EIO);
     return;
   }
   while (left > 0) {
     const ssize_t written = ::write(descriptor_, next, left);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      error_ = written < 0 ? errno : EIO;
+      fail(written < 0 ? errno : EIO);
       return;
     }
     next += written;
     left -= static_cast<std::size_t>(written);
   }
+}
+
+void BlockStreamSink::fail(int error) {
+  error_ = error;
+  if (input_ != nullptr) input_->stop();
 }
 
 bool BlockStreamSink::finish() {

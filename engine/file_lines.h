@@ -50,7 +50,12 @@ class FileLineSource : public LineSource {
   bool readLine(std::string_view& line) override;
   /// Ends the input once a write to `output` has failed: what would be read
   /// after that could reach no one.
-  void endWhenFailing(const BlockStreamSink& output) { output_ = &output; }
+  void endWhenFailing(BlockStreamSink& output);
+  /// Ends the input now: no line is handed out any more.
+  void stop() {
+    stopped_ = true;
+    ready_.position = ready_.text.size();
+  }
   /// A read error happened (the input then ends early).
   bool failed() const { return failed_; }
   /// The errno of that read error; 0 while none happened.
@@ -60,20 +65,16 @@ class FileLineSource : public LineSource {
   bool refill();
   /// readLine for a line that does not end in the block read.
   bool readCarriedLine(std::string_view& line);
-  /// Sets nextCr_ to the first CR from position_ on.
-  void findNextCr();
   /// Appends a piece of a line that runs across blocks; `endsLine` when an
   /// LF follows the piece.
   void carry(const char* start, std::size_t length, bool endsLine);
 
   std::FILE* file_;
-  const BlockStreamSink* output_ = nullptr;  // see endWhenFailing
-  std::unique_ptr<char[]> block_;  // not cleared: only what fread fills is read
-  std::size_t position_ = 0;
-  std::size_t end_ = 0;
-  std::size_t nextCr_ = 0;  // where the next CR in the block stands; end_ when none does
+  // Not cleared: only what fread fills is read, ready_.text.
+  std::unique_ptr<char[]> block_;
   std::string carried_;  // a line that runs across blocks
   bool carriedWhole_ = false;  // it is a comment line, kept whole
+  bool stopped_ = false;  // see stop
   bool failed_ = false;
   int error_ = 0;
 };
@@ -98,14 +99,22 @@ class BlockStreamSink : public LineSink {
   bool finish();
   /// The errno of the first failed write; 0 while none failed.
   int error() const { return error_; }
+  /// Stops `input` at the first failed write (at once when one failed).
+  void stopOnFailure(FileLineSource& input) {
+    input_ = &input;
+    if (error_ != 0) input.stop();
+  }
 
  private:
   void append(std::string_view text);
   void writeBlock();
+  /// Notes a failed write with its errno, and stops the input.
+  void fail(int error);
 
   std::FILE* file_;
   int descriptor_;  // the stream's, or -1 for a stream in memory
   LineBlock block_;
+  FileLineSource* input_ = nullptr;  // see stopOnFailure
   int error_ = 0;
 };
 

@@ -12,26 +12,19 @@ namespace quorin::detail {
 /// Reads lines from a text; LF ends a line, and a last line may lack it.
 class TextLineSource : public LineSource {
  public:
-  explicit TextLineSource(std::string_view text) : rest_(text), nextCr_(text.find('\r')) {}
+  explicit TextLineSource(std::string_view text) {
+    ready_.text = text;
+    findNextCr();
+  }
   bool readLine(std::string_view& line) override {
-    if (rest_.empty()) return false;
-    const std::size_t end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    // The next CR is searched for once it is passed, not in every line.
-    crFreeLength_ = std::min(nextCr_, line.size());
-    if (end == std::string_view::npos) {
-      rest_ = {};
-      return true;
-    }
-    rest_ = rest_.substr(end + 1);
-    if (nextCr_ == std::string_view::npos) return true;
-    nextCr_ = nextCr_ > end ? nextCr_ - (end + 1) : rest_.find('\r');
+    if (takeReadyLine(line)) return true;
+    // Only a last line without its LF is left.
+    if (ready_.position >= ready_.text.size()) return false;
+    line = ready_.text.substr(ready_.position);
+    crFreeLength_ = ready_.nextCr - ready_.position;
+    ready_.position = ready_.text.size();
     return true;
   }
-
- private:
-  std::string_view rest_;
-  std::size_t nextCr_;  // where the next CR stands in rest_; npos when none does
 };
 
 /// Appends each line and an LF to a string.

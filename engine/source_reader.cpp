@@ -18,6 +18,7 @@ namespace quorin::detail {
 
 using word_bytes::bytesRoughlyEqual;
 using word_bytes::repeated;
+using word_bytes::roughZeroBytes;
 using word_bytes::wordAt;
 namespace {
 
@@ -25,22 +26,9 @@ constexpr std::string_view kBlankLine =
     "                                                                        ";
 static_assert(kBlankLine.size() == kLineColumns);
 
-// The DOS end-of-file mark, Ctrl-Z.
-constexpr char kDosEndMark = '\x1A';
-
 // Debug lines, "D" or "d" in column 1, are comments unless the compiler is
 // asked to compile them.
 bool isDebugMark(char c) { return c == 'D' || c == 'd'; }
-
-// The marks of a comment line in column 1, looked up by character code: a
-// line's first character is tested once for every line read.
-constexpr std::array<bool, 256> kCommentMarks = [] {
-  std::array<bool, 256> marks{};
-  for (const char c : {'!', 'c', 'C', '*', '+', 'D', 'd'}) marks[static_cast<unsigned char>(c)] = true;
-  return marks;
-}();
-
-bool isCommentMark(char c) { return kCommentMarks[static_cast<unsigned char>(c)]; }
 
 using SourceColumns = FixedText<kMaxLineColumns>;
 
@@ -74,22 +62,13 @@ void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
 // Columns of a statement line as the tab-format convention reads them: a tab
 // among the first six characters ends the label field; what follows it
 // stands in column 7, or in column 6 as the continuation mark when it is a
-// digit 1-9.
-void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
-  // Most lines are long enough to rule out a tab with one word.
-  constexpr std::uint64_t kLabelAndMark = columnMask(1, 6);
-  if (line.size() >= 8 && (bytesRoughlyEqual(wordAt(line.data()), '\t') & kLabelAndMark) == 0) {
-    placeLine(columns, line, lineLength);
-    return;
-  }
+// digit 1-9. False, placing nothing, for a line without such a tab.
+bool placeTabColumns(SourceColumns& columns, std::string_view line, int lineLength) {
   // Six characters: a loop, no call.
   std::size_t tab = 0;
   const std::size_t labelEnd = std::min<std::size_t>(line.size(), 6);
   while (tab < labelEnd && line[tab] != '\t') ++tab;
-  if (tab == labelEnd) {
-    placeLine(columns, line, lineLength);
-    return;
-  }
+  if (tab == labelEnd) return false;
   columns.blank(1, lineLength);
   columns.put(1, line.substr(0, tab));
   std::string_view rest = line.substr(tab + 1);
@@ -98,6 +77,18 @@ void placeColumns(SourceColumns& columns, std::string_view line, int lineLength)
     rest.remove_prefix(1);
   }
   columns.put(7, rest.substr(0, static_cast<std::size_t>(lineLength - 6)));
+  return true;
+}
+
+// Columns 1 to the line length of a statement line, its label field ended
+// by a tab or not.
+void placeColumns(SourceColumns& columns, std::string_view line, int lineLength) {
+  // Most lines are long enough to rule out a tab with one word.
+  constexpr std::uint64_t kLabelAndMark = columnMask(1, 6);
+  const bool tabFree =
+      line.size() >= 8 && (bytesRoughlyEqual(wordAt(line.data()), '\t') & kLabelAndMark) == 0;
+  if (!tabFree && placeTabColumns(columns, line, lineLength)) return;
+  placeLine(columns, line, lineLength);
 }
 
 // Where the constant scan of a line's text, positions First..lastText, may
@@ -123,6 +114,40 @@ int scanStart(const FixedText<N>& line, int lastText, ConstantScanner& constants
   return last + 1;
 }
 
+// Characters that, outside a constant, neither open one nor begin or end a
+// Hollerith count, nor start a comment: all but digits, apostrophes, double
+// quotes and "!". An H after one of them is just a letter.
+constexpr std::array<bool, 256> kPlainCharacters = [] {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '\'', '"', '!'})
+    plain[static_cast<unsigned char>(c)] = false;
+  return plain;
+}();
+
+bool isPlainCharacter(char c) { return kPlainCharacters[static_cast<unsigned char>(c)]; }
+
+// Steps `constants`, outside a constant, over the run of plain characters
+// that begins at `from` with one that is neither blank nor an H (which may
+// end a count). The first of them ends any count, and only the last two
+// non-blank ones are remembered: the characters between change nothing.
+// The position of the run's last character.
+template <int N>
+int stepPlainRun(const FixedText<N>& line, int from, int lastText, ConstantScanner& constants) {
+  int end = from + 1;
+  while (end <= lastText && isPlainCharacter(line[end])) ++end;
+  constants.step(line[from]);
+  int last = end - 1;
+  while (line[last] == ' ') --last;
+  if (last > from) {
+    int before = last - 1;
+    while (line[before] == ' ') --before;
+    if (before > from) constants.step(line[before]);
+    constants.step(line[last]);
+  }
+  return end - 1;
+}
+
 // Scans the text of a line, positions First..end of `line` (column 7 on),
 // from the state `constants` it begins in, which is left as the line leaves
 // it. The position of the first "!" outside a constant, or 0 for none.
@@ -135,6 +160,10 @@ int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) 
   if (!constants.insideConstant()) position = scanStart<First>(line, lastText, constants);
   for (; position <= lastText; ++position) {
     const char c = line[position];
+    if (c != ' ' && c != 'H' && c != 'h' && isPlainCharacter(c) && !constants.insideConstant()) {
+      position = stepPlainRun(line, position, lastText, constants);
+      continue;
+    }
     if (!constants.step(c)) {
       if (c == '!') return position;
       continue;
@@ -184,7 +213,7 @@ std::string_view trimmedRight(std::string_view text) {
 
 bool Converter::readInputLine(std::string_view& line) {
   if (!sourceLine.lookedAheadPending) [[likely]]
-    return files.input->readLine(line);
+    return files.input->nextLine(line);
   sourceLine.lookedAheadPending = false;
   line = sourceLine.lookedAhead;
   return true;
@@ -196,27 +225,32 @@ bool Converter::isLastInputLine(std::string_view& line) {
   sourceLine.heldBack.assign(line);
   line = sourceLine.heldBack;
   std::string_view next;
-  if (!files.input->readLine(next)) return true;
+  if (!files.input->nextLine(next)) return true;
   sourceLine.lookedAhead = next;
   sourceLine.lookedAheadPending = true;
   return false;
 }
 
-bool Converter::readSourceLine() {
+bool Converter::readWaitingSourceLine() {
   std::string_view line;
-  std::size_t crFree = 0;  // characters at its start known to hold no CR
   if (sourceLine.restPending) {
     line = sourceLine.restAfterCr;
     sourceLine.restPending = false;
-  } else {
-    // What the source knows of CRs is of the line it read last, which a line
-    // read ahead is not.
-    const bool readNow = !sourceLine.lookedAheadPending;
-    if (!readInputLine(line)) return false;
-    if (readNow) crFree = files.input->crFreeLength();
-    // Most lines are known to hold no CR at all: no test, no search.
-    if (crFree < line.size() && line.back() == '\r') line.remove_suffix(1);
+    return takeLineBeforeMarks(line, 0);
   }
+  // What the source knows of CRs is of the line it read last, which a line
+  // read ahead is not.
+  if (!readInputLine(line)) return false;
+  return takeSourceLineWithMarks(line, 0);
+}
+
+bool Converter::takeSourceLineWithMarks(std::string_view line, std::size_t crFree) {
+  // The CR of a CRLF is no part of the line.
+  if (crFree < line.size() && line.back() == '\r') line.remove_suffix(1);
+  return takeLineBeforeMarks(line, crFree);
+}
+
+bool Converter::takeLineBeforeMarks(std::string_view line, std::size_t crFree) {
   // A CR alone ends a line too, as in files from old systems; the rest of
   // the text read stays valid until the input is read again.
   if (crFree < line.size()) {
@@ -233,13 +267,11 @@ bool Converter::readSourceLine() {
     line.remove_suffix(1);
     if (line.empty()) return false;
   }
-  sourceLine.raw = line;
-  // A line marked as a comment in column 1 is read from `raw` alone (it is
-  // kept whole, past column 72): its columns are not placed.
-  sourceLine.commentMarked = !line.empty() && isCommentMark(line.front());
-  if (!sourceLine.commentMarked) placeColumns(sourceLine.columns, line, options.lineLength);
+  takeSourceLine(line);
   return true;
 }
+
+void Converter::placeSourceColumns() { placeColumns(sourceLine.columns, sourceLine.raw, options.lineLength); }
 
 void Converter::writeOutputLine(std::string_view line) {
   if (options.trimTrailingBlanks) {
@@ -260,8 +292,7 @@ void Converter::writeCommentLine(std::string_view line) {
   files.output->writeLine({padded.data(), padded.size()});
 }
 
-void Converter::holdComment() {
-  if (options.interfaceOnly) return;
+void Converter::holdOtherComment() {
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank. A debug
   // line keeps its "D" after the "!", so that it can be told and restored.
@@ -308,16 +339,14 @@ void HeldComments::makeRoom(std::size_t size) {
   text_.resize(std::max(2 * text_.size(), used_ + size + 1023));
 }
 
-std::string_view HeldComments::line(int number) const {
-  const std::size_t begin = number == 1 ? 0 : ends_[number - 1] + 1;
-  return {text_.data() + begin, ends_[number] - begin};
-}
-
 void Converter::flushHeldComments() {
   if (heldComments.count() == 0) return;
   if (options.trimTrailingBlanks) {
-    for (int number = 1; number <= heldComments.count(); ++number)
-      writeOutputLine(heldComments.line(number));
+    std::string_view lines = heldComments.lines();
+    for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+      writeOutputLine(lines.substr(0, end));
+      lines.remove_prefix(end + 1);
+    }
   } else {
     files.output->writeLines(heldComments.lines());
   }
@@ -325,15 +354,37 @@ void Converter::flushHeldComments() {
 }
 
 void Converter::splitInlineComment() {
+  // Most lines hold neither a "!" nor an apostrophe in columns 2-6, which
+  // one word rules out: the two differ only in the bits of 0x06, and the
+  // few other characters that share the rest with them are told by the
+  // closer look.
+  constexpr std::uint64_t kLabelTail = columnMask(2, 6);
+  const std::uint64_t label = firstEightColumns(sourceLine.columns);
+  const bool labelMarked = (roughZeroBytes((label | repeated('\x06')) ^ repeated('\'')) & kLabelTail) != 0;
+  const int lineLength = options.lineLength;
+  if (!labelMarked && sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
+    // Without a "!" the text holds no comment, and where its constants end
+    // matters only to a continuation line or to a line copied as it stands:
+    // the scan waits for them, and reads the text kept in sourceLine.text.
+    const char mark = sourceLine.columns[6];
+    if (mark != ' ' && mark != '0')
+      constantOpenAtLineEnd();  // the state the line begins in, kept in openConstant
+    else
+      sourceLine.openConstant = ConstantScanner{};
+    sourceLine.openConstantPending = true;
+    takeLineText();
+    return;
+  }
+  splitMarkedLine(labelMarked);
+}
+
+void Converter::splitMarkedLine(bool labelMarked) {
   // Apostrophes in the label field and column 6 count too; from column 7 on
   // the text is scanned for constants of every kind, and a constant left
   // open at the end of a line goes on in its continuation line.
   bool inQuote = false;
   int commentColumn = 0;
-  // One word rules out both in most lines.
-  constexpr std::uint64_t kLabelTail = columnMask(2, 6);
-  const std::uint64_t label = firstEightColumns(sourceLine.columns);
-  if (((bytesRoughlyEqual(label, '\'') | bytesRoughlyEqual(label, '!')) & kLabelTail) != 0) {
+  if (labelMarked) {
     for (int column = 2; column <= 6; ++column) {
       const char c = sourceLine.columns[column];
       if (c == '\'') inQuote = !inQuote;
@@ -349,9 +400,7 @@ void Converter::splitInlineComment() {
   if (inQuote && !constants.insideConstant()) constants.step('\'');
   const int lineLength = options.lineLength;
   if (commentColumn == 0) {
-    // Without a "!" the text holds no comment, and where its constants end
-    // matters only to a continuation line or to a line copied as it stands:
-    // the scan waits for them, and reads the text kept in sourceLine.text.
+    // Without a "!" in the text the scan waits, as in splitInlineComment.
     if (sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
       sourceLine.openConstant = constants;
       sourceLine.openConstantPending = true;

@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"ExclamationInsideHollerithOrDoubleQuotesStartsNoComment",
                     source({"  100 FORMAT(5H HI!!)", "      PRINT *, \"Hi!\", 2*4HA!B!", "      END"}),
                     {"  100 FORMAT(5H HI!!) ", "      PRINT *, \"Hi!\", 2*4HA!B! ", plainEndLine()}},
+        // The runs of letters, blanks and commas between the counts are
+        // passed over at once: what they leave decides where a count may
+        // stand and whether a "!" starts a comment.
+        ReadingCase{"HollerithCountsAfterRunsOfOtherCharacters",
+                    source({"      DATA C /4", "     &HAB!C/", "      CALL S(A, B, X Y, 4HA!B!) ! c",
+                            "      PRINT *, NAME H, 2 HAB ! c", "      END"}),
+                    {padded("      DATA C /4") + "&", padded("     &HAB!C/"),
+                     padded(std::string(32, ' ') + "! c"), "      CALL S(A, B, X Y, 4HA!B!) ",
+                     padded(std::string(29, ' ') + "! c"), "      PRINT *, NAME H, 2 HAB ", plainEndLine()}},
+        // % and # share all but two bits with ' and !.
+        ReadingCase{"ContinuationMarksCloseToAnApostropheOrAnExclamationMark",
+                    source({"      X = 1 +", "     %2 ! two", "      Y = 'A' +", "     #'B' ! b", "      END"}),
+                    {padded("      X = 1 +") + "&", padded("     &2"), padded("        ! two"),
+                     padded("      Y = 'A' +") + "&", padded("     &'B'"), padded("          ! b"),
+                     plainEndLine()}},
         ReadingCase{"ConstantOpenAtTheEndOfALineGoesOnInItsContinuation",
                     source({"      PRINT *, 'A", "     &!B'", "      END"}),
                     {padded("      PRINT *, 'A") + "&", padded("     &!B'"), plainEndLine()}},
