@@ -8,6 +8,7 @@
 // around `=` and the operators, and two blanks at its end.
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "character_constants.h"
 #include "word_bytes.h"
@@ -158,12 +159,72 @@ constexpr auto kWantedByLetter = [] {
 static_assert(*std::max_element(kWantedByLetter.begin(), kWantedByLetter.end()) <=
               LeadingCharacters::kCapacity);
 
+// A word of up to 16 letters as two words of eight characters, so that the
+// leading characters are compared with it in two steps, not letter by
+// letter. The masks keep the bytes its letters take.
+struct PackedWord {
+  word_bytes::Word head = 0;
+  word_bytes::Word tail = 0;
+  word_bytes::Word headMask = 0;
+  word_bytes::Word tailMask = 0;
+};
+
+constexpr PackedWord packWord(std::string_view upper) {
+  constexpr std::string_view kAllBits = "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF";
+  const std::string_view bits = kAllBits.substr(0, upper.size());
+  const std::string_view tail = upper.size() > 8 ? upper.substr(8) : std::string_view{};
+  return {word_bytes::packed(upper), word_bytes::packed(tail), word_bytes::packed(bits),
+          word_bytes::packed(bits.size() > 8 ? bits.substr(8) : std::string_view{})};
+}
+
+// The leading characters as two words; blank past their count, so that a
+// word longer than the count, which holds letters only, never matches.
+struct LeadingWords {
+  word_bytes::Word head;
+  word_bytes::Word tail;
+
+  explicit LeadingWords(const LeadingCharacters& leading)
+      : head(leading.upper.eightAt(1)), tail(leading.upper.eightAt(9)) {}
+  bool startWith(const PackedWord& word) const {
+    return ((head ^ word.head) & word.headMask) == 0 && ((tail ^ word.tail) & word.tailMask) == 0;
+  }
+};
+
+constexpr auto kPackedRows = [] {
+  std::array<PackedWord, kKeywordCount + 1> rows{};
+  for (int k = 1; k <= kKeywordCount; ++k) rows[static_cast<std::size_t>(k)] = packWord(keywordRow(k).upper);
+  return rows;
+}();
+
+// The prefix words and types, and for each letter those that begin with it.
+constexpr std::size_t kHeaderWordCount = kPrefixWords.size() + kTypeWords.size();
+constexpr auto kPackedHeaderWords = [] {
+  std::array<PackedWord, kHeaderWordCount> words{};
+  std::size_t k = 0;
+  for (const std::string_view word : kPrefixWords) words[k++] = packWord(word);
+  for (const std::string_view word : kTypeWords) words[k++] = packWord(word);
+  return words;
+}();
+constexpr auto kHeaderWordsByLetter = [] {
+  std::array<unsigned, 26> letters{};
+  std::size_t k = 0;
+  for (const std::string_view word : kPrefixWords) letters[static_cast<std::size_t>(word.front() - 'A')] |= 1u << k++;
+  for (const std::string_view word : kTypeWords) letters[static_cast<std::size_t>(word.front() - 'A')] |= 1u << k++;
+  return letters;
+}();
+
 // A header with prefixes begins with a prefix word or a type, and so do its
-// leading characters: they rule out nearly every other statement.
+// leading characters: they rule out nearly every other statement, most by
+// their first letter alone.
 bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading) {
-  const auto begins = [&](std::string_view word) { return leading.startWith(word); };
-  return std::any_of(kPrefixWords.begin(), kPrefixWords.end(), begins) ||
-         std::any_of(kTypeWords.begin(), kTypeWords.end(), begins);
+  const char letter = leading.upper[1];
+  if (leading.count == 0 || !isUpperCaseLetter(letter)) return false;
+  const LeadingWords words(leading);
+  for (unsigned candidates = kHeaderWordsByLetter[static_cast<std::size_t>(letter - 'A')]; candidates != 0;
+       candidates &= candidates - 1)
+    if (words.startWith(kPackedHeaderWords[static_cast<std::size_t>(std::countr_zero(candidates))]))
+      return true;
+  return false;
 }
 
 int skipBlanks(const StatementText& text, int length, int position) {
@@ -334,10 +395,10 @@ KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // of cases, so `Go To` is GOTO too: the leading characters are read so.
   if (leading.count == 0) return {};
   const RowRange rows = rowsStartingWith(leading.upper[1]);
+  const LeadingWords words(leading);
   for (int k = rows.first; k <= rows.last; ++k) {
     const KeywordRow& row = keywordRow(k);
-    // The rows of a letter differ mostly in their second: a cheap test first.
-    if (leading.upper[2] != row.upper[1] || !leading.startWith(row.upper)) continue;
+    if (!words.startWith(kPackedRows[static_cast<std::size_t>(k)])) continue;
     if (k == kDo && !canFollowDo(leading.upper, loopComma)) continue;
     const bool upperCase = leading.upperCaseFor(row.length);
     return {k, upperCase, upperCase && row.length <= leading.inPlace};
@@ -361,6 +422,10 @@ void Converter::recogniseKeyword() {
   // A header's prefixes stand aside while its keyword is recognised and
   // rewritten, and then go back in front of it.
   LeadingCharacters leading = readLeadingCharacters(statement.text, statement.length);
+  if (!mayBeginHeaderWithPrefixes(leading)) {
+    recogniseLeadingKeyword(leading, test.loopComma);
+    return;
+  }
   HeaderPrefixes prefixes = findHeaderPrefixes(statement.text, statement.length, leading);
   if (prefixes.count > 0) {
     if (setPrefixesAside(prefixes))
