@@ -159,6 +159,29 @@ constexpr auto kWantedByLetter = [] {
 static_assert(*std::max_element(kWantedByLetter.begin(), kWantedByLetter.end()) <=
               LeadingCharacters::kCapacity);
 
+// The same for the first two letters: most statements are told by them
+// (IF, CALL, CONTINUE), and fewer characters need be read for them.
+constexpr auto kWantedByPair = [] {
+  std::array<std::array<unsigned char, 26>, 26> wanted{};
+  const auto take = [&](std::string_view word) {
+    unsigned char& pair = wanted[static_cast<std::size_t>(word[0] - 'A')][static_cast<std::size_t>(word[1] - 'A')];
+    pair = std::max(pair, static_cast<unsigned char>(word.size()));
+  };
+  for (int k = 1; k <= kKeywordCount; ++k) take(keywordRow(k).upper);
+  for (const std::string_view word : kPrefixWords) take(word);
+  for (const std::string_view word : kTypeWords) take(word);
+  take("DOWHILE(");
+  return wanted;
+}();
+
+// How many leading characters are wanted once the first two, `first` and
+// `second`, are known; no keyword, prefix or type has a second character
+// other than a letter.
+int wantedAfter(char first, char second) {
+  if (!isUpperCaseLetter(second)) return 0;
+  return kWantedByPair[static_cast<std::size_t>(first - 'A')][static_cast<std::size_t>(second - 'A')];
+}
+
 // A word of up to 16 letters as two words of eight characters, so that the
 // leading characters are compared with it in two steps, not letter by
 // letter. The masks keep the bytes its letters take.
@@ -278,7 +301,7 @@ LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
   if (first > length) return leading;
   const char letter = toUpperCase(text[first]);
   if (!isUpperCaseLetter(letter)) return leading;
-  const int wanted = kWantedByLetter[static_cast<std::size_t>(letter - 'A')];
+  int wanted = kWantedByLetter[static_cast<std::size_t>(letter - 'A')];
   int p = first;
   int count = 0;
   unsigned lowerCase = 0;
@@ -294,6 +317,7 @@ LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
         const word_bytes::Word blanks = word_bytes::kOnes * ' ';
         leading.upper.putEight(count + 1, (word_bytes::inUpperCase(eight) & kept) | (blanks & ~kept));
         lowerCase |= word_bytes::byteBits(word_bytes::bytesBetween(eight, 'a', 'z') & kept) << count;
+        if (count == 0 && taken >= 2) wanted = wantedAfter(letter, leading.upper[2]);
         count += taken;
         p += taken;
         if (taken == 8) continue;
