@@ -285,6 +285,94 @@ int afterTypeSpecification(const StatementText& text, int length, int position) 
   return p;
 }
 
+// The words a statement that begins with each letter may begin with: its
+// keywords, prefixes and types, and for D the DO WHILE ( a DO needs when
+// no label or loop variable follows it; and for each second letter those
+// whose second letter it is.
+struct LetterWords {
+  static constexpr int kCapacity = 8;
+  std::array<PackedWord, kCapacity> words{};
+  std::array<int, kCapacity> lengths{};
+  int count = 0;
+  std::array<unsigned, 26> bySecondLetter{};  // bit k: words[k]
+};
+
+constexpr auto kWordsByLetter = [] {
+  std::array<LetterWords, 26> letters{};
+  const auto take = [&](std::string_view word) {
+    LetterWords& letter = letters[static_cast<std::size_t>(word[0] - 'A')];
+    const PackedWord packed = packWord(word);
+    for (int k = 0; k < letter.count; ++k) {
+      const PackedWord& known = letter.words.at(static_cast<std::size_t>(k));
+      if (known.head == packed.head && known.tail == packed.tail) return;  // a type that is a keyword
+    }
+    const int k = letter.count++;
+    letter.words.at(static_cast<std::size_t>(k)) = packed;
+    letter.lengths.at(static_cast<std::size_t>(k)) = static_cast<int>(word.size());
+    letter.bySecondLetter[static_cast<std::size_t>(word[1] - 'A')] |= 1u << k;
+  };
+  for (int k = 1; k <= kKeywordCount; ++k) take(keywordRow(k).upper);
+  for (const std::string_view word : kPrefixWords) take(word);
+  for (const std::string_view word : kTypeWords) take(word);
+  take("DOWHILE(");
+  return letters;
+}();
+
+// Positions from..from+7 of `text`, blanks past `length`.
+word_bytes::Word eightBlankPast(const StatementText& text, int from, int length) {
+  const word_bytes::Word within = word_bytes::firstBytes(std::max(length - from + 1, 0));
+  return (text.eightAt(from) & within) | (word_bytes::repeated(' ') & ~within);
+}
+
+// Most statements begin at position 1 with their keyword, written whole
+// before the first blank: the first eight or sixteen characters, read at
+// once, tell it when no word they may begin with is longer than the run
+// before that blank and agrees with it (which would need the characters
+// after the blank). False, with `leading` untouched, otherwise.
+bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters& leading) {
+  using namespace word_bytes;
+  if (!kLowByteFirst || length < 2) return false;
+  const Word head = eightBlankPast(text, 1, length);
+  if (highBytes(head) != 0) return false;
+  const Word headBlanks = bytesEqual(head, ' ');
+  int run = headBlanks == 0 ? 8 : firstMarkedByte(headBlanks);
+  if (run < 2) return false;
+  const Word upperHead = inUpperCase(head);
+  const char first = static_cast<char>(upperHead & 0xFF);
+  const char second = static_cast<char>((upperHead >> 8) & 0xFF);
+  if (!isUpperCaseLetter(first)) return false;
+  const LetterWords& words = kWordsByLetter[static_cast<std::size_t>(first - 'A')];
+  if (words.count == 0) return false;
+  const unsigned candidates =
+      isUpperCaseLetter(second) ? words.bySecondLetter[static_cast<std::size_t>(second - 'A')] : 0;
+  Word tail = repeated(' ');
+  Word upperTail = tail;
+  if (run == 8 && wantedAfter(first, second) > 8) {
+    tail = eightBlankPast(text, 9, length);
+    if (highBytes(tail) != 0) return false;
+    const Word tailBlanks = bytesEqual(tail, ' ');
+    run += tailBlanks == 0 ? 8 : firstMarkedByte(tailBlanks);
+    upperTail = inUpperCase(tail);
+  }
+  const Word headKept = firstBytes(run);
+  const Word tailKept = firstBytes(std::max(run - 8, 0));
+  for (unsigned left = candidates; left != 0; left &= left - 1) {
+    const int k = std::countr_zero(left);
+    if (words.lengths[static_cast<std::size_t>(k)] <= run) continue;
+    const PackedWord& word = words.words[static_cast<std::size_t>(k)];
+    if (((upperHead ^ word.head) & headKept & word.headMask) == 0 &&
+        ((upperTail ^ word.tail) & tailKept & word.tailMask) == 0)
+      return false;
+  }
+  leading.upper.putEight(1, (upperHead & headKept) | (repeated(' ') & ~headKept));
+  leading.upper.putEight(9, (upperTail & tailKept) | (repeated(' ') & ~tailKept));
+  leading.count = run;
+  leading.lowerCase = byteBits(bytesBetween(head, 'a', 'z') & headKept) |
+                      byteBits(bytesBetween(tail, 'a', 'z') & tailKept) << 8;
+  leading.inPlace = run;
+  return true;
+}
+
 }  // namespace
 
 bool LeadingCharacters::startWith(std::string_view word) const {
@@ -297,6 +385,7 @@ bool LeadingCharacters::startWith(std::string_view word) const {
 
 LeadingCharacters readLeadingCharacters(const StatementText& text, int length) {
   LeadingCharacters leading;
+  if (readKeywordInPlace(text, length, leading)) return leading;
   const int first = text.firstNonBlank(length);
   if (first > length) return leading;
   const char letter = toUpperCase(text[first]);
