@@ -37,11 +37,15 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
   const int last = equals - 1;
   int i = 1;
   if constexpr (word_bytes::kLowByteFirst) {
+    using namespace word_bytes;
     for (; i <= last && i + 7 <= StatementText::capacity; i += 8) {
-      const word_bytes::Word eight = word_bytes::eightUpTo(text, i, last);
-      depth += word_bytes::byteCount(word_bytes::bytesEqual(eight, '(')) -
-               word_bytes::byteCount(word_bytes::bytesEqual(eight, ')'));
-      mayHideConstant |= word_bytes::constantMarks(eight) != 0;
+      const Word eight = eightUpTo(text, i, last);
+      depth += byteCount(bytesEqual(eight, '(')) - byteCount(bytesEqual(eight, ')'));
+      // An H in either case, a quote or an apostrophe (and with them the
+      // rare # and &, which the closer look tells apart); only whether
+      // there is one counts, which the rough marks tell exactly.
+      mayHideConstant |= (bytesRoughlyEqual(eight | repeated(' '), 'h') |
+                          bytesRoughlyEqual(eight & ~repeated('\x05'), '"')) != 0;
     }
   }
   for (; i <= last; ++i) {
@@ -53,6 +57,8 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
   if (!mayHideConstant) return {depth, false};
   DepthBeforeEquals found;
   if (!mayHoldQuotedOrHollerith(before)) {
+    // Most such texts showed an H of a name only: no constant at all.
+    if (before.find('\'') == std::string_view::npos) return {depth, false};
     for (const char c : before) {
       found.inConstant ^= c == '\'';
       found.depth += static_cast<int>(!found.inConstant && c == '(') -
@@ -475,19 +481,18 @@ AssignmentTest testAssignment(const StatementText& text, int length) {
   const std::size_t firstEquals = text.view(1, length).find('=');
   if (firstEquals == std::string_view::npos) return test;
   const int equals = static_cast<int>(firstEquals) + 1;
-  FixedText<3> first;
-  int count = 0;
-  if (equals > 3 && text[1] != ' ' && text[2] != ' ' && text[3] != ' ') {
-    // A spaced statement begins with its first characters.
-    first.copyFrom(1, text, 1, 3);
-    count = 3;
-  }
-  for (int i = 1; i < equals && count < 3; ++i)
-    if (const char c = text[i]; c != ' ') first[++count] = c;
+  const int start = text.firstNonBlank(equals - 1);
+  test.beginsWithEquals = start >= equals;
   const auto [depth, inConstant] = depthBeforeEquals(text, equals);
-  test.beginsWithEquals = count == 0;
   if (depth != 0 || inConstant) return test;
   test.isAssignment = true;
+  // Only DO and IF( make more tests: most assignments begin with neither
+  // letter and need no closer look.
+  const char letter = toUpperCase(text[start]);
+  if (test.beginsWithEquals || (letter != 'D' && letter != 'I')) return test;
+  FixedText<3> first;
+  for (int i = start, count = 0; i < equals && count < 3; ++i)
+    if (const char c = text[i]; c != ' ') first[++count] = c;
   // Keywords are read in any mixture of cases: `Do 10 I=1,N` is a loop too.
   if ((first[1] == 'D' || first[1] == 'd') && (first[2] == 'O' || first[2] == 'o')) {
     test.loopComma = hasLoopComma(text, equals, length);
