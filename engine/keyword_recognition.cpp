@@ -275,6 +275,10 @@ int afterClosingParenthesis(const StatementText& text, int length, int open) {
 // (`INTEGER`, `REAL * 8`, `CHARACTER *  ( * ) `, `REAL (KIND = 8) `); 0 when
 // no type stands there.
 int afterTypeSpecification(const StatementText& text, int length, int position) {
+  switch (position <= StatementText::capacity ? toUpperCase(text[position]) : ' ') {
+    case 'I': case 'R': case 'D': case 'C': case 'L': break;
+    default: return 0;
+  }
   const auto type = std::find_if(kTypeWords.begin(), kTypeWords.end(), [&](std::string_view word) {
     return text.holdsIgnoringCase(position, word);
   });
@@ -446,6 +450,9 @@ HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length,
   const auto takePrefixes = [&](int p) {
     for (bool found = true; found && prefixes.count < HeaderPrefixes::kCapacity;) {
       found = false;
+      // Most types are followed by no prefix: their first letter tells.
+      const char letter = p <= StatementText::capacity ? toUpperCase(text[p]) : ' ';
+      if (letter != 'R' && letter != 'P' && letter != 'E') break;
       for (const std::string_view word : kPrefixWords) {
         if (!text.holdsIgnoringCase(p, word)) continue;
         prefixes.words[static_cast<std::size_t>(prefixes.count++)] = {p, word};
