@@ -482,12 +482,19 @@ HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length,
   return prefixes;
 }
 
+int firstEquals(const StatementText& text, int length) {
+  const std::size_t found = text.view(1, length).find('=');
+  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+
 AssignmentTest testAssignment(const StatementText& text, int length) {
-  AssignmentTest test;
   // Only the text before the first `=` counts, and nothing without one.
-  const std::size_t firstEquals = text.view(1, length).find('=');
-  if (firstEquals == std::string_view::npos) return test;
-  const int equals = static_cast<int>(firstEquals) + 1;
+  const int equals = firstEquals(text, length);
+  return equals == 0 ? AssignmentTest{} : testAssignment(text, length, equals);
+}
+
+AssignmentTest testAssignment(const StatementText& text, int length, int equals) {
+  AssignmentTest test;
   const int start = text.firstNonBlank(equals - 1);
   test.beginsWithEquals = start >= equals;
   const auto [depth, inConstant] = depthBeforeEquals(text, equals);
@@ -538,7 +545,10 @@ void Converter::recogniseKeyword() {
   values.keywordNumber = kNoKeyword;
   values.keywordEnd = 0;
 
-  const AssignmentTest test = testAssignment(statement.text, statement.length);
+  // Most keyword statements have no `=`: the test itself is left out.
+  const int equals = firstEquals(statement.text, statement.length);
+  const AssignmentTest test =
+      equals == 0 ? AssignmentTest{} : testAssignment(statement.text, statement.length, equals);
   if (test.beginsWithEquals) diagnostics().syntaxError();
   values.isAssignment = test.isAssignment;
   values.ifAssignmentMark = test.ifWithAssignment;
