@@ -234,22 +234,40 @@ constexpr auto kPackedHeaderWords = [] {
   for (const std::string_view word : kTypeWords) words[k++] = packWord(word);
   return words;
 }();
-constexpr auto kHeaderWordsByLetter = [] {
-  std::array<unsigned, 26> letters{};
+// The place of the words whose first two letters are `first` and `second`
+// in the tables by pair of letters; -1 when either is no letter, since
+// every keyword, prefix and type begins with two letters.
+constexpr int pairOfLetters(char first, char second) {
+  if (!isUpperCaseLetter(first) || !isUpperCaseLetter(second)) return -1;
+  return (first - 'A') * 26 + (second - 'A');
+}
+constexpr int pairOf(std::string_view word) { return pairOfLetters(word[0], word[1]); }
+
+// For each pair of first letters, bit k - 1: keyword row k begins with them.
+constexpr auto kRowsByPair = [] {
+  std::array<std::uint64_t, 26 * 26> pairs{};
+  for (int k = 1; k <= kKeywordCount; ++k)
+    pairs[static_cast<std::size_t>(pairOf(keywordRow(k).upper))] |= std::uint64_t{1} << (k - 1);
+  return pairs;
+}();
+
+// For each pair, bit k: kPackedHeaderWords[k] begins with it.
+constexpr auto kHeaderWordsByPair = [] {
+  std::array<unsigned, 26 * 26> pairs{};
   std::size_t k = 0;
-  for (const std::string_view word : kPrefixWords) letters[static_cast<std::size_t>(word.front() - 'A')] |= 1u << k++;
-  for (const std::string_view word : kTypeWords) letters[static_cast<std::size_t>(word.front() - 'A')] |= 1u << k++;
-  return letters;
+  for (const std::string_view word : kPrefixWords) pairs[static_cast<std::size_t>(pairOf(word))] |= 1u << k++;
+  for (const std::string_view word : kTypeWords) pairs[static_cast<std::size_t>(pairOf(word))] |= 1u << k++;
+  return pairs;
 }();
 
 // A header with prefixes begins with a prefix word or a type, and so do its
 // leading characters: they rule out nearly every other statement, most by
 // their first letter alone.
 bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading) {
-  const char letter = leading.upper[1];
-  if (leading.count == 0 || !isUpperCaseLetter(letter)) return false;
+  const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
+  if (pair < 0) return false;
   const LeadingWords words(leading);
-  for (unsigned candidates = kHeaderWordsByLetter[static_cast<std::size_t>(letter - 'A')]; candidates != 0;
+  for (unsigned candidates = kHeaderWordsByPair[static_cast<std::size_t>(pair)]; candidates != 0;
        candidates &= candidates - 1)
     if (words.startWith(kPackedHeaderWords[static_cast<std::size_t>(std::countr_zero(candidates))]))
       return true;
@@ -525,10 +543,13 @@ KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma
 KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
   // of cases, so `Go To` is GOTO too: the leading characters are read so.
-  if (leading.count == 0) return {};
-  const RowRange rows = rowsStartingWith(leading.upper[1]);
+  // Only the rows that begin with the first two letters can match; they
+  // are tried in the order of the table.
+  const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
+  if (pair < 0) return {};
   const LeadingWords words(leading);
-  for (int k = rows.first; k <= rows.last; ++k) {
+  for (std::uint64_t rows = kRowsByPair[static_cast<std::size_t>(pair)]; rows != 0; rows &= rows - 1) {
+    const int k = std::countr_zero(rows) + 1;
     const KeywordRow& row = keywordRow(k);
     if (!words.startWith(kPackedRows[static_cast<std::size_t>(k)])) continue;
     if (k == kDo && !canFollowDo(leading.upper, loopComma)) continue;
