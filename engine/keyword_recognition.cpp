@@ -83,15 +83,23 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
 // from the start of the statement, since a Hollerith count needs what stands
 // before it.
 bool hasLoopComma(const StatementText& text, int equals, int length) {
+  // The comma of a loop comes soon after the `=`: found first as if no
+  // constant stood anywhere, it counts at once when none can stand before
+  // it, since a constant begins only at one of its marks.
   int depth = 0;
+  int comma = 0;
+  for (int i = equals + 2; i <= length && comma == 0; ++i) {
+    const char c = text[i];
+    if (c == ',' && depth == 0) comma = i;
+    depth += static_cast<int>(c == '(') - static_cast<int>(c == ')');
+  }
+  if (!word_bytes::holdsConstantMark(text, 1, comma == 0 ? length : comma)) return comma != 0;
+  depth = 0;
   ConstantScanner constants;
-  // Without a character that can begin one, no constant need be followed.
-  const bool anyConstant = word_bytes::holdsConstantMark(text, 1, length);
-  if (anyConstant)
-    for (int i = 1; i < equals + 2; ++i) constants.step(text[i]);
+  for (int i = 1; i < equals + 2; ++i) constants.step(text[i]);
   for (int i = equals + 2; i <= length; ++i) {
     const char c = text[i];
-    if (anyConstant && constants.step(c)) continue;
+    if (constants.step(c)) continue;
     if (c == ' ') continue;
     if (c == ',' && depth == 0) return true;
     if (c == '(') ++depth;
