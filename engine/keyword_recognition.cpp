@@ -272,6 +272,7 @@ constexpr auto kHeaderWordsByPair = [] {
 // leading characters: they rule out nearly every other statement, most by
 // their first letter alone.
 bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading) {
+  if (leading.headerWord >= 0) return leading.headerWord != 0;
   const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
   if (pair < 0) return false;
   const LeadingWords words(leading);
@@ -329,28 +330,36 @@ struct LetterWords {
   static constexpr int kCapacity = 8;
   std::array<PackedWord, kCapacity> words{};
   std::array<int, kCapacity> lengths{};
+  std::array<int, kCapacity> rows{};  // the keyword row of words[k]; 0 for none
+  unsigned headerWords = 0;           // bit k: words[k] is a prefix or type
   int count = 0;
   std::array<unsigned, 26> bySecondLetter{};  // bit k: words[k]
 };
 
 constexpr auto kWordsByLetter = [] {
   std::array<LetterWords, 26> letters{};
-  const auto take = [&](std::string_view word) {
+  // The rows come first and in their order, so that the bits of a pair
+  // follow the order in which the keywords are tried.
+  const auto take = [&](std::string_view word, int row, bool header) {
     LetterWords& letter = letters[static_cast<std::size_t>(word[0] - 'A')];
     const PackedWord packed = packWord(word);
-    for (int k = 0; k < letter.count; ++k) {
-      const PackedWord& known = letter.words.at(static_cast<std::size_t>(k));
-      if (known.head == packed.head && known.tail == packed.tail) return;  // a type that is a keyword
+    int k = 0;
+    while (k < letter.count && (letter.words.at(static_cast<std::size_t>(k)).head != packed.head ||
+                                letter.words.at(static_cast<std::size_t>(k)).tail != packed.tail))
+      ++k;
+    if (k == letter.count) {  // else a type that is a keyword too
+      ++letter.count;
+      letter.words.at(static_cast<std::size_t>(k)) = packed;
+      letter.lengths.at(static_cast<std::size_t>(k)) = static_cast<int>(word.size());
+      letter.rows.at(static_cast<std::size_t>(k)) = row;
+      letter.bySecondLetter[static_cast<std::size_t>(word[1] - 'A')] |= 1u << k;
     }
-    const int k = letter.count++;
-    letter.words.at(static_cast<std::size_t>(k)) = packed;
-    letter.lengths.at(static_cast<std::size_t>(k)) = static_cast<int>(word.size());
-    letter.bySecondLetter[static_cast<std::size_t>(word[1] - 'A')] |= 1u << k;
+    if (header) letter.headerWords |= 1u << k;
   };
-  for (int k = 1; k <= kKeywordCount; ++k) take(keywordRow(k).upper);
-  for (const std::string_view word : kPrefixWords) take(word);
-  for (const std::string_view word : kTypeWords) take(word);
-  take("DOWHILE(");
+  for (int k = 1; k <= kKeywordCount; ++k) take(keywordRow(k).upper, k, false);
+  for (const std::string_view word : kPrefixWords) take(word, 0, true);
+  for (const std::string_view word : kTypeWords) take(word, 0, true);
+  take("DOWHILE(", 0, false);
   return letters;
 }();
 
@@ -392,14 +401,23 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
   }
   const Word headKept = firstBytes(run);
   const Word tailKept = firstBytes(std::max(run - 8, 0));
+  // The words that agree with the run: the first keyword row among them is
+  // the keyword, but for DO, which needs what follows it too.
+  int keyword = kNoKeyword;
+  bool headerWord = false;
   for (unsigned left = candidates; left != 0; left &= left - 1) {
     const int k = std::countr_zero(left);
-    if (words.lengths[static_cast<std::size_t>(k)] <= run) continue;
     const PackedWord& word = words.words[static_cast<std::size_t>(k)];
-    if (((upperHead ^ word.head) & headKept & word.headMask) == 0 &&
-        ((upperTail ^ word.tail) & tailKept & word.tailMask) == 0)
-      return false;
+    if (((upperHead ^ word.head) & headKept & word.headMask) != 0 ||
+        ((upperTail ^ word.tail) & tailKept & word.tailMask) != 0)
+      continue;
+    if (words.lengths[static_cast<std::size_t>(k)] > run) return false;
+    const int row = words.rows[static_cast<std::size_t>(k)];
+    if (keyword == kNoKeyword && row != 0) keyword = row;
+    headerWord = headerWord || ((words.headerWords >> k) & 1u) != 0;
   }
+  leading.keyword = keyword == kDo ? 0 : keyword;
+  leading.headerWord = headerWord ? 1 : 0;
   leading.upper.putEight(1, (upperHead & headKept) | (repeated(' ') & ~headKept));
   leading.upper.putEight(9, (upperTail & tailKept) | (repeated(' ') & ~tailKept));
   leading.count = run;
@@ -551,6 +569,12 @@ KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma
 KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
   // of cases, so `Go To` is GOTO too: the leading characters are read so.
+  if (leading.keyword == kNoKeyword) return {};
+  if (leading.keyword != 0) {
+    const KeywordRow& row = keywordRow(leading.keyword);
+    const bool upperCase = leading.upperCaseFor(row.length);
+    return {leading.keyword, upperCase, upperCase && row.length <= leading.inPlace};
+  }
   // Only the rows that begin with the first two letters can match; they
   // are tried in the order of the table.
   const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
