@@ -40,7 +40,10 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
     using namespace word_bytes;
     for (; i <= last && i + 7 <= StatementText::capacity; i += 8) {
       const Word eight = eightUpTo(text, i, last);
-      depth += byteCount(bytesEqual(eight, '(')) - byteCount(bytesEqual(eight, ')'));
+      // Parentheses are counted only in a word that has one: ( and )
+      // differ in their lowest bit alone.
+      if (bytesRoughlyEqual(eight | kOnes, ')') != 0)
+        depth += byteCount(bytesEqual(eight, '(')) - byteCount(bytesEqual(eight, ')'));
       // An H in either case, a quote or an apostrophe (and with them the
       // rare # and &, which the closer look tells apart); only whether
       // there is one counts, which the rough marks tell exactly.
