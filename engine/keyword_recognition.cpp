@@ -385,7 +385,8 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
   const Word headBlanks = bytesEqual(head, ' ');
   int run = headBlanks == 0 ? 8 : firstMarkedByte(headBlanks);
   if (run < 2) return false;
-  const Word upperHead = inUpperCase(head);
+  const Word lowerHead = bytesBetween(head, 'a', 'z');
+  const Word upperHead = head - (lowerHead >> 2);  // as inUpperCase makes it
   const char first = static_cast<char>(upperHead & 0xFF);
   const char second = static_cast<char>((upperHead >> 8) & 0xFF);
   if (!isUpperCaseLetter(first)) return false;
@@ -393,14 +394,15 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
   if (words.count == 0) return false;
   const unsigned candidates =
       isUpperCaseLetter(second) ? words.bySecondLetter[static_cast<std::size_t>(second - 'A')] : 0;
-  Word tail = repeated(' ');
-  Word upperTail = tail;
+  Word upperTail = repeated(' ');
+  Word lowerTail = 0;
   if (run == 8 && wantedAfter(first, second) > 8) {
-    tail = eightBlankPast(text, 9, length);
+    const Word tail = eightBlankPast(text, 9, length);
     if (highBytes(tail) != 0) return false;
     const Word tailBlanks = bytesEqual(tail, ' ');
     run += tailBlanks == 0 ? 8 : firstMarkedByte(tailBlanks);
-    upperTail = inUpperCase(tail);
+    lowerTail = bytesBetween(tail, 'a', 'z');
+    upperTail = tail - (lowerTail >> 2);
   }
   const Word headKept = firstBytes(run);
   const Word tailKept = firstBytes(std::max(run - 8, 0));
@@ -424,8 +426,10 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
   leading.upper.putEight(1, (upperHead & headKept) | (repeated(' ') & ~headKept));
   leading.upper.putEight(9, (upperTail & tailKept) | (repeated(' ') & ~tailKept));
   leading.count = run;
-  leading.lowerCase = byteBits(bytesBetween(head, 'a', 'z') & headKept) |
-                      byteBits(bytesBetween(tail, 'a', 'z') & tailKept) << 8;
+  // Keywords are mostly written in upper case: no bits to gather.
+  const Word lowerKept = (lowerHead & headKept) | (lowerTail & tailKept);
+  leading.lowerCase =
+      lowerKept == 0 ? 0 : byteBits(lowerHead & headKept) | byteBits(lowerTail & tailKept) << 8;
   leading.inPlace = run;
   return true;
 }
