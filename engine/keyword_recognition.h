@@ -37,6 +37,11 @@ struct LeadingCharacters {
   // How many of them stand at positions 1, 2, ... with no blank before or
   // between them.
   int inPlace = 0;
+  // Found as they were read, when they were read at once: the keyword row
+  // they begin with (kNoKeyword for none; 0 when not known), and whether
+  // they begin with a prefix or type (-1 when not known).
+  int keyword = 0;
+  int headerWord = -1;
 
   /// The first `characters` of them hold no lower-case letter.
   bool upperCaseFor(int characters) const { return (lowerCase & ((1u << characters) - 1)) == 0; }
@@ -49,6 +54,10 @@ LeadingCharacters readLeadingCharacters(const StatementText& text, int length);
 
 /// The assignment test of positions 1..length of `text`.
 AssignmentTest testAssignment(const StatementText& text, int length);
+/// The position of the first `=` of positions 1..length of `text`; 0 for none.
+int firstEquals(const StatementText& text, int length);
+/// The assignment test of a statement whose first `=` stands at `equals`.
+AssignmentTest testAssignment(const StatementText& text, int length, int equals);
 
 /// The keyword a statement begins with.
 struct KeywordMatch {

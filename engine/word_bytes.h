@@ -117,6 +117,19 @@ constexpr Word constantMarks(Word word) {
   return bytesEqual(word, '\'') | bytesEqual(word, '"') | bytesEqual(word | repeated(' '), 'h');
 }
 
+/// The first eight characters of `text` as wordAt reads them from memory,
+/// with zero bytes after its end when it is shorter: a constant to compare
+/// eight characters of a buffer with at once.
+constexpr Word packed(std::string_view text) {
+  Word word = 0;
+  const std::size_t count = std::min<std::size_t>(8, text.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const Word byte = static_cast<unsigned char>(text[i]);
+    word |= kLowByteFirst ? byte << (8 * i) : byte << (8 * (7 - i));
+  }
+  return word;
+}
+
 /// Up to eight characters of `text` from offset `at` on (at < size) as one
 /// word, with zero bytes past the end of the text.
 inline Word eightOf(std::string_view text, std::size_t at) {

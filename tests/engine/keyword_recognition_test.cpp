@@ -315,6 +315,16 @@ TEST(TestAssignment, TellsAssignmentsFromLoopsAndLogicalIfs) {
       {"DO10I = \"A,B\"", true, false, false, false},
       {"DO10I = 3HA,B", true, false, false, false},
       {"DO10I = 1H,, 1", false, true, false, false},
+      {"DO10I = 1, 2H,,", false, true, false, false},
+      {"DO10H = 1, 2", false, true, false, false},
+      {"DO 10 I = 1  , N", false, true, false, false},
+      {"D O10I = 1, 10", false, true, false, false},
+      {" IF (X) A = 1", false, false, true, false},
+      // An H of a name hides nothing; # and & are no constants.
+      {"ALPHA (I)  = HALF", true, false, false, false},
+      {"HX (1, 2)  = 3", true, false, false, false},
+      {"HX (1, 2 = 3", false, false, false, false},
+      {"A&B# (1)  = 2", true, false, false, false},
       {"GOTO10", false, false, false, false},
       {"", false, false, false, false},
       // Nothing before the =.
@@ -370,6 +380,54 @@ TEST(LookUpKeyword, FindsTheKeywordWhateverTheBlanks) {
     EXPECT_EQ(match.number, c.number) << c.input;
     if (c.number != kNoKeyword) {
       EXPECT_EQ(match.upperCase, c.upperCase) << c.input;
+    }
+  }
+}
+
+TEST(LookUpKeyword, ReadsTheKeywordWithinTheStatementOnly) {
+  // The buffer holds more than the statement: what an earlier, longer
+  // statement left past its length must not count, nor can a longer
+  // keyword be found from a run of letters that ends at a blank.
+  struct Case {
+    const char* buffer;
+    int length;
+    int number;
+    bool upperCase;
+  };
+  const Case cases[] = {
+      {"ELSEIF (X) THEN", 4, 15, true},
+      {"ELSEIF (X) THEN", 6, 14, true},
+      {"ELSE IF (X) THEN", 16, 14, true},
+      {"GOTO 10", 2, kNoKeyword, true},
+      {"GO TO 10", 7, 23, true},
+      {"DOUBLEPRECISIONX", 2, kDo, true},
+      {"DOUBLEPRECISIONX", 14, kNoKeyword, true},
+      {"DOUBLE PRECISION X", 18, kDoublePrecision, true},
+      {"ENDIF", 3, kNoKeyword, true},
+      {"END IF", 6, 17, true},
+      {"END FILE 3", 10, 16, true},
+      {"RETURN", 6, 37, true},
+      {"RE TURN", 7, 37, true},
+      // Runs of eight and more letters, read a word at a time.
+      {"PARAMETER (N = 1)", 17, 31, true},
+      {"SUBROUTINEX (A)", 15, kSubroutine, true},
+      {"SUBROUTINEX (A)", 9, kNoKeyword, true},
+      {"SUBROUTINEx (a)", 15, kSubroutine, true},
+      {"SUBROUTINe", 10, kSubroutine, false},
+      {"INTEGERX", 8, kInteger, true},
+      {"INTRINSICSIN", 12, 28, true},
+      {"EQUIVALENCE (A, B)", 18, 20, true},
+      {"EQUIVALENC E (A, B)", 19, 20, true},
+      {"implicitnone", 12, kImplicit, false},
+      {"IMPLICITNONE", 7, kNoKeyword, true},
+  };
+  for (const Case& c : cases) {
+    StatementText text;
+    text.put(1, c.buffer);
+    const KeywordMatch match = lookUpKeyword(text, c.length, false);
+    EXPECT_EQ(match.number, c.number) << c.buffer << " / " << c.length;
+    if (c.number != kNoKeyword) {
+      EXPECT_EQ(match.upperCase, c.upperCase) << c.buffer << " / " << c.length;
     }
   }
 }

@@ -111,6 +111,22 @@ TEST(CharacterWords, EightOfATextIsZeroPastItsEnd) {
   EXPECT_EQ(word_bytes::firstMarkedByte(word_bytes::bytesEqual(word_bytes::eightOf(text, 3), '(')), 4);
 }
 
+TEST(CharacterWords, PackedTextReadsAsTheBufferHoldingIt) {
+  // A word built at compile time compares with eight characters read from
+  // a buffer; a shorter text leaves zero bytes after it, longer ones are cut.
+  static_assert(word_bytes::packed("") == 0);
+  struct Case {
+    std::string_view text;
+    std::size_t kept;  // characters that stand in the word
+  };
+  for (const Case& c : {Case{"CALL", 4}, Case{"DOUBLEPR", 8}, Case{"DOUBLEPRECISION", 8}, Case{"(", 1}}) {
+    FixedText<8> buffer;
+    buffer.fill('\0');
+    buffer.put(1, c.text.substr(0, c.kept));
+    EXPECT_EQ(word_bytes::packed(c.text), buffer.eightAt(1)) << c.text;
+  }
+}
+
 TEST(WordScan, FindsTheFirstCharacterWithinTheRangeOnly) {
   if constexpr (!word_bytes::kLowByteFirst) GTEST_SKIP() << "word scans are made on little-endian machines only";
   // 21 positions: the last word of a scan near the end reaches past the
