@@ -117,8 +117,10 @@ ControlClass Converter::classifyControl() {
       statement.label != kUnlabelledLoop)
     return ControlClass::DoEnd;
 
-  NonBlankCursor cursor(text, length, 0);
-  if (length < 1 || !cursor.next()) return controlClass;
+  // Indented statements begin with runs of blanks: passed eight at a time.
+  const int first = text.firstNonBlank(length);
+  if (first > length) return controlClass;
+  NonBlankCursor cursor(text, length, first);
 
   // The IF test, then the THEN test backwards from the end of the statement.
   const auto blockIf = [&](NonBlankCursor& at, std::string_view rest, ControlClass kind) {
@@ -126,7 +128,8 @@ ControlClass Converter::classifyControl() {
     const int open = at.position();
     static constexpr char kThen[] = {'N', 'E', 'H', 'T'};
     int matched = 0;
-    for (int p = length; p > open; --p) {
+    // The padding after the statement's text goes eight blanks at a time.
+    for (int p = text.trimmedLength(length); p > open; --p) {
       const char c = text[p];
       if (c == ' ') continue;
       if (matched == 4) return c == ')' ? kind : ControlClass::Plain;

@@ -39,6 +39,13 @@ struct LeadingCharacters;
 
 /// Whether a statement opens or closes an INTERFACE block.
 enum class InterfaceMark { None, Opens, Closes };
+/// The first non-blank character of a statement, in upper case (0 when it
+/// has none), and its position: the END, INTERFACE and INCLUDE tests rule
+/// most statements out by that character alone.
+struct StatementLead {
+  int position = 1;
+  char upper = '\0';
+};
 
 class Converter {
  public:
@@ -188,18 +195,29 @@ class Converter {
   // ==== Statement dispatch and program units (statement_dispatch.cpp) =====
   /// reads: statement, unit, options; writes: statement (cleared), unit,
   /// values, output; false to stop.
-  [[nodiscard]] bool processStatement();
-  /// reads: statement.
-  bool isEndStatement() const;
-  /// reads: statement.
-  InterfaceMark interfaceMark() const;
+  [[nodiscard]] bool processStatement() { return processStatement(statementLead()); }
+  /// The same, `lead` being the pending statement's.
+  [[nodiscard]] bool processStatement(StatementLead lead);
+  /// reads: statement. Found once for the tests that most statements fail
+  /// by their first character.
+  StatementLead statementLead() const {
+    const int position = statement.text.firstNonBlank(statement.length);
+    return {position, position <= statement.length ? toUpperCase(statement.text[position]) : '\0'};
+  }
+  /// reads: statement, whose lead is `lead`.
+  bool isEndStatement(StatementLead lead) const { return lead.upper == 'E' && endStatementFollows(lead); }
+  /// reads: statement, which begins with E at lead.position.
+  bool endStatementFollows(StatementLead lead) const;
+  /// reads: statement, whose lead is `lead`.
+  InterfaceMark interfaceMark(StatementLead lead) const;
   using SignificantCharacters = std::array<char, 64>;
   /// reads: statement; writes: its non-blank characters in upper case to
   /// `buffer` (empty when they do not fit).
   std::string_view significantCharacters(SignificantCharacters& buffer) const;
-  /// reads: statement; writes: unit.nesting.interfaceBlockDepth; true when
-  /// the statement lies in an INTERFACE block.
-  bool followInterfaceBlock();
+  /// reads: statement, whose lead is `lead`; writes:
+  /// unit.nesting.interfaceBlockDepth; true when the statement lies in an
+  /// INTERFACE block.
+  bool followInterfaceBlock(StatementLead lead);
   /// reads: unit, statement.label; writes: output, report, statement
   /// (cleared), heldComments (flushed), unit (reset).
   void endProgramUnit();
@@ -211,9 +229,15 @@ class Converter {
   [[nodiscard]] bool finishInput();
 
   // ==== The input survey (input_survey.cpp) ===============================
-  /// reads: statement; writes: survey (an include name, whether the input
-  /// opens program units).
-  void surveyStatement();
+  /// reads: statement, whose lead is `lead`; writes: survey (an include
+  /// name, whether the input opens program units).
+  void surveyStatement(StatementLead lead) {
+    // Only a statement that begins with I (or a tab) can be an INCLUDE
+    // line, and only the first tells whether the input opens units.
+    if (lead.upper == 'I' || lead.upper == '\t' || !survey.firstStatementSeen) surveyLeadingStatement(lead);
+  }
+  /// The same for a statement that may be an INCLUDE line or the first.
+  void surveyLeadingStatement(StatementLead lead);
   /// reads: statement; writes: survey: what the first statement that is no
   /// INCLUDE line tells.
   void noteFirstStatement();

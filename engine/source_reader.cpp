@@ -573,8 +573,9 @@ bool Converter::dispatchLine() {
       statement.length = width;
       statement.label = sourceLine.label;
       if (!unit.errorMode) return true;
-      surveyStatement();
-      if (!followInterfaceBlock() && isEndStatement()) {
+      const StatementLead lead = statementLead();
+      surveyStatement(lead);
+      if (!followInterfaceBlock(lead) && isEndStatement(lead)) {
         endProgramUnit();
         continue;
       }
@@ -582,9 +583,10 @@ bool Converter::dispatchLine() {
       statement.clear();
       return true;
     }
-    if (unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
+    const StatementLead lead = statementLead();
+    if (unit.nesting.interfaceBlockDepth == 0 && isEndStatement(lead)) {
       endProgramUnit();
-    } else if (!processStatement()) {
+    } else if (!processStatement(lead)) {
       return false;
     }
   }

@@ -18,12 +18,6 @@ bool isName(std::string_view text) {
   return true;
 }
 
-// The character at `from` in upper case; 0 past the statement's length.
-// Most statements are ruled out by their first non-blank one alone.
-char upperCaseAt(const StatementText& text, int length, int from) {
-  return from <= length ? toUpperCase(text[from]) : '\0';
-}
-
 // The non-blank characters from `from` on begin with `upper`, in any
 // mixture of cases. The first that differs ends the reading.
 bool spellsFrom(const StatementText& text, int length, int from, std::string_view upper) {
@@ -150,11 +144,9 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
   return finishInput();
 }
 
-bool Converter::isEndStatement() const {
+bool Converter::endStatementFollows(StatementLead lead) const {
   // END, also in the Fortran 90 forms that name the unit's kind and name.
-  // Most statements are ruled out by their first letter alone.
-  const int from = statement.text.firstNonBlank(statement.length);
-  if (upperCaseAt(statement.text, statement.length, from) != 'E') return false;
+  const int from = lead.position;
   if (!spellsFrom(statement.text, statement.length, from, "END")) return false;
   // END alone, or END and the first two letters of a unit's kind: END IF,
   // END DO and the like are told by their fifth character.
@@ -177,17 +169,27 @@ bool Converter::isEndStatement() const {
   return rest.empty();
 }
 
-InterfaceMark Converter::interfaceMark() const {
-  const int from = statement.text.firstNonBlank(statement.length);
-  const char first = upperCaseAt(statement.text, statement.length, from);
-  if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
-  // IF, INTEGER, END IF and the like are told from the three marks by their
-  // first five or twelve characters; only the marks need the whole
-  // statement read.
-  const auto begins = [&](std::string_view upper) {
-    return spellsFrom(statement.text, statement.length, from, upper);
-  };
-  if (!begins("INTER") && !begins("ABSTR") && !begins("ENDIN")) return InterfaceMark::None;
+InterfaceMark Converter::interfaceMark(StatementLead lead) const {
+  // Each mark is told from the other statements that begin with its letter
+  // by its first five characters.
+  std::string_view mark;
+  switch (lead.upper) {
+    case 'I':
+      mark = "INTER";
+      break;
+    case 'A':
+      mark = "ABSTR";
+      break;
+    case 'E':
+      mark = "ENDIN";
+      break;
+    default:
+      return InterfaceMark::None;
+  }
+  const int from = lead.position;
+  if (!spellsFrom(statement.text, statement.length, from, mark)) return InterfaceMark::None;
+  // Names such as INTERVAL are told from the marks by their first twelve
+  // characters; only the marks need the whole statement read.
   std::array<char, 12> leadingBuffer;
   const std::string_view leading =
       leadingCharacters(statement.text, statement.length, leadingBuffer, from);
@@ -259,8 +261,8 @@ void Converter::closeUnit(int label) {
   }
 }
 
-bool Converter::followInterfaceBlock() {
-  switch (interfaceMark()) {
+bool Converter::followInterfaceBlock(StatementLead lead) {
+  switch (interfaceMark(lead)) {
     case InterfaceMark::Opens:
       ++unit.nesting.interfaceBlockDepth;
       return true;
@@ -273,12 +275,12 @@ bool Converter::followInterfaceBlock() {
   return unit.nesting.interfaceBlockDepth > 0;
 }
 
-bool Converter::processStatement() {
+bool Converter::processStatement(StatementLead lead) {
   if (!directives.breaks.empty()) return processStatementWithBreaks();
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
-  surveyStatement();
-  const bool inInterfaceBlock = followInterfaceBlock();
+  surveyStatement(lead);
+  const bool inInterfaceBlock = followInterfaceBlock(lead);
   spaceOperators();
   values = StatementValues{};
   if (inInterfaceBlock && options.interfaceOnly) {
@@ -345,7 +347,7 @@ bool Converter::finishInput() {
   int label = 0;
   if (statement.length > 0) {
     if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
-        isEndStatement()) {
+        isEndStatement(statementLead())) {
       label = statement.label;
       survey.opensUnits = true;
     } else if (!processStatement()) {
