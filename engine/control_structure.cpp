@@ -214,6 +214,9 @@ ControlClass Converter::classifyUnlabelledDo(int from) {
   if (NonBlankCursor condition(text, length, from - 1); condition.spells("WHILE("))
     return ControlClass::DoStart;
   if (!isLetter(rest.current())) return ControlClass::Plain;
+  // DOUBLE PRECISION and the other statements that begin with DO and hold
+  // no = are ruled out eight characters at a time, before a name is read.
+  if (word_bytes::findCharacter(text, rest.position(), length, '=') > length) return ControlClass::Plain;
   constexpr int kLongestName = 31;
   int nameLength = 1;
   for (;;) {
@@ -287,10 +290,9 @@ void Converter::controlBeforeWrite(ControlClass kind) {
 
 void Converter::controlAfterWrite() {
   Nesting& nesting = unit.nesting;
-  if (values.doOpened) ++nesting.doDepth;
-  if (values.ifOpened) ++nesting.ifDepth;
-  report.maxDoDepth = std::max(report.maxDoDepth, nesting.doDepth);
-  report.maxIfDepth = std::max(report.maxIfDepth, nesting.ifDepth);
+  // The depths grow only here, so their greatest values are taken here.
+  if (values.doOpened) report.maxDoDepth = std::max(report.maxDoDepth, ++nesting.doDepth);
+  if (values.ifOpened) report.maxIfDepth = std::max(report.maxIfDepth, ++nesting.ifDepth);
 }
 
 }  // namespace quorin::detail

@@ -262,7 +262,10 @@ void Converter::closeUnit(int label) {
 }
 
 bool Converter::followInterfaceBlock(StatementLead lead) {
-  switch (interfaceMark(lead)) {
+  // Most statements are ruled out as marks by their first letter, with no
+  // call.
+  const bool mayMark = lead.upper == 'I' || lead.upper == 'A' || lead.upper == 'E';
+  switch (mayMark ? interfaceMark(lead) : InterfaceMark::None) {
     case InterfaceMark::Opens:
       ++unit.nesting.interfaceBlockDepth;
       return true;
