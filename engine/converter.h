@@ -41,10 +41,11 @@ struct LeadingCharacters;
 enum class InterfaceMark { None, Opens, Closes };
 /// The first non-blank character of a statement, in upper case (0 when it
 /// has none), and its position: the END, INTERFACE and INCLUDE tests rule
-/// most statements out by that character alone.
+/// most statements out by that character alone. Two ints, with no padding,
+/// pass as one register that needs no merging.
 struct StatementLead {
   int position = 1;
-  char upper = '\0';
+  int upper = 0;
 };
 
 class Converter {

@@ -18,17 +18,20 @@ bool isName(std::string_view text) {
   return true;
 }
 
-// The non-blank characters from `from` on begin with `upper`, in any
-// mixture of cases. The first that differs ends the reading.
-bool spellsFrom(const StatementText& text, int length, int from, std::string_view upper) {
+// The position after the non-blank characters from `from` on that spell
+// `upper`, in any mixture of cases; 0 when they spell something else. The
+// first that differs ends the reading.
+int afterSpelling(const StatementText& text, int length, int from, std::string_view upper) {
   std::size_t matched = 0;
-  for (int position = from; position <= length && matched < upper.size(); ++position) {
+  int position = from;
+  for (; matched < upper.size(); ++position) {
+    if (position > length) return 0;
     const char c = text[position];
     if (c == ' ') continue;
-    if (toUpperCase(c) != upper[matched]) return false;
+    if (toUpperCase(c) != upper[matched]) return 0;
     ++matched;
   }
-  return matched == upper.size();
+  return position;
 }
 
 // The first non-blank characters of a statement in upper case, as many as
@@ -145,16 +148,15 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 }
 
 bool Converter::endStatementFollows(StatementLead lead) const {
-  // END, also in the Fortran 90 forms that name the unit's kind and name.
-  const int from = lead.position;
-  if (!spellsFrom(statement.text, statement.length, from, "END")) return false;
+  // END, also in the Fortran 90 forms that name the unit's kind and name;
+  // the lead is its E.
+  const int after = afterSpelling(statement.text, statement.length, lead.position + 1, "ND");
+  if (after == 0) return false;
   // END alone, or END and the first two letters of a unit's kind: END IF,
   // END DO and the like are told by their fifth character.
-  std::array<char, 5> leadingBuffer;
-  const std::string_view leading =
-      leadingCharacters(statement.text, statement.length, leadingBuffer, from);
-  if (leading.size() == 3) return true;
-  const std::string_view kind = leading.substr(3);
+  std::array<char, 2> kindBuffer;
+  const std::string_view kind = leadingCharacters(statement.text, statement.length, kindBuffer, after);
+  if (kind.empty()) return true;
   if (kind != "SU" && kind != "FU" && kind != "PR" && kind != "BL") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
@@ -171,23 +173,23 @@ bool Converter::endStatementFollows(StatementLead lead) const {
 
 InterfaceMark Converter::interfaceMark(StatementLead lead) const {
   // Each mark is told from the other statements that begin with its letter
-  // by its first five characters.
-  std::string_view mark;
+  // by its first five characters; the lead is the first of them.
+  std::string_view markRest;
   switch (lead.upper) {
     case 'I':
-      mark = "INTER";
+      markRest = "NTER";
       break;
     case 'A':
-      mark = "ABSTR";
+      markRest = "BSTR";
       break;
     case 'E':
-      mark = "ENDIN";
+      markRest = "NDIN";
       break;
     default:
       return InterfaceMark::None;
   }
   const int from = lead.position;
-  if (!spellsFrom(statement.text, statement.length, from, mark)) return InterfaceMark::None;
+  if (afterSpelling(statement.text, statement.length, from + 1, markRest) == 0) return InterfaceMark::None;
   // Names such as INTERVAL are told from the marks by their first twelve
   // characters; only the marks need the whole statement read.
   std::array<char, 12> leadingBuffer;
