@@ -233,9 +233,18 @@ class Converter {
   /// reads: statement, whose lead is `lead`; writes: survey (an include
   /// name, whether the input opens program units).
   void surveyStatement(StatementLead lead) {
-    // Only a statement that begins with I (or a tab) can be an INCLUDE
-    // line, and only the first tells whether the input opens units.
-    if (lead.upper == 'I' || lead.upper == '\t' || !survey.firstStatementSeen) surveyLeadingStatement(lead);
+    // Only the first statement tells whether the input opens units.
+    if (mayBeIncludeLine(lead) || !survey.firstStatementSeen) surveyLeadingStatement(lead);
+  }
+  /// reads: statement, whose lead is `lead`.
+  bool mayBeIncludeLine(StatementLead lead) const {
+    // INCLUDE begins with I, or a tab stands before it; IF, INTEGER and
+    // most other statements that begin with I are told from it by the
+    // character after the I.
+    if (lead.upper == '\t') return true;
+    if (lead.upper != 'I') return false;
+    const char next = lead.position < statement.length ? statement.text[lead.position + 1] : ' ';
+    return next == 'N' || next == 'n' || next == ' ' || next == '\t';
   }
   /// The same for a statement that may be an INCLUDE line or the first.
   void surveyLeadingStatement(StatementLead lead);

@@ -153,10 +153,12 @@ bool Converter::endStatementFollows(StatementLead lead) const {
   const int after = afterSpelling(statement.text, statement.length, lead.position + 1, "ND");
   if (after == 0) return false;
   // END alone, or END and the first two letters of a unit's kind: END IF,
-  // END DO and the like are told by their fifth character.
+  // END DO and the like are told by their fifth character. The line's
+  // padding after END goes eight blanks at a time.
+  const int next = word_bytes::findNonBlank(statement.text, after, statement.length);
+  if (next > statement.length) return true;
   std::array<char, 2> kindBuffer;
-  const std::string_view kind = leadingCharacters(statement.text, statement.length, kindBuffer, after);
-  if (kind.empty()) return true;
+  const std::string_view kind = leadingCharacters(statement.text, statement.length, kindBuffer, next);
   if (kind != "SU" && kind != "FU" && kind != "PR" && kind != "BL") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
