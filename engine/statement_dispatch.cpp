@@ -136,7 +136,9 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
     }
     if (holdsIgnoredText()) ++findings.linesPastColumn80;
     splitInlineComment();
-    if (isBlankLine()) continue;
+    // A line that is no comment line is blank only when its inline comment
+    // was cut; a line whose scan waits had no "!" outside constants.
+    if (!sourceLine.openConstantPending && isBlankLine()) continue;
     if (!readLabelField()) {
       writeIllegalLine(illegalLabelColumn());
       return false;

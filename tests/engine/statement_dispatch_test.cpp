@@ -99,6 +99,15 @@ TEST(EndOfInput, AnInputThatClosedAUnitEndsItsLastOneToo) {
   EXPECT_NE(result.report.find(" No. of program units read          2"), std::string::npos);
 }
 
+// Only the comment of such a line is left once it is cut: no statement.
+TEST(Conversion, LinesThatHoldOnlyAnInlineCommentAddNoStatement) {
+  const TextConversion result = convertText(
+      source({"      X = 1", "      ! note", "    ! label field", "      Y = 2 !", "      END"}), kPlain);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      X = 1 ", padded("      ! note"), padded("    ! label field"),
+                                      padded("            !"), "      Y = 2 ", plainEndLine()}));
+}
+
 TEST(Indentation, LoopsAndBlocksIndentTheirBodiesAndEndDoReplacesTheContinue) {
   const TextConversion result =
       convertText(source({"      DO 10 I = 1, N", "      IF (A(I) .GT. 0.) THEN", "      A(I) = 0.",
