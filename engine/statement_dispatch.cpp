@@ -125,6 +125,12 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 
   while (readSourceLine()) {
     ++report.linesRead;
+    // Most lines are comment lines, told by column 1 alone; no directive
+    // begins with a comment mark, though a directive's continuation may.
+    if (sourceLine.commentMarked && directives.continuing == DirectiveKind::None) {
+      holdComment();
+      continue;
+    }
     if (isDirectiveLine()) {
       if (directives.continuing == DirectiveKind::None) surveyDirective();
       readDirectiveLine();
