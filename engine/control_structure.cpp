@@ -288,11 +288,4 @@ void Converter::controlBeforeWrite(ControlClass kind) {
   }
 }
 
-void Converter::controlAfterWrite() {
-  Nesting& nesting = unit.nesting;
-  // The depths grow only here, so their greatest values are taken here.
-  if (values.doOpened) report.maxDoDepth = std::max(report.maxDoDepth, ++nesting.doDepth);
-  if (values.ifOpened) report.maxIfDepth = std::max(report.maxIfDepth, ++nesting.ifDepth);
-}
-
 }  // namespace quorin::detail

@@ -7,6 +7,7 @@
 // convert() turns a stop into kIllegalLine.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -351,8 +352,14 @@ class Converter {
   /// reads: statement, values.doLabel; writes: values, unit.nesting,
   /// statement (END DO), unit.errorMode.
   void controlBeforeWrite(ControlClass controlClass);
-  /// reads: values; writes: unit.nesting, report.
-  void controlAfterWrite();
+  /// reads: values; writes: unit.nesting, report. Run for every statement,
+  /// and most open nothing: kept here, where it is inlined.
+  void controlAfterWrite() {
+    Nesting& nesting = unit.nesting;
+    // The depths grow only here, so their greatest values are taken here.
+    if (values.doOpened) report.maxDoDepth = std::max(report.maxDoDepth, ++nesting.doDepth);
+    if (values.ifOpened) report.maxIfDepth = std::max(report.maxIfDepth, ++nesting.ifDepth);
+  }
 
   // ==== Modern style (modern_style.cpp) ===================================
   /// reads: statement, values, options, `controlClass`; writes: statement

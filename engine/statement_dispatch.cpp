@@ -333,7 +333,8 @@ bool Converter::processStatement(StatementLead lead) {
       writeIllegalLine(0);
       return false;
     }
-    controlBeforeWrite(control);
+    // A plain statement changes no nesting.
+    if (control != ControlClass::Plain) controlBeforeWrite(control);
   }
   applyModernStyle(control);
   if (values.heldForInterfaceBody) {
