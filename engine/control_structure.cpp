@@ -117,8 +117,10 @@ ControlClass Converter::classifyControl() {
       statement.label != kUnlabelledLoop)
     return ControlClass::DoEnd;
 
-  NonBlankCursor cursor(text, length, 0);
-  if (length < 1 || !cursor.next()) return controlClass;
+  // Indented statements begin with runs of blanks: passed eight at a time.
+  const int first = text.firstNonBlank(length);
+  if (first > length) return controlClass;
+  NonBlankCursor cursor(text, length, first);
 
   // The IF test, then the THEN test backwards from the end of the statement.
   const auto blockIf = [&](NonBlankCursor& at, std::string_view rest, ControlClass kind) {
@@ -126,7 +128,8 @@ ControlClass Converter::classifyControl() {
     const int open = at.position();
     static constexpr char kThen[] = {'N', 'E', 'H', 'T'};
     int matched = 0;
-    for (int p = length; p > open; --p) {
+    // The padding after the statement's text goes eight blanks at a time.
+    for (int p = text.trimmedLength(length); p > open; --p) {
       const char c = text[p];
       if (c == ' ') continue;
       if (matched == 4) return c == ')' ? kind : ControlClass::Plain;
@@ -211,6 +214,9 @@ ControlClass Converter::classifyUnlabelledDo(int from) {
   if (NonBlankCursor condition(text, length, from - 1); condition.spells("WHILE("))
     return ControlClass::DoStart;
   if (!isLetter(rest.current())) return ControlClass::Plain;
+  // DOUBLE PRECISION and the other statements that begin with DO and hold
+  // no = are ruled out eight characters at a time, before a name is read.
+  if (word_bytes::findCharacter(text, rest.position(), length, '=') > length) return ControlClass::Plain;
   constexpr int kLongestName = 31;
   int nameLength = 1;
   for (;;) {
@@ -280,14 +286,6 @@ void Converter::controlBeforeWrite(ControlClass kind) {
     case ControlClass::BadDoLabel:
       break;
   }
-}
-
-void Converter::controlAfterWrite() {
-  Nesting& nesting = unit.nesting;
-  if (values.doOpened) ++nesting.doDepth;
-  if (values.ifOpened) ++nesting.ifDepth;
-  report.maxDoDepth = std::max(report.maxDoDepth, nesting.doDepth);
-  report.maxIfDepth = std::max(report.maxIfDepth, nesting.ifDepth);
 }
 
 }  // namespace quorin::detail

@@ -7,6 +7,7 @@
 // convert() turns a stop into kIllegalLine.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -39,6 +40,14 @@ struct LeadingCharacters;
 
 /// Whether a statement opens or closes an INTERFACE block.
 enum class InterfaceMark { None, Opens, Closes };
+/// The first non-blank character of a statement, in upper case (0 when it
+/// has none), and its position: the END, INTERFACE and INCLUDE tests rule
+/// most statements out by that character alone. Two ints, with no padding,
+/// pass as one register that needs no merging.
+struct StatementLead {
+  int position = 1;
+  int upper = 0;
+};
 
 class Converter {
  public:
@@ -236,18 +245,29 @@ class Converter {
   // ==== Statement dispatch and program units (statement_dispatch.cpp) =====
   /// reads: statement, unit, options; writes: statement (cleared), unit,
   /// values, output; false to stop.
-  [[nodiscard]] bool processStatement();
-  /// reads: statement.
-  bool isEndStatement() const;
-  /// reads: statement.
-  InterfaceMark interfaceMark() const;
+  [[nodiscard]] bool processStatement() { return processStatement(statementLead()); }
+  /// The same, `lead` being the pending statement's.
+  [[nodiscard]] bool processStatement(StatementLead lead);
+  /// reads: statement. Found once for the tests that most statements fail
+  /// by their first character.
+  StatementLead statementLead() const {
+    const int position = statement.text.firstNonBlank(statement.length);
+    return {position, position <= statement.length ? toUpperCase(statement.text[position]) : '\0'};
+  }
+  /// reads: statement, whose lead is `lead`.
+  bool isEndStatement(StatementLead lead) const { return lead.upper == 'E' && endStatementFollows(lead); }
+  /// reads: statement, which begins with E at lead.position.
+  bool endStatementFollows(StatementLead lead) const;
+  /// reads: statement, whose lead is `lead`.
+  InterfaceMark interfaceMark(StatementLead lead) const;
   using SignificantCharacters = std::array<char, 64>;
   /// reads: statement; writes: its non-blank characters in upper case to
   /// `buffer` (empty when they do not fit).
   std::string_view significantCharacters(SignificantCharacters& buffer) const;
-  /// reads: statement; writes: unit.nesting.interfaceBlockDepth; true when
-  /// the statement lies in an INTERFACE block.
-  bool followInterfaceBlock();
+  /// reads: statement, whose lead is `lead`; writes:
+  /// unit.nesting.interfaceBlockDepth; true when the statement lies in an
+  /// INTERFACE block.
+  bool followInterfaceBlock(StatementLead lead);
   /// reads: unit, statement.label; writes: output, report, statement
   /// (cleared), heldComments (flushed), unit (reset).
   void endProgramUnit();
@@ -259,9 +279,24 @@ class Converter {
   [[nodiscard]] bool finishInput();
 
   // ==== The input survey (input_survey.cpp) ===============================
-  /// reads: statement; writes: survey (an include name, whether the input
-  /// opens program units).
-  void surveyStatement();
+  /// reads: statement, whose lead is `lead`; writes: survey (an include
+  /// name, whether the input opens program units).
+  void surveyStatement(StatementLead lead) {
+    // Only the first statement tells whether the input opens units.
+    if (mayBeIncludeLine(lead) || !survey.firstStatementSeen) surveyLeadingStatement(lead);
+  }
+  /// reads: statement, whose lead is `lead`.
+  bool mayBeIncludeLine(StatementLead lead) const {
+    // INCLUDE begins with I, or a tab stands before it; IF, INTEGER and
+    // most other statements that begin with I are told from it by the
+    // character after the I.
+    if (lead.upper == '\t') return true;
+    if (lead.upper != 'I') return false;
+    const char next = lead.position < statement.length ? statement.text[lead.position + 1] : ' ';
+    return next == 'N' || next == 'n' || next == ' ' || next == '\t';
+  }
+  /// The same for a statement that may be an INCLUDE line or the first.
+  void surveyLeadingStatement(StatementLead lead);
   /// reads: statement; writes: survey: what the first statement that is no
   /// INCLUDE line tells.
   void noteFirstStatement();
@@ -365,8 +400,14 @@ class Converter {
   /// reads: statement, values.doLabel; writes: values, unit.nesting,
   /// statement (END DO), unit.errorMode.
   void controlBeforeWrite(ControlClass controlClass);
-  /// reads: values; writes: unit.nesting, report.
-  void controlAfterWrite();
+  /// reads: values; writes: unit.nesting, report. Run for every statement,
+  /// and most open nothing: kept here, where it is inlined.
+  void controlAfterWrite() {
+    Nesting& nesting = unit.nesting;
+    // The depths grow only here, so their greatest values are taken here.
+    if (values.doOpened) report.maxDoDepth = std::max(report.maxDoDepth, ++nesting.doDepth);
+    if (values.ifOpened) report.maxIfDepth = std::max(report.maxIfDepth, ++nesting.ifDepth);
+  }
 
   // ==== Modern style (modern_style.cpp) ===================================
   /// reads: statement, values, options, `controlClass`; writes: statement

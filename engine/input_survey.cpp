@@ -144,13 +144,9 @@ void InputSurvey::addInclude(IncludeName include) {
     includes.push_back(std::move(include));
 }
 
-void Converter::surveyStatement() {
-  // Most statements are ruled out as INCLUDE lines by their first character
-  // (after the indentation).
-  const int first = statement.text.firstNonBlank(statement.length);
-  const char c = first <= statement.length ? statement.text[first] : ' ';
-  if (c == 'I' || c == 'i' || c == '\t') {
-    const std::string_view rest = statement.text.view(first, statement.length - first + 1);
+void Converter::surveyLeadingStatement(StatementLead lead) {
+  if (lead.upper == 'I' || lead.upper == '\t') {
+    const std::string_view rest = statement.text.view(lead.position, statement.length - lead.position + 1);
     // IF and INTEGER go no further than the keyword.
     if (matchKeyword(rest, "INCLUDE")) {
       if (std::optional<IncludeName> include = readIncludeStatement(rest)) {

@@ -622,8 +622,9 @@ bool Converter::dispatchLine() {
       statement.length = width;
       statement.label = sourceLine.label;
       if (!unit.errorMode) return true;
-      surveyStatement();
-      if (!followInterfaceBlock() && isEndStatement()) {
+      const StatementLead lead = statementLead();
+      surveyStatement(lead);
+      if (!followInterfaceBlock(lead) && isEndStatement(lead)) {
         endProgramUnit();
         continue;
       }
@@ -631,9 +632,10 @@ bool Converter::dispatchLine() {
       statement.clear();
       return true;
     }
-    if (unit.nesting.interfaceBlockDepth == 0 && isEndStatement()) {
+    const StatementLead lead = statementLead();
+    if (unit.nesting.interfaceBlockDepth == 0 && isEndStatement(lead)) {
       endProgramUnit();
-    } else if (!processStatement()) {
+    } else if (!processStatement(lead)) {
       return false;
     }
   }

@@ -18,23 +18,20 @@ bool isName(std::string_view text) {
   return true;
 }
 
-// The character at `from` in upper case; 0 past the statement's length.
-// Most statements are ruled out by their first non-blank one alone.
-char upperCaseAt(const StatementText& text, int length, int from) {
-  return from <= length ? toUpperCase(text[from]) : '\0';
-}
-
-// The non-blank characters from `from` on begin with `upper`, in any
-// mixture of cases. The first that differs ends the reading.
-bool spellsFrom(const StatementText& text, int length, int from, std::string_view upper) {
+// The position after the non-blank characters from `from` on that spell
+// `upper`, in any mixture of cases; 0 when they spell something else. The
+// first that differs ends the reading.
+int afterSpelling(const StatementText& text, int length, int from, std::string_view upper) {
   std::size_t matched = 0;
-  for (int position = from; position <= length && matched < upper.size(); ++position) {
+  int position = from;
+  for (; matched < upper.size(); ++position) {
+    if (position > length) return 0;
     const char c = text[position];
     if (c == ' ') continue;
-    if (toUpperCase(c) != upper[matched]) return false;
+    if (toUpperCase(c) != upper[matched]) return 0;
     ++matched;
   }
-  return matched == upper.size();
+  return position;
 }
 
 // The first non-blank characters of a statement in upper case, as many as
@@ -128,6 +125,12 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
 
   while (readSourceLine()) {
     ++report.linesRead;
+    // Most lines are comment lines, told by column 1 alone; no directive
+    // begins with a comment mark, though a directive's continuation may.
+    if (sourceLine.commentMarked && directives.continuing == DirectiveKind::None) {
+      holdComment();
+      continue;
+    }
     if (isDirectiveLine()) {
       if (directives.continuing == DirectiveKind::None) surveyDirective();
       readDirectiveLine();
@@ -139,7 +142,9 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
     }
     if (holdsIgnoredText()) ++findings.linesPastColumn80;
     splitInlineComment();
-    if (isBlankLine()) continue;
+    // A line that is no comment line is blank only when its inline comment
+    // was cut; a line whose scan waits had no "!" outside constants.
+    if (!sourceLine.openConstantPending && isBlankLine()) continue;
     if (!readLabelField()) {
       writeIllegalLine(illegalLabelColumn());
       return false;
@@ -150,19 +155,18 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
   return finishInput();
 }
 
-bool Converter::isEndStatement() const {
-  // END, also in the Fortran 90 forms that name the unit's kind and name.
-  // Most statements are ruled out by their first letter alone.
-  const int from = statement.text.firstNonBlank(statement.length);
-  if (upperCaseAt(statement.text, statement.length, from) != 'E') return false;
-  if (!spellsFrom(statement.text, statement.length, from, "END")) return false;
+bool Converter::endStatementFollows(StatementLead lead) const {
+  // END, also in the Fortran 90 forms that name the unit's kind and name;
+  // the lead is its E.
+  const int after = afterSpelling(statement.text, statement.length, lead.position + 1, "ND");
+  if (after == 0) return false;
   // END alone, or END and the first two letters of a unit's kind: END IF,
-  // END DO and the like are told by their fifth character.
-  std::array<char, 5> leadingBuffer;
-  const std::string_view leading =
-      leadingCharacters(statement.text, statement.length, leadingBuffer, from);
-  if (leading.size() == 3) return true;
-  const std::string_view kind = leading.substr(3);
+  // END DO and the like are told by their fifth character. The line's
+  // padding after END goes eight blanks at a time.
+  const int next = word_bytes::findNonBlank(statement.text, after, statement.length);
+  if (next > statement.length) return true;
+  std::array<char, 2> kindBuffer;
+  const std::string_view kind = leadingCharacters(statement.text, statement.length, kindBuffer, next);
   if (kind != "SU" && kind != "FU" && kind != "PR" && kind != "BL") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
@@ -177,17 +181,27 @@ bool Converter::isEndStatement() const {
   return rest.empty();
 }
 
-InterfaceMark Converter::interfaceMark() const {
-  const int from = statement.text.firstNonBlank(statement.length);
-  const char first = upperCaseAt(statement.text, statement.length, from);
-  if (first != 'I' && first != 'A' && first != 'E') return InterfaceMark::None;
-  // IF, INTEGER, END IF and the like are told from the three marks by their
-  // first five or twelve characters; only the marks need the whole
-  // statement read.
-  const auto begins = [&](std::string_view upper) {
-    return spellsFrom(statement.text, statement.length, from, upper);
-  };
-  if (!begins("INTER") && !begins("ABSTR") && !begins("ENDIN")) return InterfaceMark::None;
+InterfaceMark Converter::interfaceMark(StatementLead lead) const {
+  // Each mark is told from the other statements that begin with its letter
+  // by its first five characters; the lead is the first of them.
+  std::string_view markRest;
+  switch (lead.upper) {
+    case 'I':
+      markRest = "NTER";
+      break;
+    case 'A':
+      markRest = "BSTR";
+      break;
+    case 'E':
+      markRest = "NDIN";
+      break;
+    default:
+      return InterfaceMark::None;
+  }
+  const int from = lead.position;
+  if (afterSpelling(statement.text, statement.length, from + 1, markRest) == 0) return InterfaceMark::None;
+  // Names such as INTERVAL are told from the marks by their first twelve
+  // characters; only the marks need the whole statement read.
   std::array<char, 12> leadingBuffer;
   const std::string_view leading =
       leadingCharacters(statement.text, statement.length, leadingBuffer, from);
@@ -259,8 +273,11 @@ void Converter::closeUnit(int label) {
   }
 }
 
-bool Converter::followInterfaceBlock() {
-  switch (interfaceMark()) {
+bool Converter::followInterfaceBlock(StatementLead lead) {
+  // Most statements are ruled out as marks by their first letter, with no
+  // call.
+  const bool mayMark = lead.upper == 'I' || lead.upper == 'A' || lead.upper == 'E';
+  switch (mayMark ? interfaceMark(lead) : InterfaceMark::None) {
     case InterfaceMark::Opens:
       ++unit.nesting.interfaceBlockDepth;
       return true;
@@ -273,12 +290,12 @@ bool Converter::followInterfaceBlock() {
   return unit.nesting.interfaceBlockDepth > 0;
 }
 
-bool Converter::processStatement() {
+bool Converter::processStatement(StatementLead lead) {
   if (!directives.breaks.empty()) return processStatementWithBreaks();
   // The bodies of an INTERFACE block are converted like other statements,
   // but their headers and ENDs belong to the block, not to the unit.
-  surveyStatement();
-  const bool inInterfaceBlock = followInterfaceBlock();
+  surveyStatement(lead);
+  const bool inInterfaceBlock = followInterfaceBlock(lead);
   spaceOperators();
   values = StatementValues{};
   if (inInterfaceBlock && options.interfaceOnly) {
@@ -316,7 +333,8 @@ bool Converter::processStatement() {
       writeIllegalLine(0);
       return false;
     }
-    controlBeforeWrite(control);
+    // A plain statement changes no nesting.
+    if (control != ControlClass::Plain) controlBeforeWrite(control);
   }
   applyModernStyle(control);
   if (values.heldForInterfaceBody) {
@@ -345,7 +363,7 @@ bool Converter::finishInput() {
   int label = 0;
   if (statement.length > 0) {
     if (statement.continuationCount == 0 && unit.nesting.interfaceBlockDepth == 0 &&
-        isEndStatement()) {
+        isEndStatement(statementLead())) {
       label = statement.label;
       survey.opensUnits = true;
     } else if (!processStatement()) {

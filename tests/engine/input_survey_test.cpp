@@ -109,5 +109,17 @@ TEST(InputSurvey, ConversionReportsEachIncludeOnceInOrderAlsoInErrorMode) {
   EXPECT_EQ(stopped.includes, (std::vector<IncludeName>{{"first.inc"}, {"mpif.h", true}}));
 }
 
+// Blanks and letter case are insignificant in the keyword, after its I too;
+// statements that begin with I and are not INCLUDE lines name nothing.
+TEST(InputSurvey, IncludeLinesAreFoundInEveryFixedFormSpelling) {
+  const TextConversion result = convertText(
+      source({"      SUBROUTINE S", "      I NCLUDE 'a.inc'", "      InClUdE 'b.inc'",
+              "         INCLUDE 'c.inc'", "      IN CLUDE 'd.inc'", "      IF (X) Y = 1",
+              "      INTEGER INCL", "      INCLUDEX = 1", "      I", "      END"}),
+      {});
+  EXPECT_EQ(result.includes,
+            (std::vector<IncludeName>{{"a.inc"}, {"b.inc"}, {"c.inc"}, {"d.inc"}}));
+}
+
 }  // namespace
 }  // namespace quorin::detail

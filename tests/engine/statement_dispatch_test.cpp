@@ -23,6 +23,24 @@ TEST(EndStatement, EndInAnyCaseAndSpacingClosesTheUnitButEndIfDoesNot) {
   EXPECT_NE(result.report.find(" No. of program units read          2"), std::string::npos);
 }
 
+// A statement that ends the unit makes the one after it open a second unit.
+TEST(EndStatement, TellsEndFromOtherStatementsThatBeginWithE) {
+  struct Case { const char* statement; bool ends; };
+  for (const Case& c : {Case{"      END", true}, Case{"            END", true}, Case{"      E N D", true},
+                        Case{"      end subroutine s", true}, Case{"      ENDSUBROUTINES2", true},
+                        Case{"      END FUNCTION", true}, Case{"      END BLOCK DATA B", true},
+                        Case{"      END PROGRAMX = 1", false}, Case{"      END FILE 10", false},
+                        Case{"      ENDX = 1", false}, Case{"      ENDX", false},
+                        Case{"      END = 1", false},
+                        Case{"      ENTRY E", false}, Case{"      EN", false}}) {
+    const TextConversion result =
+        convertText(source({"      SUBROUTINE S", c.statement, "      X = 1"}), kPlain);
+    const char* const units = c.ends ? " No. of program units read          2"
+                                     : " No. of program units read          1";
+    EXPECT_NE(result.report.find(units), std::string::npos) << c.statement;
+  }
+}
+
 TEST(EndStatement, UnmatchedEndIfIsWrittenAndTheRestOfTheUnitIsCopied) {
   const TextConversion result = convertText(
       source({"      X = 1", "      END IF", "      Y  =  2", "      END", "      Z = 3", "      END"}),
@@ -79,6 +97,15 @@ TEST(EndOfInput, AnInputThatClosedAUnitEndsItsLastOneToo) {
   EXPECT_EQ(linesOf(result.output),
             (std::vector<std::string>{"      X = 1 ", plainEndLine(), "      Y = 2 ", plainEndLine()}));
   EXPECT_NE(result.report.find(" No. of program units read          2"), std::string::npos);
+}
+
+// Only the comment of such a line is left once it is cut: no statement.
+TEST(Conversion, LinesThatHoldOnlyAnInlineCommentAddNoStatement) {
+  const TextConversion result = convertText(
+      source({"      X = 1", "      ! note", "    ! label field", "      Y = 2 !", "      END"}), kPlain);
+  EXPECT_EQ(linesOf(result.output),
+            (std::vector<std::string>{"      X = 1 ", padded("      ! note"), padded("    ! label field"),
+                                      padded("            !"), "      Y = 2 ", plainEndLine()}));
 }
 
 TEST(Indentation, LoopsAndBlocksIndentTheirBodiesAndEndDoReplacesTheContinue) {
