@@ -434,6 +434,14 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
   return true;
 }
 
+// The match of leading characters that were read with their keyword.
+KeywordMatch knownMatch(const LeadingCharacters& leading) {
+  if (leading.keyword == kNoKeyword) return {};
+  const KeywordRow& row = keywordRow(leading.keyword);
+  const bool upperCase = leading.upperCaseFor(row.length);
+  return {leading.keyword, upperCase, upperCase && row.length <= leading.inPlace};
+}
+
 }  // namespace
 
 bool LeadingCharacters::startWith(std::string_view word) const {
@@ -576,12 +584,7 @@ KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma
 KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
   // of cases, so `Go To` is GOTO too: the leading characters are read so.
-  if (leading.keyword == kNoKeyword) return {};
-  if (leading.keyword != 0) {
-    const KeywordRow& row = keywordRow(leading.keyword);
-    const bool upperCase = leading.upperCaseFor(row.length);
-    return {leading.keyword, upperCase, upperCase && row.length <= leading.inPlace};
-  }
+  if (leading.keyword != 0) return knownMatch(leading);
   // Only the rows that begin with the first two letters can match; they
   // are tried in the order of the table.
   const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
@@ -633,7 +636,7 @@ void Converter::recogniseKeyword() {
 }
 
 bool Converter::recogniseLeadingKeyword(const LeadingCharacters& leading, bool loopComma) {
-  const KeywordMatch match = lookUpKeyword(leading, loopComma);
+  const KeywordMatch match = leading.keyword != 0 ? knownMatch(leading) : lookUpKeyword(leading, loopComma);
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
     if (recogniseDoubleComplex()) return true;
