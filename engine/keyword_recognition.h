@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "converter_state.h"
+#include "keyword_table.h"
 
 namespace quorin::detail {
 
@@ -45,8 +46,6 @@ struct LeadingCharacters {
 
   /// The first `characters` of them hold no lower-case letter.
   bool upperCaseFor(int characters) const { return (lowerCase & ((1u << characters) - 1)) == 0; }
-  /// They begin with `word`, written in upper case without blanks.
-  bool startWith(std::string_view word) const;
 };
 
 /// The leading characters of positions 1..length of `text`.
@@ -73,6 +72,18 @@ struct KeywordMatch {
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma);
 /// The same for the statement's leading characters read already.
 KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma);
+
+/// The match of leading characters read with their keyword (`keyword` not 0).
+inline KeywordMatch knownMatch(const LeadingCharacters& leading) {
+  if (leading.keyword == kNoKeyword) return {};
+  const KeywordRow& row = keywordRow(leading.keyword);
+  const bool upperCase = leading.upperCaseFor(row.length);
+  return {leading.keyword, upperCase, upperCase && row.length <= leading.inPlace};
+}
+
+/// The leading characters begin with a prefix word or a type: the first
+/// test of a header with prefixes, which rules out nearly every statement.
+bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading);
 
 /// The prefixes RECURSIVE, PURE and ELEMENTAL of a SUBROUTINE or FUNCTION
 /// statement, before its type or between its type and FUNCTION
