@@ -167,8 +167,9 @@ int afterTypeSpecification(const StatementText& text, int length, int position) 
     case 'I': case 'R': case 'D': case 'C': case 'L': break;
     default: return 0;
   }
+  const char letter = toUpperCase(text[position]);
   const auto type = std::find_if(kTypeWords.begin(), kTypeWords.end(), [&](std::string_view word) {
-    return text.holdsIgnoringCase(position, word);
+    return letter == word.front() && text.holdsIgnoringCase(position, word);
   });
   if (type == kTypeWords.end()) return 0;
   int p = skipBlanks(text, length, position + static_cast<int>(type->size()));
