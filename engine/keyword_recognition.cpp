@@ -302,7 +302,8 @@ void Converter::recogniseKeyword() {
 }
 
 bool Converter::recogniseLeadingKeyword(const LeadingCharacters& leading, bool loopComma) {
-  const KeywordMatch match = leading.keyword != 0 ? knownMatch(leading) : lookUpKeyword(leading, loopComma);
+  const KeywordMatch match =
+      leading.keyword != 0 ? knownMatch(leading, loopComma) : lookUpKeyword(leading, loopComma);
   if (match.number == kNoKeyword) {
     diagnostics().nonStandardKeyword();
     if (recogniseDoubleComplex()) return true;

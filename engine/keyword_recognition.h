@@ -73,9 +73,21 @@ KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma
 /// The same for the statement's leading characters read already.
 KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma);
 
-/// The match of leading characters read with their keyword (`keyword` not 0).
-inline KeywordMatch knownMatch(const LeadingCharacters& leading) {
+// The letters after a leading DO can begin a DO statement: a label, the
+// loop variable of an unlabelled DO (`loopComma`), WHILE and its condition,
+// or nothing. Otherwise the statement only begins with the letters D and O
+// (`DOUBLE COMPLEX Z`) and is not a DO statement.
+inline bool canFollowDo(const FixedText<LeadingCharacters::kCapacity>& leading, bool loopComma) {
+  if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
+  return leading.holdsIgnoringCase(3, "WHILE") && leading[8] == '(';
+}
+
+/// The match of leading characters read with their keyword (`keyword` not
+/// 0); `loopComma` as the assignment test found.
+inline KeywordMatch knownMatch(const LeadingCharacters& leading, bool loopComma) {
   if (leading.keyword == kNoKeyword) return {};
+  // DO is the last row of its first two letters: no other can match after it.
+  if (leading.keyword == kDo && !canFollowDo(leading.upper, loopComma)) return {};
   const KeywordRow& row = keywordRow(leading.keyword);
   const bool upperCase = leading.upperCaseFor(row.length);
   return {leading.keyword, upperCase, upperCase && row.length <= leading.inPlace};

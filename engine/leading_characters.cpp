@@ -16,15 +16,6 @@
 namespace quorin::detail {
 namespace {
 
-// The letters after a leading DO can begin a DO statement: a label, the
-// loop variable of an unlabelled DO (`loopComma`), WHILE and its condition,
-// or nothing. Otherwise the statement only begins with the letters D and O
-// (`DOUBLE COMPLEX Z`) and is not a DO statement.
-bool canFollowDo(const FixedText<LeadingCharacters::kCapacity>& leading, bool loopComma) {
-  if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
-  return leading.holdsIgnoringCase(3, "WHILE") && leading[8] == '(';
-}
-
 // How many leading characters tell the keyword or header a statement that
 // begins with each letter can have: its longest keyword, prefix or type,
 // and for D at least the eight that tell DO WHILE (.
@@ -222,7 +213,7 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
   const Word headKept = firstBytes(run);
   const Word tailKept = firstBytes(std::max(run - 8, 0));
   // The words that agree with the run: the first keyword row among them is
-  // the keyword, but for DO, which needs what follows it too.
+  // the keyword (DO only when what follows it allows, which knownMatch tells).
   int keyword = kNoKeyword;
   bool headerWord = false;
   for (unsigned left = candidates; left != 0; left &= left - 1) {
@@ -236,7 +227,7 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
     if (keyword == kNoKeyword && row != 0) keyword = row;
     headerWord = headerWord || ((words.headerWords >> k) & 1u) != 0;
   }
-  leading.keyword = keyword == kDo ? 0 : keyword;
+  leading.keyword = keyword;
   leading.headerWord = headerWord ? 1 : 0;
   leading.upper.putEight(1, (upperHead & headKept) | (repeated(' ') & ~headKept));
   leading.upper.putEight(9, (upperTail & tailKept) | (repeated(' ') & ~tailKept));
@@ -319,7 +310,7 @@ KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma
 KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // Blanks play no part, so `GO TO` is GOTO, and letters match in any mixture
   // of cases, so `Go To` is GOTO too: the leading characters are read so.
-  if (leading.keyword != 0) return knownMatch(leading);
+  if (leading.keyword != 0) return knownMatch(leading, loopComma);
   // Only the rows that begin with the first two letters can match; they
   // are tried in the order of the table.
   const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
