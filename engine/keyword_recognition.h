@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "converter_state.h"
+#include "keyword_table.h"
 
 namespace quorin::detail {
 
@@ -45,8 +46,6 @@ struct LeadingCharacters {
 
   /// The first `characters` of them hold no lower-case letter.
   bool upperCaseFor(int characters) const { return (lowerCase & ((1u << characters) - 1)) == 0; }
-  /// They begin with `word`, written in upper case without blanks.
-  bool startWith(std::string_view word) const;
 };
 
 /// The leading characters of positions 1..length of `text`.
@@ -73,6 +72,30 @@ struct KeywordMatch {
 KeywordMatch lookUpKeyword(const StatementText& text, int length, bool loopComma);
 /// The same for the statement's leading characters read already.
 KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma);
+
+// The letters after a leading DO can begin a DO statement: a label, the
+// loop variable of an unlabelled DO (`loopComma`), WHILE and its condition,
+// or nothing. Otherwise the statement only begins with the letters D and O
+// (`DOUBLE COMPLEX Z`) and is not a DO statement.
+inline bool canFollowDo(const FixedText<LeadingCharacters::kCapacity>& leading, bool loopComma) {
+  if (loopComma || isDigit(leading[3]) || leading[3] == ' ') return true;
+  return leading.holdsIgnoringCase(3, "WHILE") && leading[8] == '(';
+}
+
+/// The match of leading characters read with their keyword (`keyword` not
+/// 0); `loopComma` as the assignment test found.
+inline KeywordMatch knownMatch(const LeadingCharacters& leading, bool loopComma) {
+  if (leading.keyword == kNoKeyword) return {};
+  // DO is the last row of its first two letters: no other can match after it.
+  if (leading.keyword == kDo && !canFollowDo(leading.upper, loopComma)) return {};
+  const KeywordRow& row = keywordRow(leading.keyword);
+  const bool upperCase = leading.upperCaseFor(row.length);
+  return {leading.keyword, upperCase, upperCase && row.length <= leading.inPlace};
+}
+
+/// The leading characters begin with a prefix word or a type: the first
+/// test of a header with prefixes, which rules out nearly every statement.
+bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading);
 
 /// The prefixes RECURSIVE, PURE and ELEMENTAL of a SUBROUTINE or FUNCTION
 /// statement, before its type or between its type and FUNCTION

@@ -37,6 +37,8 @@ static_assert(rangesHoldTheirLettersOnly(), "keyword rows must be grouped by fir
 static_assert(keywordRow(kFunction).upper == "FUNCTION" && keywordRow(kFormat).upper == "FORMAT");
 static_assert(keywordRow(kDo).upper == "DO" && keywordRow(kDoublePrecision).number < kDo,
               "DOUBLEPRECISION must be tried before DO");
+static_assert(keywordRow(kDo + 1).upper.substr(0, 2) != "DO",
+              "DO must be the last row that begins with its letters");
 static_assert(keywordRow(14).upper == "ELSEIF" && keywordRow(15).upper == "ELSE",
               "ELSEIF must be tried before ELSE");
 static_assert(keywordRow(kIf).upper == "IF" && keywordRow(kImplicit).upper == "IMPLICIT" &&

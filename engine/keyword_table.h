@@ -119,6 +119,12 @@ constexpr const KeywordRow& keywordRow(int number) {
   return keyword_table::kRows[static_cast<std::size_t>(number - 1)];
 }
 
+/// The prefixes a SUBROUTINE or FUNCTION header may have, and the types
+/// that may stand before FUNCTION or between prefixes.
+inline constexpr std::array<std::string_view, 3> kPrefixWords = {"RECURSIVE", "PURE", "ELEMENTAL"};
+inline constexpr std::array<std::string_view, 7> kTypeWords = {
+    "INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"};
+
 /// The rows a statement whose keyword begins with letter `c` can match:
 /// numbers first..last, empty (first > last) when no keyword begins with
 /// it. The rows are in the alphabetical order of their first letters, so
