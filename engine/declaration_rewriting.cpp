@@ -410,7 +410,12 @@ int keywordAfterCondition(const StatementText& text, int s) {
 // keyword still have it in the keywords' case.
 void caseKeywordWithoutBlank(Converter& c, int s) {
   const StatementText& text = c.statement.text;
+  // THEN and the assignments, which most conditions lead to, are told by
+  // their first letter.
+  const char first = toUpperCase(text[s + 1]);
+  if (first != 'W' && first != 'C' && first != 'O' && first != 'I') return;
   for (const std::string_view keyword : {"WRITE", "CONTINUE", "OPEN", "CLOSE", "INQUIRE"}) {
+    if (keyword.front() != first) continue;
     const int end = s + static_cast<int>(keyword.size());
     if (text.holdsIgnoringCase(s + 1, keyword) && !isLetter(text[end + 1]) && !isDigit(text[end + 1])) {
       c.putInKeywordCase(s + 1, end);

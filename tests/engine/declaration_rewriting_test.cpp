@@ -162,6 +162,8 @@ TEST(RewriteByKeyword, StatementAfterALogicalIfGetsItsBlank) {
       {"IF (C.EQ.')) GOTO10", "IF (C.EQ.')) GOTO10", kIf},
       {"IF (X) WRITE (6,  * ) A", "IF (X) WRITE (6,  * ) A", kNoKeyword},
       {"IF (X) CONTINUE", "IF (X) CONTINUE", kNoKeyword},
+      {"IF (x) close (8)", "IF (x) close (8)", kNoKeyword},
+      {"IF (x) inquire (8, OPENED = L)", "IF (x) inquire (8, OPENED = L)", kNoKeyword},
       {"IF (X.GT.0) THEN", "IF (X.GT.0) THEN", kNoKeyword},
       {"IF (X) 10, 20, 30", "IF (X) 10, 20, 30", kNoKeyword},
   };
