@@ -14,6 +14,7 @@
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
+#include "statement_characters.h"
 
 namespace quorin::detail {
 namespace {
@@ -316,6 +317,17 @@ void rewriteAssumedLength(Converter& c) {
 // characters are passed at once while they cannot hold the `)`: while the
 // depth is greater than the count of `)` among them.
 int closeWithoutConstants(const StatementText& text, int length, int open) {
+  // A quote or an apostrophe may begin a constant, and an H only after a
+  // digit: the H of a name (HALF, SHIFT) never ends a Hollerith count.
+  const auto beginsConstant = [&](int position) {
+    const char c = text[position];
+    return c == '\'' || c == '"' || ((c == 'H' || c == 'h') && mayEndCount(text, position));
+  };
+  const auto wordBeginsConstant = [&](int i, word_bytes::Word eight) {
+    for (word_bytes::Word m = word_bytes::constantMarks(eight); m != 0; m = word_bytes::withoutFirstMarkedByte(m))
+      if (beginsConstant(i + word_bytes::firstMarkedByte(m))) return true;
+    return false;
+  };
   bool marks = word_bytes::holdsConstantMark(text, 1, open);
   int depth = 1;
   for (int i = open + 1; i <= length && !marks;) {
@@ -324,16 +336,40 @@ int closeWithoutConstants(const StatementText& text, int length, int open) {
       const int closing = word_bytes::byteCount(word_bytes::bytesEqual(eight, ')'));
       if (depth > closing) {
         depth += word_bytes::byteCount(word_bytes::bytesEqual(eight, '(')) - closing;
-        marks = word_bytes::constantMarks(eight) != 0;
+        marks = wordBeginsConstant(i, eight);
         i += 8;
         continue;
       }
     }
     const char ch = text[i];
-    marks = ch == '\'' || ch == '"' || ch == 'H' || ch == 'h';
+    marks = beginsConstant(i);
     depth += static_cast<int>(ch == '(') - static_cast<int>(ch == ')');
     if (depth == 0) return marks ? 0 : i;
     ++i;
+  }
+  return 0;
+}
+
+// The `)` that closes the `(` at `open` where the constants before it are
+// all quoted: each is passed from its delimiter to the next one (a doubled
+// delimiter closes a constant and opens the next at once). 0 when none
+// closes it; -1 at an H that may end a Hollerith count, which only a full
+// scan can follow.
+int closeOutsideQuotes(const StatementText& text, int length, int open) {
+  int depth = 1;
+  for (int i = 1; i <= length; ++i) {
+    const char c = text[i];
+    if (c == '\'' || c == '"') {
+      int end = i + 1;
+      while (end <= length && text[end] != c) ++end;
+      if (end > length) return 0;  // the rest is the constant's
+      i = end;
+      continue;
+    }
+    if ((c == 'H' || c == 'h') && mayEndCount(text, i)) return -1;
+    if (i <= open) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return i;
   }
   return 0;
 }
@@ -343,8 +379,10 @@ int closeWithoutConstants(const StatementText& text, int length, int open) {
 // (`IF (C.EQ.1H)) STOP`).
 int conditionClose(const StatementText& text, int length, int open) {
   // Most conditions hold no constant: the `)` found without looking for
-  // them is the one when nothing before it can begin one.
+  // them is the one when nothing before it can begin one. Of the others,
+  // most hold quoted constants only, as in IF (LSAME (UPLO, 'U')).
   if (const int close = closeWithoutConstants(text, length, open); close != 0) return close;
+  if (const int close = closeOutsideQuotes(text, length, open); close >= 0) return close;
   int depth = 1;
   ConstantScanner constants;
   for (int i = 1; i <= open; ++i) constants.step(text[i]);
@@ -372,7 +410,12 @@ int keywordAfterCondition(const StatementText& text, int s) {
 // keyword still have it in the keywords' case.
 void caseKeywordWithoutBlank(Converter& c, int s) {
   const StatementText& text = c.statement.text;
+  // THEN and the assignments, which most conditions lead to, are told by
+  // their first letter.
+  const char first = toUpperCase(text[s + 1]);
+  if (first != 'W' && first != 'C' && first != 'O' && first != 'I') return;
   for (const std::string_view keyword : {"WRITE", "CONTINUE", "OPEN", "CLOSE", "INQUIRE"}) {
+    if (keyword.front() != first) continue;
     const int end = s + static_cast<int>(keyword.size());
     if (text.holdsIgnoringCase(s + 1, keyword) && !isLetter(text[end + 1]) && !isDigit(text[end + 1])) {
       c.putInKeywordCase(s + 1, end);

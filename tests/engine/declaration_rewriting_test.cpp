@@ -149,8 +149,21 @@ TEST(RewriteByKeyword, StatementAfterALogicalIfGetsItsBlank) {
        "IF (ALPHABETA.EQ.GAMMADELTA.OR.C.EQ.')') STOP ", 40},
       {"IF (ALPHABETA.EQ.ICH (1H) ) ) GOTO10", "IF (ALPHABETA.EQ.ICH (1H) ) ) GOTO 10", 23},
       {"IF (ALPHABETAGAMMADELTA) STOP", "IF (ALPHABETAGAMMADELTA) STOP ", 40},
+      // An H of a name begins no constant; one after a digit may (X2H is
+      // a name, and its H no constant).
+      {"IF (HALF.GT.H) GOTO10", "IF (HALF.GT.H) GOTO 10", 23},
+      {"IF (SHIFTH.GT.ALPHABETAH) GOTO10", "IF (SHIFTH.GT.ALPHABETAH) GOTO 10", 23},
+      {"IF (X2 H) .EQ.1) GOTO10", "IF (X2 H) .EQ.1) GOTO10", kNoKeyword},
+      // Quoted constants are passed whole, doubled delimiters and all.
+      {"IF (LSAME (UPLO, 'U)') ) GOTO10", "IF (LSAME (UPLO, 'U)') ) GOTO 10", 23},
+      {"IF (C.EQ.'IT''S)'.AND.D.EQ.\"(\") GOTO10", "IF (C.EQ.'IT''S)'.AND.D.EQ.\"(\") GOTO 10", 23},
+      {"IF (C.EQ.')'.OR.ICH (1H) ) .EQ.1) GOTO10", "IF (C.EQ.')'.OR.ICH (1H) ) .EQ.1) GOTO 10", 23},
+      // An apostrophe that nothing closes takes the rest of the statement.
+      {"IF (C.EQ.')) GOTO10", "IF (C.EQ.')) GOTO10", kIf},
       {"IF (X) WRITE (6,  * ) A", "IF (X) WRITE (6,  * ) A", kNoKeyword},
       {"IF (X) CONTINUE", "IF (X) CONTINUE", kNoKeyword},
+      {"IF (x) close (8)", "IF (x) close (8)", kNoKeyword},
+      {"IF (x) inquire (8, OPENED = L)", "IF (x) inquire (8, OPENED = L)", kNoKeyword},
       {"IF (X.GT.0) THEN", "IF (X.GT.0) THEN", kNoKeyword},
       {"IF (X) 10, 20, 30", "IF (X) 10, 20, 30", kNoKeyword},
   };
