@@ -146,10 +146,14 @@ class Converter {
     if (sourceLine.commentMarked && sourceLine.statementSeen && !unit.errorMode &&
         !heldComments.full() && directives.deferred.empty()) [[likely]] {
       heldComments.holdMarked(sourceLine.raw);
+      holdFollowingComments();
       return;
     }
     holdOtherComment();
   }
+  /// reads: input; writes: heldComments, report.linesRead, sourceLine (raw,
+  /// or the line read ahead): the comment lines that follow one held.
+  void holdFollowingComments();
   /// holdComment for a line blank in its columns, or a comment that is not
   /// simply held.
   void holdOtherComment();

@@ -50,6 +50,14 @@ class LineSource {
       return true;
     return readLine(line);
   }
+  /// nextLine for a line that lies whole in the text at hand and begins
+  /// with one of `marks`; false, taking nothing, for any other.
+  bool nextReadyLineMarked(const std::array<bool, 256>& marks, std::string_view& line) {
+    if (ready_.position >= ready_.text.size() ||
+        !marks[static_cast<unsigned char>(ready_.text[ready_.position])])
+      return false;
+    return takeReadyLine(line);
+  }
   /// How many characters at the start of the line last read are known to
   /// hold no CR: a source that finds its lines' ends can tell at little
   /// cost, sparing the reader a search of every line. 0 when not known.

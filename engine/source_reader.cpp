@@ -292,6 +292,28 @@ void Converter::writeCommentLine(std::string_view line) {
   files.output->writeLine({padded.data(), padded.size()});
 }
 
+void Converter::holdFollowingComments() {
+  // Comment lines come in blocks: the lines after one held that are marked
+  // in column 1 too are held in the same step, as the reading loop would
+  // hold them, while nothing about them asks for more (what decided that the
+  // first is held stands for them as well). The rest of a line after a CR,
+  // or a line read ahead, comes first.
+  if (sourceLine.restPending || sourceLine.lookedAheadPending) return;
+  std::string_view line;
+  while (!heldComments.full() && files.input->nextReadyLineMarked(kCommentMarks, line)) {
+    if (files.input->crFreeLength() < line.size() || line.back() == kDosEndMark) {
+      // A CR or the DOS end mark: read as every line is, from where a line
+      // read ahead waits.
+      sourceLine.lookedAhead = line;
+      sourceLine.lookedAheadPending = true;
+      return;
+    }
+    ++report.linesRead;
+    sourceLine.raw = line;
+    heldComments.holdMarked(line);
+  }
+}
+
 void Converter::holdOtherComment() {
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank. A debug

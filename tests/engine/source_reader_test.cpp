@@ -123,7 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"DosEndMarkAsTheLastByteOfAStatementLine",
                     "      X = 1\n      END\x1A", {kX, plainEndLine()}},
         ReadingCase{"DosEndMarkAsTheLastByteOfACommentLine",
-                    "      X = 1\n      END\nC done\x1A", {kX, plainEndLine(), padded("! done")}}),
+                    "      X = 1\n      END\nC done\x1A", {kX, plainEndLine(), padded("! done")}},
+        // Comment lines that follow one another are held in one step, which
+        // must leave the lines with a CR or the end mark, and the rest after
+        // a CR, in their places.
+        ReadingCase{"CrsAndTheDosEndMarkAmongHeldCommentLines",
+                    "      X = 1\nC one\nC two\r\nC three\rC four\n* five\n      END\nC six\nC seven\x1A",
+                    {kX, padded("! one"), padded("! two"), padded("! three"), padded("! four"),
+                     padded("! five"), plainEndLine(), padded("! six"), padded("! seven")}},
+        ReadingCase{"DosEndMarkEndingACommentLineThatIsNotTheLast",
+                    "      X = 1\nC one\x1A\nC two\nC three\n      END\n",
+                    {kX, padded("! one\x1A"), padded("! two"), padded("! three"), plainEndLine()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadingCycle, ThirtyNineContinuationLinesAreJoinedAndTheFortiethStartsErrorMode) {
