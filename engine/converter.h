@@ -174,9 +174,13 @@ class Converter {
   void cutInlineComment(int commentColumn);
   /// reads: sourceLine.columns; writes: sourceLine.text.
   void takeLineText();
-  /// reads: sourceLine.text (the last statement line); writes:
-  /// sourceLine.openConstant: where the constants of that line end.
+  /// reads: sourceLine.text (the last statement line), unscannedText;
+  /// writes: sourceLine.openConstant: where the constants of that line end.
   const ConstantScanner& constantOpenAtLineEnd();
+  /// reads: sourceLine.text (the line before a continuation line without a
+  /// "!"); writes: sourceLine.openConstant, unscannedLines, unscannedText:
+  /// the scan of the line before waits with the scan of this one.
+  void waitWithLineBefore();
   /// reads: sourceLine.columns; writes: sourceLine.label; false when columns
   /// 1-5 hold no number.
   bool readLabelField();

@@ -176,9 +176,12 @@ struct SourceLine {
   std::string_view restAfterCr;
   bool restPending = false;
   // A constant left open at the end of the line; while the scan of the
-  // line's text waits, the state the text begins in.
+  // last lines' texts waits, the state the first of them begins in.
   ConstantScanner openConstant;
-  bool openConstantPending = false;
+  // Lines whose scan waits: 0, 1 (the line in `text`), or 2 (the line
+  // before it too, in `unscannedText`).
+  int unscannedLines = 0;
+  FixedText<kMaxTextColumns> unscannedText;
   bool statementSeen = false;    // a statement line was read: comments are held
 };
 

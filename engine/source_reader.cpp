@@ -389,11 +389,12 @@ void Converter::splitInlineComment() {
     // matters only to a continuation line or to a line copied as it stands:
     // the scan waits for them, and reads the text kept in sourceLine.text.
     const char mark = sourceLine.columns[6];
-    if (mark != ' ' && mark != '0')
-      constantOpenAtLineEnd();  // the state the line begins in, kept in openConstant
-    else
+    if (mark == ' ' || mark == '0') {
       sourceLine.openConstant = ConstantScanner{};
-    sourceLine.openConstantPending = true;
+      sourceLine.unscannedLines = 1;
+    } else {
+      waitWithLineBefore();
+    }
     takeLineText();
     return;
   }
@@ -425,14 +426,14 @@ void Converter::splitMarkedLine(bool labelMarked) {
     // Without a "!" in the text the scan waits, as in splitInlineComment.
     if (sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
       sourceLine.openConstant = constants;
-      sourceLine.openConstantPending = true;
+      sourceLine.unscannedLines = 1;
       takeLineText();
       return;
     }
     commentColumn = scanLineText<7>(sourceLine.columns, lineLength, constants);
   }
   sourceLine.openConstant = constants;
-  sourceLine.openConstantPending = false;
+  sourceLine.unscannedLines = 0;
   if (commentColumn != 0) cutInlineComment(commentColumn);
   takeLineText();
 }
@@ -465,11 +466,26 @@ void Converter::takeLineText() {
 }
 
 const ConstantScanner& Converter::constantOpenAtLineEnd() {
-  if (sourceLine.openConstantPending) {
-    sourceLine.openConstantPending = false;
-    scanLineText<1>(sourceLine.text, options.textColumns(), sourceLine.openConstant);
-  }
+  const int width = options.textColumns();
+  if (sourceLine.unscannedLines == 2)
+    scanLineText<1>(sourceLine.unscannedText, width, sourceLine.openConstant);
+  if (sourceLine.unscannedLines >= 1) scanLineText<1>(sourceLine.text, width, sourceLine.openConstant);
+  sourceLine.unscannedLines = 0;
   return sourceLine.openConstant;
+}
+
+void Converter::waitWithLineBefore() {
+  // Where the constants of the line before end matters only once a line
+  // needs where this one's end: of most statements, continued once, none
+  // does. Its text is kept, and at most the line before it is scanned.
+  if (sourceLine.unscannedLines == 0) {
+    sourceLine.unscannedLines = 1;
+    return;
+  }
+  if (sourceLine.unscannedLines == 2)
+    scanLineText<1>(sourceLine.unscannedText, options.textColumns(), sourceLine.openConstant);
+  sourceLine.unscannedText.copyFrom(1, sourceLine.text, 1, options.textColumns());
+  sourceLine.unscannedLines = 2;
 }
 
 bool Converter::readLabelField() {
