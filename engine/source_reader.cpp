@@ -164,10 +164,11 @@ int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) 
       position = stepPlainRun(line, position, lastText, constants);
       continue;
     }
-    if (!constants.step(c)) {
-      if (c == '!') return position;
-      continue;
-    }
+    // A "!" outside a constant ends the statement's text: the comment after
+    // it, the "!" too, leaves nothing in the scanner that the continuation
+    // line would read on from.
+    if (c == '!' && !constants.insideConstant()) return position;
+    if (!constants.step(c)) continue;
     // The characters of a constant in quotes change nothing up to its
     // closing delimiter, which is stepped over as usual.
     if (const char delimiter = constants.openDelimiter(); delimiter != 0)

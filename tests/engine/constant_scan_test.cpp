@@ -29,6 +29,7 @@ ConstantScanner scanned(ConstantScanner scanner, std::string_view text) {
 // Plain statement text, and text that opens constants of every kind.
 constexpr std::string_view kPlain = "ABXYZHh12390 ,=(*)+-/.  ";
 constexpr std::string_view kOpening = "AB12 4H,'\"=(*hH)0";
+constexpr std::string_view kWithComments = "AB12 4H,'\"=(*hH)0!";
 
 TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
   std::mt19937 random(20261220);
@@ -68,7 +69,10 @@ TEST(InlineCommentScan, LinesWhoseScanWaitsLeaveWhatAScanOfEachLeaves) {
     std::string history;
     const int lines = lineCount(random);
     for (int line = 1; line <= lines; ++line) {
-      const std::string text = randomText(random, line % 3 == 0 ? kPlain : kOpening, 66);
+      // Now and then a "!": a comment the line loses, and with it all that
+      // it would have left in the scanner.
+      const std::string_view alphabet = line % 3 == 0 ? kPlain : i % 2 == 0 ? kOpening : kWithComments;
+      const std::string text = randomText(random, alphabet, 66);
       history += "line " + std::to_string(line) + ": \"" + text + "\"\n";
       SCOPED_TRACE(history);
       converter->sourceLine.columns.fill();

@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {padded("      X = 1 +") + "&", padded("     &2"), padded("        ! two"),
                      padded("      Y = 'A' +") + "&", padded("     &'B'"), padded("          ! b"),
                      plainEndLine()}},
+        // The comment is no part of the statement: the count after the
+        // comma still begins a Hollerith constant, whose "!" starts none.
+        ReadingCase{"InlineCommentBeforeAContinuedHollerithConstant",
+                    source({"      CALL S(A, ! note", "     &4HA!BC)", "      END"}),
+                    {padded("      CALL S(A,") + "&", padded("     &4HA!BC)"),
+                     padded("                ! note"), plainEndLine()}},
         ReadingCase{"ConstantOpenAtTheEndOfALineGoesOnInItsContinuation",
                     source({"      PRINT *, 'A", "     &!B'", "      END"}),
                     {padded("      PRINT *, 'A") + "&", padded("     &!B'"), plainEndLine()}},
