@@ -140,20 +140,24 @@ class Converter {
   /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.
   void holdComment() {
     // An interface block holds no comments.
-    if (options.interfaceOnly) return;
+    if (options.interfaceOnly) {
+      if (sourceLine.commentMarked) holdFollowingComments(false);
+      return;
+    }
     // Most comment lines are marked in column 1 and held as they come: a
     // step inlined in the reading loop, without a call.
     if (sourceLine.commentMarked && sourceLine.statementSeen && !unit.errorMode &&
         !heldComments.full() && directives.deferred.empty()) [[likely]] {
       heldComments.holdMarked(sourceLine.raw);
-      holdFollowingComments();
+      holdFollowingComments(true);
       return;
     }
     holdOtherComment();
   }
-  /// reads: input; writes: heldComments, report.linesRead, sourceLine (raw,
-  /// or the line read ahead): the comment lines that follow one held.
-  void holdFollowingComments();
+  /// reads: input; writes: heldComments (when `held`), report.linesRead,
+  /// sourceLine (raw, or the line read ahead): the comment lines that follow
+  /// one held, or one passed over when not `held`.
+  void holdFollowingComments(bool held);
   /// holdComment for a line blank in its columns, or a comment that is not
   /// simply held.
   void holdOtherComment();

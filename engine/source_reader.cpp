@@ -293,26 +293,40 @@ void Converter::writeCommentLine(std::string_view line) {
   files.output->writeLine({padded.data(), padded.size()});
 }
 
-void Converter::holdFollowingComments() {
-  // Comment lines come in blocks: the lines after one held that are marked
-  // in column 1 too are held in the same step, as the reading loop would
-  // hold them, while nothing about them asks for more (what decided that the
-  // first is held stands for them as well). The rest of a line after a CR,
-  // or a line read ahead, comes first.
+namespace {
+
+// Comment lines come in blocks: the lines after one held (or, in an
+// interface block, passed over) that are marked in column 1 too are taken in
+// the same step, as the reading loop would take them, while nothing about
+// them asks for more (what decided the first stands for them as well).
+template <bool held>
+void takeFollowingComments(Converter& converter) {
+  SourceLine& sourceLine = converter.sourceLine;
+  // The rest of a line after a CR, or a line read ahead, comes first.
   if (sourceLine.restPending || sourceLine.lookedAheadPending) return;
+  LineSource& input = *converter.files.input;
   std::string_view line;
-  while (!heldComments.full() && files.input->nextReadyLineMarked(kCommentMarks, line)) {
-    if (files.input->crFreeLength() < line.size() || line.back() == kDosEndMark) {
+  while (!(held && converter.heldComments.full()) && input.nextReadyLineMarked(kCommentMarks, line)) {
+    if (input.crFreeLength() < line.size() || line.back() == kDosEndMark) {
       // A CR or the DOS end mark: read as every line is, from where a line
       // read ahead waits.
       sourceLine.lookedAhead = line;
       sourceLine.lookedAheadPending = true;
       return;
     }
-    ++report.linesRead;
+    ++converter.report.linesRead;
     sourceLine.raw = line;
-    heldComments.holdMarked(line);
+    if constexpr (held) converter.heldComments.holdMarked(line);
   }
+}
+
+}  // namespace
+
+void Converter::holdFollowingComments(bool held) {
+  if (held)
+    takeFollowingComments<true>(*this);
+  else
+    takeFollowingComments<false>(*this);
 }
 
 void Converter::holdOtherComment() {

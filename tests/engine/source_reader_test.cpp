@@ -190,6 +190,30 @@ TEST(ReadingCycle, CopiedLinesKeepTheBlanksOfAConstantThatGoesOn) {
   EXPECT_EQ(lines[4], padded("      DATA H/60HAB"));
 }
 
+// Comment lines that follow one another are taken in one step, held or, in
+// an interface block, passed over: each of them is still a line read, and a
+// line with a CR or the end mark among them is read as every line is.
+TEST(ReadingCycle, RunsOfCommentLinesAreCountedAndChangeNoInterface) {
+  const std::string body = "      SUBROUTINE S(A)\n%s      REAL A\n%s      END\n";
+  const std::string comments = "C one\nC two\r\nC three\rC four\n* five\nC six\x1A\n";
+  const auto withComments = [&](const std::string& text) {
+    std::string source = body;
+    for (std::size_t at = source.find("%s"); at != std::string::npos; at = source.find("%s"))
+      source.replace(at, 2, text);
+    return source;
+  };
+  for (const bool interfaceOnly : {false, true}) {
+    ConversionOptions options;
+    options.interfaceOnly = interfaceOnly;
+    const TextConversion with = convertText(withComments(comments), options);
+    const TextConversion without = convertText(withComments(""), options);
+    EXPECT_NE(with.report.find("No. of lines read" + std::string(17, ' ') + "15\n"), std::string::npos)
+        << with.report;
+    if (interfaceOnly) EXPECT_EQ(with.output, without.output);
+    else EXPECT_EQ(linesOf(with.output).size(), linesOf(without.output).size() + 12);
+  }
+}
+
 TEST(ReadingCycle, LetterInTheLabelFieldStopsTheFileAsIllegal) {
   const TextConversion result =
       convertText(source({"C first", "      X = 1", "  1A  Y = 2 ! two", "      END"}), {});
