@@ -149,16 +149,24 @@ class Converter {
   /// reads: sourceLine.raw, options, unit.errorMode; writes: heldComments or output.
   void holdComment() {
     // An interface block holds no comments.
-    if (options.interfaceOnly) return;
+    if (options.interfaceOnly) {
+      if (sourceLine.commentMarked) holdFollowingComments(false);
+      return;
+    }
     // Most comment lines are marked in column 1 and held as they come: a
     // step inlined in the reading loop, without a call.
     if (sourceLine.commentMarked && sourceLine.statementSeen && !unit.errorMode &&
         !heldComments.full() && directives.deferred.empty()) [[likely]] {
       heldComments.holdMarked(sourceLine.raw);
+      holdFollowingComments(true);
       return;
     }
     holdOtherComment();
   }
+  /// reads: input; writes: heldComments (when `held`), report.linesRead,
+  /// sourceLine (raw, or the line read ahead): the comment lines that follow
+  /// one held, or one passed over when not `held`.
+  void holdFollowingComments(bool held);
   /// holdComment for a line blank in its columns, or a comment that is not
   /// simply held.
   void holdOtherComment();
@@ -179,9 +187,13 @@ class Converter {
   void cutInlineComment(int commentColumn);
   /// reads: sourceLine.columns; writes: sourceLine.text.
   void takeLineText();
-  /// reads: sourceLine.text (the last statement line); writes:
-  /// sourceLine.openConstant: where the constants of that line end.
+  /// reads: sourceLine.text (the last statement line), unscannedText;
+  /// writes: sourceLine.openConstant: where the constants of that line end.
   const ConstantScanner& constantOpenAtLineEnd();
+  /// reads: sourceLine.text (the line before a continuation line without a
+  /// "!"); writes: sourceLine.openConstant, unscannedLines, unscannedText:
+  /// the scan of the line before waits with the scan of this one.
+  void waitWithLineBefore();
   /// reads: sourceLine.columns; writes: sourceLine.label; false when columns
   /// 1-5 hold no number.
   bool readLabelField();

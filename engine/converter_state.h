@@ -50,6 +50,14 @@ class LineSource {
       return true;
     return readLine(line);
   }
+  /// nextLine for a line that lies whole in the text at hand and begins
+  /// with one of `marks`; false, taking nothing, for any other.
+  bool nextReadyLineMarked(const std::array<bool, 256>& marks, std::string_view& line) {
+    if (ready_.position >= ready_.text.size() ||
+        !marks[static_cast<unsigned char>(ready_.text[ready_.position])])
+      return false;
+    return takeReadyLine(line);
+  }
   /// How many characters at the start of the line last read are known to
   /// hold no CR: a source that finds its lines' ends can tell at little
   /// cost, sparing the reader a search of every line. 0 when not known.
@@ -168,9 +176,12 @@ struct SourceLine {
   std::string_view restAfterCr;
   bool restPending = false;
   // A constant left open at the end of the line; while the scan of the
-  // line's text waits, the state the text begins in.
+  // last lines' texts waits, the state the first of them begins in.
   ConstantScanner openConstant;
-  bool openConstantPending = false;
+  // Lines whose scan waits: 0, 1 (the line in `text`), or 2 (the line
+  // before it too, in `unscannedText`).
+  int unscannedLines = 0;
+  FixedText<kMaxTextColumns> unscannedText;
   bool statementSeen = false;    // a statement line was read: comments are held
 };
 

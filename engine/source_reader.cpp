@@ -164,10 +164,11 @@ int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) 
       position = stepPlainRun(line, position, lastText, constants);
       continue;
     }
-    if (!constants.step(c)) {
-      if (c == '!') return position;
-      continue;
-    }
+    // A "!" outside a constant ends the statement's text: the comment after
+    // it, the "!" too, leaves nothing in the scanner that the continuation
+    // line would read on from.
+    if (c == '!' && !constants.insideConstant()) return position;
+    if (!constants.step(c)) continue;
     // The characters of a constant in quotes change nothing up to its
     // closing delimiter, which is stepped over as usual.
     if (const char delimiter = constants.openDelimiter(); delimiter != 0)
@@ -292,6 +293,42 @@ void Converter::writeCommentLine(std::string_view line) {
   files.output->writeLine({padded.data(), padded.size()});
 }
 
+namespace {
+
+// Comment lines come in blocks: the lines after one held (or, in an
+// interface block, passed over) that are marked in column 1 too are taken in
+// the same step, as the reading loop would take them, while nothing about
+// them asks for more (what decided the first stands for them as well).
+template <bool held>
+void takeFollowingComments(Converter& converter) {
+  SourceLine& sourceLine = converter.sourceLine;
+  // The rest of a line after a CR, or a line read ahead, comes first.
+  if (sourceLine.restPending || sourceLine.lookedAheadPending) return;
+  LineSource& input = *converter.files.input;
+  std::string_view line;
+  while (!(held && converter.heldComments.full()) && input.nextReadyLineMarked(kCommentMarks, line)) {
+    if (input.crFreeLength() < line.size() || line.back() == kDosEndMark) {
+      // A CR or the DOS end mark: read as every line is, from where a line
+      // read ahead waits.
+      sourceLine.lookedAhead = line;
+      sourceLine.lookedAheadPending = true;
+      return;
+    }
+    ++converter.report.linesRead;
+    sourceLine.raw = line;
+    if constexpr (held) converter.heldComments.holdMarked(line);
+  }
+}
+
+}  // namespace
+
+void Converter::holdFollowingComments(bool held) {
+  if (held)
+    takeFollowingComments<true>(*this);
+  else
+    takeFollowingComments<false>(*this);
+}
+
 void Converter::holdOtherComment() {
   // A comment keeps all of its text, also past column 72, and free form knows
   // only "!" as its mark; a line blank in its 72 columns stays blank. A debug
@@ -367,11 +404,12 @@ void Converter::splitInlineComment() {
     // matters only to a continuation line or to a line copied as it stands:
     // the scan waits for them, and reads the text kept in sourceLine.text.
     const char mark = sourceLine.columns[6];
-    if (mark != ' ' && mark != '0')
-      constantOpenAtLineEnd();  // the state the line begins in, kept in openConstant
-    else
+    if (mark == ' ' || mark == '0') {
       sourceLine.openConstant = ConstantScanner{};
-    sourceLine.openConstantPending = true;
+      sourceLine.unscannedLines = 1;
+    } else {
+      waitWithLineBefore();
+    }
     takeLineText();
     return;
   }
@@ -403,14 +441,14 @@ void Converter::splitMarkedLine(bool labelMarked) {
     // Without a "!" in the text the scan waits, as in splitInlineComment.
     if (sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
       sourceLine.openConstant = constants;
-      sourceLine.openConstantPending = true;
+      sourceLine.unscannedLines = 1;
       takeLineText();
       return;
     }
     commentColumn = scanLineText<7>(sourceLine.columns, lineLength, constants);
   }
   sourceLine.openConstant = constants;
-  sourceLine.openConstantPending = false;
+  sourceLine.unscannedLines = 0;
   if (commentColumn != 0) cutInlineComment(commentColumn);
   takeLineText();
 }
@@ -443,11 +481,26 @@ void Converter::takeLineText() {
 }
 
 const ConstantScanner& Converter::constantOpenAtLineEnd() {
-  if (sourceLine.openConstantPending) {
-    sourceLine.openConstantPending = false;
-    scanLineText<1>(sourceLine.text, options.textColumns(), sourceLine.openConstant);
-  }
+  const int width = options.textColumns();
+  if (sourceLine.unscannedLines == 2)
+    scanLineText<1>(sourceLine.unscannedText, width, sourceLine.openConstant);
+  if (sourceLine.unscannedLines >= 1) scanLineText<1>(sourceLine.text, width, sourceLine.openConstant);
+  sourceLine.unscannedLines = 0;
   return sourceLine.openConstant;
+}
+
+void Converter::waitWithLineBefore() {
+  // Where the constants of the line before end matters only once a line
+  // needs where this one's end: of most statements, continued once, none
+  // does. Its text is kept, and at most the line before it is scanned.
+  if (sourceLine.unscannedLines == 0) {
+    sourceLine.unscannedLines = 1;
+    return;
+  }
+  if (sourceLine.unscannedLines == 2)
+    scanLineText<1>(sourceLine.unscannedText, options.textColumns(), sourceLine.openConstant);
+  sourceLine.unscannedText.copyFrom(1, sourceLine.text, 1, options.textColumns());
+  sourceLine.unscannedLines = 2;
 }
 
 bool Converter::readLabelField() {

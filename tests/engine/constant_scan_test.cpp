@@ -29,6 +29,7 @@ ConstantScanner scanned(ConstantScanner scanner, std::string_view text) {
 // Plain statement text, and text that opens constants of every kind.
 constexpr std::string_view kPlain = "ABXYZHh12390 ,=(*)+-/.  ";
 constexpr std::string_view kOpening = "AB12 4H,'\"=(*hH)0";
+constexpr std::string_view kWithComments = "AB12 4H,'\"=(*hH)0!";
 
 TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
   std::mt19937 random(20261220);
@@ -52,6 +53,43 @@ TEST(InlineCommentScan, LeavesTheSameOpenConstantAsAScanOfEveryColumn) {
     for (const char c : next) {
       ASSERT_EQ(left.step(c), expected.step(c)) << "line \"" << text << "\", next \"" << next << '"';
       ASSERT_EQ(left.insideConstant(), expected.insideConstant());
+    }
+  }
+}
+
+// The scans of a statement's lines wait until a line needs where the one
+// before it ends: whatever the lines, and wherever a copied line asks for it
+// between them, the state left is that of a scan of every line in turn.
+TEST(InlineCommentScan, LinesWhoseScanWaitsLeaveWhatAScanOfEachLeaves) {
+  std::mt19937 random(1220);
+  std::uniform_int_distribution<int> lineCount(1, 6);
+  for (int i = 0; i < 4000; ++i) {
+    auto converter = std::make_unique<Converter>();
+    ConstantScanner expected;
+    std::string history;
+    const int lines = lineCount(random);
+    for (int line = 1; line <= lines; ++line) {
+      // Now and then a "!": a comment the line loses, and with it all that
+      // it would have left in the scanner.
+      const std::string_view alphabet = line % 3 == 0 ? kPlain : i % 2 == 0 ? kOpening : kWithComments;
+      const std::string text = randomText(random, alphabet, 66);
+      history += "line " + std::to_string(line) + ": \"" + text + "\"\n";
+      SCOPED_TRACE(history);
+      converter->sourceLine.columns.fill();
+      converter->sourceLine.columns[6] = line == 1 ? ' ' : '&';
+      converter->sourceLine.columns.put(7, text);
+      if (line == 1) expected = ConstantScanner{};
+      converter->splitInlineComment();
+      expected = scanned(expected, converter->sourceLine.columns.view(7, kTextColumns));
+      // A line copied as it stands asks at once, now and then.
+      if (random() % 4 != 0 && line < lines) continue;
+      ConstantScanner left = converter->constantOpenAtLineEnd();
+      ConstantScanner probe = expected;
+      const std::string next = randomText(random, kOpening, 20) + std::string(66, ' ');
+      for (const char c : next) {
+        ASSERT_EQ(left.step(c), probe.step(c)) << "case " << i << ", line " << line << ", \"" << text << '"';
+        ASSERT_EQ(left.insideConstant(), probe.insideConstant());
+      }
     }
   }
 }

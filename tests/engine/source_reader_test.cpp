@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {padded("      X = 1 +") + "&", padded("     &2"), padded("        ! two"),
                      padded("      Y = 'A' +") + "&", padded("     &'B'"), padded("          ! b"),
                      plainEndLine()}},
+        // The comment is no part of the statement: the count after the
+        // comma still begins a Hollerith constant, whose "!" starts none.
+        ReadingCase{"InlineCommentBeforeAContinuedHollerithConstant",
+                    source({"      CALL S(A, ! note", "     &4HA!BC)", "      END"}),
+                    {padded("      CALL S(A,") + "&", padded("     &4HA!BC)"),
+                     padded("                ! note"), plainEndLine()}},
         ReadingCase{"ConstantOpenAtTheEndOfALineGoesOnInItsContinuation",
                     source({"      PRINT *, 'A", "     &!B'", "      END"}),
                     {padded("      PRINT *, 'A") + "&", padded("     &!B'"), plainEndLine()}},
@@ -123,7 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"DosEndMarkAsTheLastByteOfAStatementLine",
                     "      X = 1\n      END\x1A", {kX, plainEndLine()}},
         ReadingCase{"DosEndMarkAsTheLastByteOfACommentLine",
-                    "      X = 1\n      END\nC done\x1A", {kX, plainEndLine(), padded("! done")}}),
+                    "      X = 1\n      END\nC done\x1A", {kX, plainEndLine(), padded("! done")}},
+        // Comment lines that follow one another are held in one step, which
+        // must leave the lines with a CR or the end mark, and the rest after
+        // a CR, in their places.
+        ReadingCase{"CrsAndTheDosEndMarkAmongHeldCommentLines",
+                    "      X = 1\nC one\nC two\r\nC three\rC four\n* five\n      END\nC six\nC seven\x1A",
+                    {kX, padded("! one"), padded("! two"), padded("! three"), padded("! four"),
+                     padded("! five"), plainEndLine(), padded("! six"), padded("! seven")}},
+        ReadingCase{"DosEndMarkEndingACommentLineThatIsNotTheLast",
+                    "      X = 1\nC one\x1A\nC two\nC three\n      END\n",
+                    {kX, padded("! one\x1A"), padded("! two"), padded("! three"), plainEndLine()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadingCycle, ThirtyNineContinuationLinesAreJoinedAndTheFortiethStartsErrorMode) {
@@ -172,6 +188,30 @@ TEST(ReadingCycle, CopiedLinesKeepTheBlanksOfAConstantThatGoesOn) {
   EXPECT_EQ(lines[2], "     &B')");
   EXPECT_EQ(lines[3], "      CALL T('A')");
   EXPECT_EQ(lines[4], padded("      DATA H/60HAB"));
+}
+
+// Comment lines that follow one another are taken in one step, held or, in
+// an interface block, passed over: each of them is still a line read, and a
+// line with a CR or the end mark among them is read as every line is.
+TEST(ReadingCycle, RunsOfCommentLinesAreCountedAndChangeNoInterface) {
+  const std::string body = "      SUBROUTINE S(A)\n%s      REAL A\n%s      END\n";
+  const std::string comments = "C one\nC two\r\nC three\rC four\n* five\nC six\x1A\n";
+  const auto withComments = [&](const std::string& text) {
+    std::string source = body;
+    for (std::size_t at = source.find("%s"); at != std::string::npos; at = source.find("%s"))
+      source.replace(at, 2, text);
+    return source;
+  };
+  for (const bool interfaceOnly : {false, true}) {
+    ConversionOptions options;
+    options.interfaceOnly = interfaceOnly;
+    const TextConversion with = convertText(withComments(comments), options);
+    const TextConversion without = convertText(withComments(""), options);
+    EXPECT_NE(with.report.find("No. of lines read" + std::string(17, ' ') + "15\n"), std::string::npos)
+        << with.report;
+    if (interfaceOnly) EXPECT_EQ(with.output, without.output);
+    else EXPECT_EQ(linesOf(with.output).size(), linesOf(without.output).size() + 12);
+  }
 }
 
 TEST(ReadingCycle, LetterInTheLabelFieldStopsTheFileAsIllegal) {
