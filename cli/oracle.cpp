@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -61,15 +60,32 @@ std::optional<std::string> readDump(const fs::path& folder) {
 /// each I/O statement, and the lines named in run-time error messages.
 /// Free form moves statements to other lines without changing what they do.
 std::vector<std::string> normalisedDumpLines(const std::string& dump) {
-  static const std::regex ioLine(R"(common\.line = [0-9]+;)");
-  static const std::regex messageLine(R"((At line|around line) [0-9]+)");
+  // `line` with each run of digits right after `before`, and right before
+  // `after`, made N.
+  const auto hideNumbers = [](const std::string& line, std::string_view before, std::string_view after) {
+    std::string hidden;
+    std::size_t kept = 0;  // what is copied of `line` so far
+    for (std::size_t at = line.find(before); at != std::string::npos; at = line.find(before, at)) {
+      const std::size_t digits = at + before.size();
+      std::size_t end = digits;
+      while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+      if (end > digits && line.compare(end, after.size(), after) == 0) {
+        hidden.append(line, kept, digits - kept);
+        hidden += 'N';
+        kept = end;
+      }
+      at = end;
+    }
+    hidden.append(line, kept);
+    return hidden;
+  };
   std::vector<std::string> result;
   std::istringstream lines(dump);
   std::string line;
   while (std::getline(lines, line)) {
-    line = std::regex_replace(line, ioLine, "common.line = N;");
-    line = std::regex_replace(line, messageLine, "$1 N");
-    result.push_back(line);
+    line = hideNumbers(line, "common.line = ", ";");
+    line = hideNumbers(line, "At line ", "");
+    result.push_back(hideNumbers(line, "around line ", ""));
   }
   return result;
 }
@@ -201,8 +217,8 @@ std::optional<std::string> locateExecutable(const std::string& program) {
   while (start <= entries.size()) {
     std::size_t end = entries.find(searchPathSeparator(), start);
     if (end == std::string::npos) end = entries.size();
-    std::string folder = entries.substr(start, end - start);
-    if (folder.empty()) folder = ".";
+    // An empty entry is the current folder.
+    const std::string folder = end > start ? entries.substr(start, end - start) : std::string(".");
     std::string candidate = folder + "/" + program;
     if (runnable(candidate)) return candidate;
     if (const char* suffix = executableSuffix(); *suffix != '\0' && runnable(candidate + suffix))
