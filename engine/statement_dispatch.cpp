@@ -144,7 +144,7 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
     splitInlineComment();
     // A line that is no comment line is blank only when its inline comment
     // was cut; a line whose scan waits had no "!" outside constants.
-    if (!sourceLine.openConstantPending && isBlankLine()) continue;
+    if (sourceLine.unscannedLines == 0 && isBlankLine()) continue;
     if (!readLabelField()) {
       writeIllegalLine(illegalLabelColumn());
       return false;
