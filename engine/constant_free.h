@@ -15,16 +15,22 @@ namespace constant_signs {
 
 using namespace word_bytes;
 
+/// An H at offset `at` of `text` may end a Hollerith count: it stands
+/// after a digit, blanks not counted, or first, where a count from text
+/// before it could reach it. The H of a name (HALF, SHIFT) never does.
+inline bool mayEndCountAt(std::string_view text, std::size_t at) {
+  while (at > 0 && text[at - 1] == ' ') --at;
+  return at == 0 || isDigit(text[at - 1]);
+}
+
 /// The character at `at` is a sign of a constant: a double quote, an
 /// apostrophe when `apostrophes`, or an H (or h) that may end a Hollerith
-/// count, since it stands first, blanks not counted, or after a digit.
+/// count.
 template <bool apostrophes>
 bool signAt(std::string_view text, std::size_t at) {
   const char c = text[at];
   if (c == '"' || (apostrophes && c == '\'')) return true;
-  if (c != 'H' && c != 'h') return false;
-  while (at > 0 && text[at - 1] == ' ') --at;
-  return at == 0 || isDigit(text[at - 1]);
+  return (c == 'H' || c == 'h') && mayEndCountAt(text, at);
 }
 
 /// The eight characters from `at` on hold a sign of a constant. One test of

@@ -317,17 +317,10 @@ void rewriteAssumedLength(Converter& c) {
 // characters are passed at once while they cannot hold the `)`: while the
 // depth is greater than the count of `)` among them.
 int closeWithoutConstants(const StatementText& text, int length, int open) {
-  // A quote or an apostrophe may begin a constant, and an H only after a
-  // digit: the H of a name (HALF, SHIFT) never ends a Hollerith count.
-  const auto beginsConstant = [&](int position) {
-    const char c = text[position];
-    return c == '\'' || c == '"' || ((c == 'H' || c == 'h') && mayEndCount(text, position));
-  };
-  const auto wordBeginsConstant = [&](int i, word_bytes::Word eight) {
-    for (word_bytes::Word m = word_bytes::constantMarks(eight); m != 0; m = word_bytes::withoutFirstMarkedByte(m))
-      if (beginsConstant(i + word_bytes::firstMarkedByte(m))) return true;
-    return false;
-  };
+  // A quote or an apostrophe may begin a constant, and an H only where it
+  // may end a count; positions are offsets of `statement`.
+  const std::string_view statement = text.view(1, length);
+  const auto offset = [](int position) { return static_cast<std::size_t>(position - 1); };
   bool marks = word_bytes::holdsConstantMark(text, 1, open);
   int depth = 1;
   for (int i = open + 1; i <= length && !marks;) {
@@ -336,13 +329,13 @@ int closeWithoutConstants(const StatementText& text, int length, int open) {
       const int closing = word_bytes::byteCount(word_bytes::bytesEqual(eight, ')'));
       if (depth > closing) {
         depth += word_bytes::byteCount(word_bytes::bytesEqual(eight, '(')) - closing;
-        marks = wordBeginsConstant(i, eight);
+        marks = constant_signs::wordHoldsSign<true>(statement, offset(i));
         i += 8;
         continue;
       }
     }
     const char ch = text[i];
-    marks = beginsConstant(i);
+    marks = constant_signs::signAt<true>(statement, offset(i));
     depth += static_cast<int>(ch == '(') - static_cast<int>(ch == ')');
     if (depth == 0) return marks ? 0 : i;
     ++i;

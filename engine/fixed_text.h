@@ -85,6 +85,8 @@ struct FixedText : OneBased<char, N> {
     // The first word that is not all blanks tells where its first
     // non-blank character stands.
     using namespace word_bytes;
+    // Spaced statements begin with their text.
+    if (length > 0 && (*this)[1] != ' ') return 1;
     int position = 1;
     for (; position + 7 <= length; position += 8) {
       const std::uint64_t text = wordAt(&(*this)[position]) ^ repeated(' ');

@@ -236,10 +236,10 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
 /// reading, as squeezeStatement and spaceSqueezed do for text without
 /// Hollerith constants; the two blanks after it included. Character
 /// constants in quotes are copied as they stand. Returns the length
-/// written, or -1, having written part of it, at the first H that may end a
-/// Hollerith count (see mayHoldConstant): such text needs the scanner. There must be room for
-/// three times the length and two. Position length + 1 of `source` is left
-/// blank.
+/// written, or -1, having written part of it, at the first H that may end
+/// a Hollerith count (see mayHoldConstant): such text needs the scanner.
+/// There must be room for three times the length and two. Position
+/// length + 1 of `source` is left blank.
 int spaceConstantFree(StatementText& source, int length, StatementText& spaced) {
   // A NUL after the text ends the reading, so that the common characters
   // need no test of the position; a NUL within the text is read as it is.

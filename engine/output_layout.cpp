@@ -403,9 +403,8 @@ bool writeOnOneLine(LineSink& output, const PendingStatement& statement, int ind
                     bool apostrophes, bool trim) {
   const StatementText& text = statement.text;
   const int length = statement.length;
-  // Spaced statements begin with their text; without blank separation a
-  // statement keeps its source indentation, passed eight blanks at a time.
-  int input = text[1] != ' ' ? 1 : text.firstNonBlank(length);
+  // Without blank separation a statement keeps its source indentation.
+  int input = text.firstNonBlank(length);
   if (input > length) return false;
   OutputLine line;
   if (statement.label != 0) {
@@ -467,8 +466,6 @@ void Converter::writeStatement() {
 
 bool Converter::writeIndentedLayout() {
   if (values.formatMark) return false;
-  // Double-quoted and Hollerith constants stand exactly as written only in
-  // the unindented layout, which never touches a blank.
   int level = std::min(options.maxIndentLevel, unit.nesting.ifDepth + unit.nesting.doDepth);
   // Without blank separation a statement outside every block keeps the
   // spacing of its source.
@@ -482,6 +479,8 @@ bool Converter::writeIndentedLayout() {
       statement.blanksNormalised || mayHoldConstant(statement.text.view(1, statement.length))
           ? lookOver(statement.text, statement.length)
           : StatementCharacters{};
+  // Double-quoted and Hollerith constants stand exactly as written only in
+  // the unindented layout, which never touches a blank.
   if (characters.mayHoldQuotedOrHollerith && holdsQuotedOrHollerith(statement.text, statement.length))
     return false;
   if (statement.blanksNormalised && characters.blankBeforeComma && !characters.apostrophe)

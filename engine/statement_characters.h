@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "characters.h"
+#include "constant_free.h"
 #include "converter_state.h"
 #include "word_bytes.h"
 
@@ -24,13 +25,9 @@ struct StatementCharacters {
   bool mayHoldQuotedOrHollerith = false;
 };
 
-/// An H at `position` may end a Hollerith count when a digit stands before
-/// it (blanks between them not counted) or nothing but blanks does, since a
-/// count from text before the statement's could reach it.
+/// An H at `position` may end a Hollerith count (see mayEndCountAt).
 inline bool mayEndCount(const StatementText& text, int position) {
-  int before = position - 1;
-  while (before >= 1 && text[before] == ' ') --before;
-  return before == 0 || isDigit(text[before]);
+  return constant_signs::mayEndCountAt(text.view(1, position), static_cast<std::size_t>(position - 1));
 }
 
 inline void noteCharacter(StatementCharacters& found, const StatementText& text, int position) {
