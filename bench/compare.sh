@@ -156,7 +156,7 @@ if [ -x "$engine_bench" ]; then
   # Other work on a shared machine only ever slows a run down, so the
   # fastest of the runs is given too: the steadier of the two figures.
   fastest() {
-    tr ' ' '\n' | sed '/^$/d' | sort -g | tail -1
+    sort -g | tail -1
   }
   of() {
     awk -v t="$1" -v c="$2" '$1 == t && $2 == c { print $3 }' "$work/bench"

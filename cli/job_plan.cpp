@@ -31,9 +31,10 @@ class FileIdentities {
   /// (Unknown when there was none to take).
   std::string of(const std::string& path, LinkCheck* link = nullptr) {
     const PathParts parts = pathParts(path);
-    const LinkCheck found = namesNoFile(parts.name) ? LinkCheck::Unknown : linkCheckOf(path);
+    const bool namesFile = !namesNoFile(parts.name);
+    const LinkCheck found = namesFile ? linkCheckOf(path) : LinkCheck::Unknown;
     if (link != nullptr) *link = found;
-    if (namesNoFile(parts.name) || found == LinkCheck::Link) return resolvedPath(pathFromText(path));
+    if (!namesFile || found == LinkCheck::Link) return resolvedPath(pathFromText(path));
     auto [known, isNew] = folders_.try_emplace(parts.folder);
     if (isNew)
       known->second = resolvedPath(parts.folder.empty() ? fs::path(".") : pathFromText(parts.folder));

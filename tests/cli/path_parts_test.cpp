@@ -6,6 +6,7 @@
 
 #include "path_parts.h"
 #include "quorin/path_text.h"
+#include "scratch_folder.h"
 #include "system_io.h"
 
 namespace quorin::cli {
@@ -37,13 +38,12 @@ TEST(PathParts, NamesOfFoldersAndOfNothingNameNoFile) {
   EXPECT_FALSE(namesNoFile(".f"));
 }
 
-TEST(LinkCheck, TellsLinksFromOtherEntriesAndFromNothing) {
-  const fs::path folder = fs::temp_directory_path() / "quorin-link-check-test";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  std::FILE* file = std::fopen((folder / "a.f").string().c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fclose(file);
+// A folder of this test's own, so that runs side by side do not meet.
+class LinkCheckOnDisk : public test_support::ScratchFolder {};
+
+TEST_F(LinkCheckOnDisk, TellsLinksFromOtherEntriesAndFromNothing) {
+  const fs::path folder = root_;
+  test_support::writeFile(folder / "a.f", "");
   std::error_code linkError;
   fs::create_symlink("a.f", folder / "link.f", linkError);
   const std::string base = textFromPath(folder);
@@ -54,7 +54,6 @@ TEST(LinkCheck, TellsLinksFromOtherEntriesAndFromNothing) {
   if (!linkError) {
     EXPECT_EQ(linkCheckOf(base + "/link.f"), LinkCheck::Link);
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace
