@@ -55,8 +55,8 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
     depth += static_cast<int>(c == '(') - static_cast<int>(c == ')');
     mayHideConstant |= c == '\'' || c == '"' || c == 'H' || c == 'h';
   }
-  const std::string_view before = text.view(1, equals - 1);
   if (!mayHideConstant) return {depth, false};
+  const std::string_view before = text.view(1, equals - 1);
   DepthBeforeEquals found;
   if (!mayHoldQuotedOrHollerith(before)) {
     // Most such texts showed an H of a name only: no constant at all.
@@ -210,14 +210,9 @@ HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length,
     }
     return p;
   };
-  const int first = skipBlanks(text, length, 1);
-  // A prefix word or a type stands first in such a header: RECURSIVE,
-  // PURE, ELEMENTAL, INTEGER, REAL, DOUBLE ..., COMPLEX, LOGICAL, CHARACTER.
-  switch (toUpperCase(text[first])) {
-    case 'R': case 'P': case 'E': case 'I': case 'D': case 'C': case 'L': break;
-    default: return {};
-  }
-  int p = takePrefixes(first);
+  // A prefix word or a type stands first in such a header, as the leading
+  // characters have told.
+  int p = takePrefixes(skipBlanks(text, length, 1));
   const int afterType = afterTypeSpecification(text, length, p);
   if (afterType != 0) p = takePrefixes(skipBlanks(text, length, afterType));
   if (prefixes.count == 0) return {};
@@ -229,18 +224,16 @@ HeaderPrefixes findHeaderPrefixes(const StatementText& text, int length,
   return prefixes;
 }
 
+namespace {
+
+/// The position of the first `=` of positions 1..length of `text`; 0 for none.
 int firstEquals(const StatementText& text, int length) {
   const std::size_t found = text.view(1, length).find('=');
   return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 
-AssignmentTest testAssignment(const StatementText& text, int length) {
-  // Only the text before the first `=` counts, and nothing without one.
-  const int equals = firstEquals(text, length);
-  return equals == 0 ? AssignmentTest{} : testAssignment(text, length, equals);
-}
-
-AssignmentTest testAssignment(const StatementText& text, int length, int equals) {
+/// The assignment test of a statement whose first `=` stands at `equals`.
+AssignmentTest testAssignmentAt(const StatementText& text, int length, int equals) {
   AssignmentTest test;
   const int start = text.firstNonBlank(equals - 1);
   test.beginsWithEquals = start >= equals;
@@ -265,6 +258,14 @@ AssignmentTest testAssignment(const StatementText& text, int length, int equals)
   return test;
 }
 
+}  // namespace
+
+AssignmentTest testAssignment(const StatementText& text, int length) {
+  // Only the text before the first `=` counts, and nothing without one.
+  const int equals = firstEquals(text, length);
+  return equals == 0 ? AssignmentTest{} : testAssignmentAt(text, length, equals);
+}
+
 void Converter::recogniseKeyword() {
   values.isAssignment = false;
   values.dropStatement = options.interfaceOnly;
@@ -272,10 +273,11 @@ void Converter::recogniseKeyword() {
   values.keywordNumber = kNoKeyword;
   values.keywordEnd = 0;
 
-  // Most keyword statements have no `=`: the test itself is left out.
+  // Most keyword statements have no `=`: the test itself is left out. The
+  // two steps of testAssignment are taken here, where they are inlined.
   const int equals = firstEquals(statement.text, statement.length);
   const AssignmentTest test =
-      equals == 0 ? AssignmentTest{} : testAssignment(statement.text, statement.length, equals);
+      equals == 0 ? AssignmentTest{} : testAssignmentAt(statement.text, statement.length, equals);
   if (test.beginsWithEquals) diagnostics().syntaxError();
   values.isAssignment = test.isAssignment;
   values.ifAssignmentMark = test.ifWithAssignment;

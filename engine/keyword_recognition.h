@@ -53,10 +53,6 @@ LeadingCharacters readLeadingCharacters(const StatementText& text, int length);
 
 /// The assignment test of positions 1..length of `text`.
 AssignmentTest testAssignment(const StatementText& text, int length);
-/// The position of the first `=` of positions 1..length of `text`; 0 for none.
-int firstEquals(const StatementText& text, int length);
-/// The assignment test of a statement whose first `=` stands at `equals`.
-AssignmentTest testAssignment(const StatementText& text, int length, int equals);
 
 /// The keyword a statement begins with.
 struct KeywordMatch {

@@ -189,7 +189,7 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
   const Word head = eightBlankPast(text, 1, length);
   if (highBytes(head) != 0) return false;
   const Word headBlanks = bytesEqual(head, ' ');
-  int run = headBlanks == 0 ? 8 : firstMarkedByte(headBlanks);
+  int run = firstMarkedByte(headBlanks);
   if (run < 2) return false;
   const Word lowerHead = bytesBetween(head, 'a', 'z');
   const Word upperHead = head - (lowerHead >> 2);  // as inUpperCase makes it
@@ -206,7 +206,7 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
     const Word tail = eightBlankPast(text, 9, length);
     if (highBytes(tail) != 0) return false;
     const Word tailBlanks = bytesEqual(tail, ' ');
-    run += tailBlanks == 0 ? 8 : firstMarkedByte(tailBlanks);
+    run += firstMarkedByte(tailBlanks);
     lowerTail = bytesBetween(tail, 'a', 'z');
     upperTail = tail - (lowerTail >> 2);
   }

@@ -82,8 +82,8 @@ constexpr int zeroBytesAtStart(Word word) {
     return std::countl_zero(word) / 8;
 }
 
-/// The index in memory order (0 to 7) of the first byte marked in `marks`,
-/// which must not be zero: as many bytes as stand unmarked before it.
+/// The index in memory order (0 to 7) of the first byte marked in `marks`:
+/// as many bytes as stand unmarked before it, so 8 when none is marked.
 constexpr int firstMarkedByte(Word marks) { return zeroBytesAtStart(marks); }
 
 /// `marks` without its first marked byte in memory order.
@@ -131,13 +131,13 @@ constexpr Word packed(std::string_view text) {
 }
 
 /// Up to eight characters of `text` from offset `at` on (at < size) as one
-/// word, with zero bytes past the end of the text.
+/// word in memory order, as wordAt reads them, with zero bytes past the end
+/// of the text.
 inline Word eightOf(std::string_view text, std::size_t at) {
-  Word word = 0;
   const std::size_t count = std::min<std::size_t>(8, text.size() - at);
-  if (kLowByteFirst && count == 8) return wordAt(text.data() + at);
-  for (std::size_t i = 0; i < count; ++i)
-    word |= Word{static_cast<unsigned char>(text[at + i])} << (8 * i);
+  if (count == 8) return wordAt(text.data() + at);
+  Word word = 0;
+  std::memcpy(&word, text.data() + at, count);
   return word;
 }
 

@@ -78,6 +78,8 @@ TEST(CharacterWords, CountsAndBitsFollowTheMarkedBytes) {
     EXPECT_EQ(word_bytes::byteCount(word_bytes::bytesEqual(word, '(')), c.opening) << c.eight;
     EXPECT_EQ(word_bytes::byteBits(word_bytes::bytesEqual(word, ' ')), c.blankBits) << c.eight;
   }
+  // With no byte marked, the first marked one lies past the word.
+  EXPECT_EQ(word_bytes::firstMarkedByte(0), 8);
 }
 
 TEST(CharacterWords, ConstantMarksAreFoundUpToTheLastPositionOnly) {
