@@ -162,12 +162,9 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
 
   detail::FileLineSource source(inputFile.get());
   std::string report;
-  detail::TextLineSink log(report);
-  // Every member has its initialiser: zero-filling the whole converter
-  // first, as make_unique's value-initialisation does, would be wasted.
-  auto converter = std::make_unique_for_overwrite<detail::Converter>();
-  const ConversionStatus status = converter->convert(options, source, output, log);
-  result.includes = std::move(converter->survey.includes);
+  ConversionNotes notes;
+  const ConversionStatus status =
+      detail::convertLines(options, source, output, report, result.includes, notes);
 
   // A read error would leave a truncated output in place of a good one.
   if (source.failed()) {
@@ -185,7 +182,7 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   }
   result.status = status;
   result.logEntry += report;
-  result.notes = converter->notes();
+  result.notes = notes;
   if (status == kIllegalLine) describeStop(result, keepEarlierOutput);
   return result;
 }

@@ -127,8 +127,6 @@ class Converter {
   }
   /// reads: sourceLine.raw, options; writes: sourceLine.columns.
   void placeSourceColumns();
-  /// reads: input, or the line read ahead; false at the end.
-  bool readInputLine(std::string_view& line);
   /// reads ahead one line of input; true when `line` was the last. `line`
   /// then refers to sourceLine.heldBack.
   bool isLastInputLine(std::string_view& line);
@@ -176,12 +174,13 @@ class Converter {
   /// reads: heldComments; writes: output: the comment line at once.
   void writeCommentNow(bool marked, std::string_view rest);
   /// reads/writes: sourceLine.columns, sourceLine.openConstant; writes:
-  /// sourceLine.text, heldComments or output.
-  void splitInlineComment();
-  /// splitInlineComment for a line with a "!" in its text, or with a "!"
-  /// or an apostrophe in columns 2-6 when `labelMarked` (or a character the
-  /// quick test takes for one).
-  void splitMarkedLine(bool labelMarked);
+  /// sourceLine.text, heldComments or output. True when an inline comment
+  /// was cut from the line.
+  bool splitInlineComment();
+  /// splitInlineComment for a line with a "!" in its text (`textMarked`), or
+  /// with a "!" or an apostrophe in columns 2-6 when `labelMarked` (or a
+  /// character the quick test takes for one).
+  bool splitMarkedLine(bool labelMarked, bool textMarked);
   /// reads/writes: sourceLine.columns; writes: the comment from
   /// `commentColumn` on to heldComments or output.
   void cutInlineComment(int commentColumn);
@@ -457,5 +456,12 @@ std::string_view continuedText(std::string_view text, bool insideConstant);
 /// Writes the label field of a line, columns 1-5: `label` right-aligned,
 /// blanks when it is 0, asterisks when it does not fit.
 void putLabelField(std::span<char, 5> field, int label);
+
+/// One conversion of lines to lines by a converter of its own; the log entry
+/// after its heading goes to `report`, the files the source includes to
+/// `includes`, what else it found to `notes`.
+ConversionStatus convertLines(const ConversionOptions& options, LineSource& input, LineSink& output,
+                              std::string& report, std::vector<IncludeName>& includes,
+                              ConversionNotes& notes);
 
 }  // namespace quorin::detail

@@ -158,6 +158,18 @@ inline constexpr std::array<bool, 256> kCommentMarks = [] {
 
 inline bool isCommentMark(char c) { return kCommentMarks[static_cast<unsigned char>(c)]; }
 
+/// What a comment line marked in column 1 keeps after the "!" that free
+/// form knows as its only mark: `line` as read without its mark and its
+/// trailing blanks and tabs, but a debug line keeps its "D" or "d", so that
+/// it can be told and restored. The mark is never blank.
+inline std::string_view commentTextAfterMark(std::string_view line) {
+  // A loop, not find_last_not_of, which costs a call for every character.
+  std::size_t end = line.size();
+  while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
+  const bool debug = line[0] == 'D' || line[0] == 'd';
+  return line.substr(debug ? 0 : 1, debug ? end : end - 1);
+}
+
 /// The source line just read, and what reading carries from one line to the
 /// next.
 struct SourceLine {
@@ -257,18 +269,8 @@ class HeldComments {
     used_ += width + 1;
     ++count_;
   }
-  /// Holds a comment line marked in column 1, `line` as read, without its
-  /// trailing blanks and tabs: free form knows only "!" as the mark, and a
-  /// debug line keeps its "D" or "d" after it, so that it can be told and
-  /// restored.
-  void holdMarked(std::string_view line) {
-    // A loop, not find_last_not_of, which costs a call for every character;
-    // the mark is never blank.
-    std::size_t end = line.size();
-    while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
-    const bool debug = line[0] == 'D' || line[0] == 'd';
-    hold("!", line.substr(debug ? 0 : 1, debug ? end : end - 1));
-  }
+  /// Holds a comment line marked in column 1, `line` as read.
+  void holdMarked(std::string_view line) { hold("!", commentTextAfterMark(line)); }
   /// All the lines, each followed by an LF (no line holds one).
   std::string_view lines() const { return {text_.data(), used_}; }
   /// Empties the store; the text keeps its room for the next lines.

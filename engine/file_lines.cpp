@@ -23,8 +23,6 @@ bool startsCommentLine(char c) { return c == '!' || c == 'c' || c == 'C' || c ==
 
 FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[kBlockSize]) {}
 
-void FileLineSource::endWhenFailing(BlockStreamSink& output) { output.stopOnFailure(*this); }
-
 bool FileLineSource::refill() {
   // After a read error the input ends: what the stream would hand out
   // later no longer follows what was read.
@@ -189,12 +187,7 @@ void ReplacingFileSink::writeLongLine(std::string_view line) {
 void ReplacingFileSink::writeLongLines(std::string_view lines) {
   writeBlock(block_.chars.get(), block_.used);
   block_.used = 0;
-  if (lines.size() < LineBlock::kCapacity) {
-    lines.copy(block_.chars.get(), lines.size());
-    block_.used = lines.size();
-    return;
-  }
-  writeBlock(lines.data(), lines.size());
+  if (!block_.addLines(lines)) writeBlock(lines.data(), lines.size());
 }
 
 bool ReplacingFileSink::commit(std::string* problem) {

@@ -41,16 +41,11 @@ struct LineBlock {
   std::size_t used = 0;
 };
 
-class BlockStreamSink;
-
 /// Reads a file in large blocks and hands out its lines.
 class FileLineSource : public LineSource {
  public:
   explicit FileLineSource(std::FILE* file);
   bool readLine(std::string_view& line) override;
-  /// Ends the input once a write to `output` has failed: what would be read
-  /// after that could reach no one.
-  void endWhenFailing(BlockStreamSink& output);
   /// Ends the input now: no line is handed out any more.
   void stop() {
     stopped_ = true;

@@ -1,7 +1,6 @@
 // Line sources and sinks over memory, for the in-memory entry and the tests.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 

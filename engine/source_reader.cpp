@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "character_constants.h"
@@ -28,7 +27,6 @@ static_assert(kBlankLine.size() == kLineColumns);
 
 // Debug lines, "D" or "d" in column 1, are comments unless the compiler is
 // asked to compile them.
-bool isDebugMark(char c) { return c == 'D' || c == 'd'; }
 
 using SourceColumns = FixedText<kMaxLineColumns>;
 
@@ -203,22 +201,7 @@ bool allBlank(const SourceColumns& line, int lineLength) {
 
 
 
-std::string_view trimmedRight(std::string_view text) {
-  // A loop, not find_last_not_of, which costs a call for every character.
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return text.substr(0, end);
-}
-
 }  // namespace
-
-bool Converter::readInputLine(std::string_view& line) {
-  if (!sourceLine.lookedAheadPending) [[likely]]
-    return files.input->nextLine(line);
-  sourceLine.lookedAheadPending = false;
-  line = sourceLine.lookedAhead;
-  return true;
-}
 
 bool Converter::isLastInputLine(std::string_view& line) {
   // Reading ahead ends the life of the text read before, so the line is
@@ -233,16 +216,14 @@ bool Converter::isLastInputLine(std::string_view& line) {
 }
 
 bool Converter::readWaitingSourceLine() {
-  std::string_view line;
   if (sourceLine.restPending) {
-    line = sourceLine.restAfterCr;
     sourceLine.restPending = false;
-    return takeLineBeforeMarks(line, 0);
+    return takeLineBeforeMarks(sourceLine.restAfterCr, 0);
   }
-  // What the source knows of CRs is of the line it read last, which a line
-  // read ahead is not.
-  if (!readInputLine(line)) return false;
-  return takeSourceLineWithMarks(line, 0);
+  // Else a line read ahead waits. What the source knows of CRs is of the
+  // line it read last, which a line read ahead is not.
+  sourceLine.lookedAheadPending = false;
+  return takeSourceLineWithMarks(sourceLine.lookedAhead, 0);
 }
 
 bool Converter::takeSourceLineWithMarks(std::string_view line, std::size_t crFree) {
@@ -334,11 +315,7 @@ void Converter::holdOtherComment() {
   // only "!" as its mark; a line blank in its 72 columns stays blank. A debug
   // line keeps its "D" after the "!", so that it can be told and restored.
   const bool marked = sourceLine.commentMarked;
-  std::string_view rest;
-  if (marked) {
-    rest = trimmedRight(sourceLine.raw);
-    if (!isDebugMark(rest.front())) rest.remove_prefix(1);
-  }
+  const std::string_view rest = marked ? commentTextAfterMark(sourceLine.raw) : std::string_view{};
   if (!directives.deferred.empty()) [[unlikely]] {
     deferCommentLine(marked, rest);
     return;
@@ -347,9 +324,9 @@ void Converter::holdOtherComment() {
     writeCommentNow(marked, rest);
     return;
   }
-  // Views of known length: a choice between two literals would be measured
-  // with strlen.
-  heldComments.hold(marked ? std::string_view("!") : std::string_view(), rest);
+  // A marked line that can be held was held as it came (holdComment): this
+  // is a line blank in its columns.
+  heldComments.hold({}, {});
 }
 
 void Converter::deferCommentLine(bool marked, std::string_view rest) {
@@ -390,7 +367,7 @@ void Converter::flushHeldComments() {
   heldComments.clear();
 }
 
-void Converter::splitInlineComment() {
+bool Converter::splitInlineComment() {
   // Most lines hold neither a "!" nor an apostrophe in columns 2-6, which
   // one word rules out: the two differ only in the bits of 0x06, and the
   // few other characters that share the rest with them are told by the
@@ -399,7 +376,8 @@ void Converter::splitInlineComment() {
   const std::uint64_t label = firstEightColumns(sourceLine.columns);
   const bool labelMarked = (roughZeroBytes((label | repeated('\x06')) ^ repeated('\'')) & kLabelTail) != 0;
   const int lineLength = options.lineLength;
-  if (!labelMarked && sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
+  const bool textMarked = sourceLine.columns.view(7, lineLength - 6).find('!') != std::string_view::npos;
+  if (!labelMarked && !textMarked) {
     // Without a "!" the text holds no comment, and where its constants end
     // matters only to a continuation line or to a line copied as it stands:
     // the scan waits for them, and reads the text kept in sourceLine.text.
@@ -411,12 +389,12 @@ void Converter::splitInlineComment() {
       waitWithLineBefore();
     }
     takeLineText();
-    return;
+    return false;
   }
-  splitMarkedLine(labelMarked);
+  return splitMarkedLine(labelMarked, textMarked);
 }
 
-void Converter::splitMarkedLine(bool labelMarked) {
+bool Converter::splitMarkedLine(bool labelMarked, bool textMarked) {
   // Apostrophes in the label field and column 6 count too; from column 7 on
   // the text is scanned for constants of every kind, and a constant left
   // open at the end of a line goes on in its continuation line.
@@ -436,21 +414,21 @@ void Converter::splitMarkedLine(bool labelMarked) {
   const bool continuation = mark != ' ' && mark != '0';
   ConstantScanner constants = continuation ? constantOpenAtLineEnd() : ConstantScanner{};
   if (inQuote && !constants.insideConstant()) constants.step('\'');
-  const int lineLength = options.lineLength;
   if (commentColumn == 0) {
     // Without a "!" in the text the scan waits, as in splitInlineComment.
-    if (sourceLine.columns.view(7, lineLength - 6).find('!') == std::string_view::npos) {
+    if (!textMarked) {
       sourceLine.openConstant = constants;
       sourceLine.unscannedLines = 1;
       takeLineText();
-      return;
+      return false;
     }
-    commentColumn = scanLineText<7>(sourceLine.columns, lineLength, constants);
+    commentColumn = scanLineText<7>(sourceLine.columns, options.lineLength, constants);
   }
   sourceLine.openConstant = constants;
   sourceLine.unscannedLines = 0;
   if (commentColumn != 0) cutInlineComment(commentColumn);
   takeLineText();
+  return commentColumn != 0;
 }
 
 void Converter::cutInlineComment(int commentColumn) {

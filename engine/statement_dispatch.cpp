@@ -141,10 +141,9 @@ bool Converter::convertSource(LineSource& input, LineSink& output, LineSink& log
       continue;
     }
     if (holdsIgnoredText()) ++findings.linesPastColumn80;
-    splitInlineComment();
     // A line that is no comment line is blank only when its inline comment
-    // was cut; a line whose scan waits had no "!" outside constants.
-    if (sourceLine.unscannedLines == 0 && isBlankLine()) continue;
+    // was cut.
+    if (splitInlineComment() && isBlankLine()) continue;
     if (!readLabelField()) {
       writeIllegalLine(illegalLabelColumn());
       return false;

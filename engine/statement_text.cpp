@@ -1,7 +1,6 @@
 // Small editing helpers shared by the rewriting steps.
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "converter.h"
 

@@ -48,9 +48,8 @@ class OutputBlock : public LineSink {
   std::size_t used_ = 0;
 };
 
-/// One conversion of lines to lines; the log entry after its heading goes
-/// to `report`, the files the source includes to `includes`, what else it
-/// found to `notes`.
+}  // namespace
+
 ConversionStatus convertLines(const ConversionOptions& options, LineSource& input, LineSink& output,
                               std::string& report, std::vector<IncludeName>& includes,
                               ConversionNotes& notes) {
@@ -62,8 +61,6 @@ ConversionStatus convertLines(const ConversionOptions& options, LineSource& inpu
   notes = converter->notes();
   return status;
 }
-
-}  // namespace
 
 ConversionStatus Converter::convert(const ConversionOptions& options, LineSource& input,
                                     LineSink& output, LineSink& log) {
@@ -146,7 +143,9 @@ StreamConversion convertStream(std::FILE* input, std::FILE* output, const Conver
   StreamConversion result;
   detail::FileLineSource lines(input);
   detail::BlockStreamSink sink(output);
-  lines.endWhenFailing(sink);
+  // Once a write has failed, what would be read after it could reach no
+  // one.
+  sink.stopOnFailure(lines);
   std::vector<IncludeName> includes;
   result.status = detail::convertLines(options, lines, sink, result.report, includes, result.notes);
   sink.finish();
