@@ -14,10 +14,8 @@ constexpr std::size_t kBlockSize = 1 << 16;
 // Only comment lines are read past column 72 (they are kept whole); of any
 // other line the first columns are all that count, so a line that runs
 // across blocks is carried only that far and a huge line costs no memory.
-// The marks are those of a comment line in column 1.
+// The marks are those of a comment line in column 1 (isCommentMark).
 constexpr std::size_t kStatementLineKept = 256;
-
-bool startsCommentLine(char c) { return c == '!' || c == 'c' || c == 'C' || c == '*' || c == '+'; }
 
 }  // namespace
 
@@ -78,7 +76,7 @@ bool FileLineSource::readCarriedLine(std::string_view& line) {
 }
 
 void FileLineSource::carry(const char* start, std::size_t length, bool endsLine) {
-  if (carried_.empty()) carriedWhole_ = length > 0 && startsCommentLine(*start);
+  if (carried_.empty()) carriedWhole_ = length > 0 && isCommentMark(*start);
   // Lines ended by a CR alone arrive as one: each of them is needed whole.
   // A CR that ends the piece may be the first half of a CRLF; when more
   // than an LF follows it, it ended a line.

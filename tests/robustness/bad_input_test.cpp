@@ -182,6 +182,11 @@ const BadInput kCases[] = {
      },
      {}, kConverted, [] { return runReport(0, 0, 4, 1, false); },
      [] { return lines({"!" + std::string(65530, 'x'), "      X = 1 + 2 ", "!" + std::string(70000, 'y'), kEnd}); }},
+    // A debug line is a comment line too, kept whole across the edge.
+    {"DebugLineAcrossABlockEdge",
+     [] { return "C" + std::string(65530, 'x') + "\nD" + std::string(300, 'y') + "\n      END\n"; }, {},
+     kConverted, [] { return runReport(0, 0, 3, 1, false); },
+     [] { return lines({"!" + std::string(65530, 'x'), "!D" + std::string(300, 'y'), kEnd}); }},
     // Each continuation line without a statement before it is a continuation
     // error; the unit is copied unconverted to its end.
     {"HundredThousandContinuationErrors", [] { return repeated("     &X = 1", 100000); }, {}, kConverted,
