@@ -10,11 +10,11 @@
 #include <string>
 
 #include "character_constants.h"
-#include "word_bytes.h"
 #include "characters.h"
 #include "converter.h"
 #include "keyword_table.h"
 #include "statement_characters.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
 namespace {
@@ -401,13 +401,22 @@ int keywordAfterCondition(const StatementText& text, int s) {
 
 // The statements that follow a condition without a blank added after their
 // keyword still have it in the keywords' case.
+constexpr std::array<std::string_view, 5> kKeywordsWithoutBlank = {"WRITE", "CONTINUE", "OPEN", "CLOSE",
+                                                                   "INQUIRE"};
+// Their first letters, a bit each (see characterBit).
+constexpr std::uint32_t kFirstLettersWithoutBlank = [] {
+  std::uint32_t bits = 0;
+  for (const std::string_view keyword : kKeywordsWithoutBlank) bits |= characterBit(keyword.front());
+  return bits;
+}();
+
 void caseKeywordWithoutBlank(Converter& c, int s) {
   const StatementText& text = c.statement.text;
   // THEN and the assignments, which most conditions lead to, are told by
   // their first letter.
   const char first = toUpperCase(text[s + 1]);
-  if (first != 'W' && first != 'C' && first != 'O' && first != 'I') return;
-  for (const std::string_view keyword : {"WRITE", "CONTINUE", "OPEN", "CLOSE", "INQUIRE"}) {
+  if ((kFirstLettersWithoutBlank & characterBit(first)) == 0) return;
+  for (const std::string_view keyword : kKeywordsWithoutBlank) {
     if (keyword.front() != first) continue;
     const int end = s + static_cast<int>(keyword.size());
     if (text.holdsIgnoringCase(s + 1, keyword) && !isLetter(text[end + 1]) && !isDigit(text[end + 1])) {

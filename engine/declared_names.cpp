@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "character_constants.h"
-#include "word_bytes.h"
 #include "characters.h"
+#include "word_bytes.h"
 
 namespace quorin::detail {
 namespace {

@@ -38,7 +38,7 @@ int afterSpelling(const StatementText& text, int length, int from, std::string_v
 // `buffer` holds: enough to tell the keyword it may begin with.
 template <std::size_t N>
 std::string_view leadingCharacters(const StatementText& text, int length, std::array<char, N>& buffer,
-                                   int from = 1) {
+                                   int from) {
   std::size_t count = 0;
   for (int position = from; position <= length && count < N; ++position)
     if (const char c = text[position]; c != ' ') buffer[count++] = toUpperCase(c);
@@ -165,8 +165,8 @@ bool Converter::endStatementFollows(StatementLead lead) const {
   const int next = word_bytes::findNonBlank(statement.text, after, statement.length);
   if (next > statement.length) return true;
   std::array<char, 2> kindBuffer;
-  const std::string_view kind = leadingCharacters(statement.text, statement.length, kindBuffer, next);
-  if (kind != "SU" && kind != "FU" && kind != "PR" && kind != "BL") return false;
+  const std::string_view kindLead = leadingCharacters(statement.text, statement.length, kindBuffer, next);
+  if (kindLead != "SU" && kindLead != "FU" && kindLead != "PR" && kindLead != "BL") return false;
   SignificantCharacters buffer;
   const std::string_view words = significantCharacters(buffer);
   if (!words.starts_with("END")) return false;
