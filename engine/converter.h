@@ -453,6 +453,10 @@ class Converter {
 /// blanks cut to one, which keeps apart what they separated. The "&" follows.
 std::string_view continuedText(std::string_view text, bool insideConstant);
 
+/// Writes `value` right-aligned in `field`, blanks before it; asterisks
+/// when it does not fit.
+void putRightAligned(std::span<char> field, long long value);
+
 /// Writes the label field of a line, columns 1-5: `label` right-aligned,
 /// blanks when it is 0, asterisks when it does not fit.
 void putLabelField(std::span<char, 5> field, int label);

@@ -3,7 +3,6 @@
 // end of the input.
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "characters.h"
 #include "converter.h"
@@ -52,15 +51,9 @@ class ReportRow {
   explicit ReportRow(std::string_view text) { append(text); }
   /// `value` right-aligned in `width` columns; asterisks when it does not fit.
   void appendNumber(long long value, int width) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
-    const int count = static_cast<int>(end - digits.begin());
-    if (count > width) {
-      appendRepeated('*', width);
-      return;
-    }
-    appendRepeated(' ', width - count);
-    append({digits.data(), static_cast<std::size_t>(count)});
+    const std::size_t count = std::min(static_cast<std::size_t>(width), chars_.size() - size_);
+    putRightAligned(std::span(chars_).subspan(size_, count), value);
+    size_ += count;
   }
   std::string_view text() const { return {chars_.data(), size_}; }
 
@@ -69,9 +62,6 @@ class ReportRow {
     const std::size_t count = std::min(text.size(), chars_.size() - size_);
     text.copy(chars_.data() + size_, count);
     size_ += count;
-  }
-  void appendRepeated(char c, int count) {
-    for (int i = 0; i < count && size_ < chars_.size(); ++i) chars_[size_++] = c;
   }
 
   std::array<char, 72> chars_;

@@ -1,6 +1,7 @@
 // Small editing helpers shared by the rewriting steps.
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "converter.h"
 
@@ -24,19 +25,24 @@ void Converter::removeCharacters(int position, int count) {
   statement.length -= count;
 }
 
-void putLabelField(std::span<char, 5> field, int label) {
-  std::fill(field.begin(), field.end(), ' ');
-  if (label == 0) return;
-  std::array<char, 12> digits{};
-  int count = 0;
-  long long value = label < 0 ? -static_cast<long long>(label) : label;
-  for (; value > 0; value /= 10) digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + value % 10);
-  if (label < 0) digits[static_cast<std::size_t>(count++)] = '-';
-  if (count > 5) {
+void putRightAligned(std::span<char> field, long long value) {
+  std::array<char, 24> digits;
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  const auto count = static_cast<std::size_t>(end - digits.data());
+  if (count > field.size()) {
     std::fill(field.begin(), field.end(), '*');
     return;
   }
-  for (int i = 0; i < count; ++i) field[static_cast<std::size_t>(4 - i)] = digits[static_cast<std::size_t>(i)];
+  std::fill(field.begin(), field.end() - static_cast<std::ptrdiff_t>(count), ' ');
+  std::copy(digits.data(), end, field.begin() + static_cast<std::ptrdiff_t>(field.size() - count));
+}
+
+void putLabelField(std::span<char, 5> field, int label) {
+  if (label == 0) {
+    std::fill(field.begin(), field.end(), ' ');
+    return;
+  }
+  putRightAligned(field, label);
 }
 
 std::string_view continuedText(std::string_view text, bool insideConstant) {
