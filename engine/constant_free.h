@@ -33,20 +33,25 @@ bool signAt(std::string_view text, std::size_t at) {
   return (c == 'H' || c == 'h') && mayEndCountAt(text, at);
 }
 
+/// The bytes of `word` that may be signs of a constant, marked as
+/// roughZeroBytes marks them: H or h, a double quote, and an apostrophe when
+/// `apostrophes`. H and h differ only in the bit of 0x20, which no other
+/// character shares with them; with that bit also left out, the apostrophe
+/// (0x27) and the double quote (0x22) fall together with # and &, which a
+/// reading of the character tells apart.
+template <bool apostrophes>
+constexpr Word roughSignMarks(Word word) {
+  const Word quoteBits = apostrophes ? repeated('\x05') : 0;
+  return roughZeroBytes((word | repeated(' ')) ^ repeated('h')) |
+         roughZeroBytes((word & ~quoteBits) ^ repeated('"'));
+}
+
 /// The eight characters from `at` on hold a sign of a constant. One test of
 /// the whole word rules out most words; the characters it marks are read
 /// one by one.
 template <bool apostrophes>
 bool wordHoldsSign(std::string_view text, std::size_t at) {
-  const std::uint64_t word = wordAt(text.data() + at);
-  // H and h differ only in the bit of 0x20, which no other character shares
-  // with them; with that bit also left out, the apostrophe (0x27) and the
-  // double quote (0x22) fall together with # and &, which a reading of the
-  // character tells apart.
-  const std::uint64_t quoteBits = apostrophes ? repeated('\x05') : 0;
-  std::uint64_t marked = roughZeroBytes((word | repeated(' ')) ^ repeated('h')) |
-                         roughZeroBytes((word & ~quoteBits) ^ repeated('"'));
-  for (; marked != 0; marked = withoutFirstMarkedByte(marked))
+  for (Word marked = roughSignMarks<apostrophes>(wordAt(text.data() + at)); marked != 0; marked = withoutFirstMarkedByte(marked))
     if (signAt<apostrophes>(text, at + static_cast<std::size_t>(firstMarkedByte(marked)))) return true;
   return false;
 }

@@ -43,11 +43,9 @@ DepthBeforeEquals depthBeforeEquals(const StatementText& text, int equals) {
       // differ in their lowest bit alone.
       if (bytesRoughlyEqual(eight | kOnes, ')') != 0)
         depth += byteCount(bytesEqual(eight, '(')) - byteCount(bytesEqual(eight, ')'));
-      // An H in either case, a quote or an apostrophe (and with them the
-      // rare # and &, which the closer look tells apart); only whether
-      // there is one counts, which the rough marks tell exactly.
-      mayHideConstant |= (bytesRoughlyEqual(eight | repeated(' '), 'h') |
-                          bytesRoughlyEqual(eight & ~repeated('\x05'), '"')) != 0;
+      // Only whether a word shows a sign counts, which the rough marks
+      // tell exactly.
+      mayHideConstant |= constant_signs::roughSignMarks<true>(eight) != 0;
     }
   }
   for (; i <= last; ++i) {
