@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -243,10 +244,11 @@ struct StatementValues {
 /// LF; lines of up to 72 columns are blank-padded to 72, longer ones whole.
 class HeldComments {
  public:
-  // Room for a whole block of held lines from the start: a converter is
-  // built for each file, and growing the text line by line would copy it
-  // again and again.
-  HeldComments() { text_.reserve(kHeldCommentCapacity * kLineColumns); }
+  // Room for a whole block of held lines of up to 72 columns from the
+  // start, and none of it filled: a converter is built for each file, and
+  // growing or clearing the room line by line would cost more than the
+  // lines of a small file.
+  HeldComments() : text_(std::make_unique_for_overwrite<char[]>(kInitialRoom)) {}
   int count() const { return count_; }
   bool full() const { return count_ == kHeldCommentCapacity; }
   /// Holds `mark` followed by `rest` as one line, padded with blanks to 72
@@ -255,9 +257,9 @@ class HeldComments {
   void hold(std::string_view mark, std::string_view rest) {
     const std::size_t size = mark.size() + rest.size();
     const std::size_t width = std::max(size, static_cast<std::size_t>(kLineColumns));
-    if (used_ + width + 1 > text_.size()) [[unlikely]]
+    if (used_ + width + 1 > room_) [[unlikely]]
       makeRoom(width + 1);
-    char* line = text_.data() + used_;
+    char* line = text_.get() + used_;
     // The padding first, a fill of fixed length, then the text over it.
     if (size < static_cast<std::size_t>(kLineColumns)) std::memset(line, ' ', kLineColumns);
     if (mark.size() == 1)
@@ -272,7 +274,7 @@ class HeldComments {
   /// Holds a comment line marked in column 1, `line` as read.
   void holdMarked(std::string_view line) { hold("!", commentTextAfterMark(line)); }
   /// All the lines, each followed by an LF (no line holds one).
-  std::string_view lines() const { return {text_.data(), used_}; }
+  std::string_view lines() const { return {text_.get(), used_}; }
   /// Empties the store; the text keeps its room for the next lines.
   void clear() {
     count_ = 0;
@@ -283,7 +285,10 @@ class HeldComments {
   /// Grows the text so that `size` more characters fit after the lines.
   void makeRoom(std::size_t size);
 
-  std::string text_;      // room for the lines; only the first used_ count
+  static constexpr std::size_t kInitialRoom = kHeldCommentCapacity * (kLineColumns + 1);
+
+  std::unique_ptr<char[]> text_;  // room_ characters; only the first used_ count
+  std::size_t room_ = kInitialRoom;
   std::size_t used_ = 0;
   int count_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "character_constants.h"
@@ -350,7 +352,11 @@ void Converter::writeCommentNow(bool marked, std::string_view rest) {
 }
 
 void HeldComments::makeRoom(std::size_t size) {
-  text_.resize(std::max(2 * text_.size(), used_ + size + 1023));
+  const std::size_t room = std::max(2 * room_, used_ + size + 1023);
+  auto text = std::make_unique_for_overwrite<char[]>(room);
+  std::memcpy(text.get(), text_.get(), used_);
+  text_ = std::move(text);
+  room_ = room;
 }
 
 void Converter::flushHeldComments() {
