@@ -142,6 +142,14 @@ TEST_F(ConversionJob, AReleasedLogGoesOnInItsFolderAndStartsAfreshElsewhere) {
 }
 
 TEST_F(ConversionJob, FailuresGiveTheirStatusAndLogLineAndLeaveFilesAlone) {
+  // A conversion beside its input logs into the working folder: this test's
+  // own, so that tests run side by side do not share that log.
+  const fs::path workingFolder = fs::current_path();
+  fs::current_path(root_);
+  struct Restore {
+    fs::path folder;
+    ~Restore() { fs::current_path(folder); }
+  } restore{workingFolder};
   writeFile(path("src/x.f90"), kUnit);
   writeFile(path("out/gone.f90"), "earlier output\n");
   FileConverter converter;
@@ -161,8 +169,7 @@ TEST_F(ConversionJob, FailuresGiveTheirStatusAndLogLineAndLeaveFilesAlone) {
                      " is not found. ****\n");
   EXPECT_EQ(readFile("$_ERROR_$.log"), logHeading(path("src/x.f90")) + "\n**** Output file for " +
                                            path("src/x.f90") + " cannot be opened. ****\n");
-  converter.log().close();  // Windows removes no file that is open
-  fs::remove("$_ERROR_$.log");
+  converter.log().close();  // Windows removes no folder that holds an open file
 }
 
 TEST_F(ConversionJob, AMissingDestinationFolderFailsTheFileInOrder) {
