@@ -8,11 +8,11 @@
 #include <set>
 #include <system_error>
 
+#include "file_identities.h"
 #include "include_plan.h"
 #include "job_plan.h"
 #include "messages.h"
 #include "oracle.h"
-#include "path_parts.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
 #include "system_io.h"
@@ -83,7 +83,7 @@ BatchItem includeItem(const IncludeJob& include, std::map<std::string, std::stri
     return item;
   }
   const auto [writer, isFirst] =
-      outputWriters.emplace(diskFiles().identity(include.outputPath), include.inputPath);
+      outputWriters.emplace(fileIdentity(include.outputPath), include.inputPath);
   if (!isFirst) {
     item.refusal = overwriteLine(include.inputPath, writer->second, include.outputPath);
     return item;
@@ -94,26 +94,6 @@ BatchItem includeItem(const IncludeJob& include, std::map<std::string, std::stri
   fs::create_directories(include.folder, error);
   return item;
 }
-
-// diskFiles().identity of many outputs in few folders. An output that is no
-// link is its folder's identity and its own name, so each folder is resolved
-// once (a system call for every folder on its path); whether an output is a
-// link the job plan has looked already.
-class OutputIdentities {
- public:
-  /// `link`: what the output's own entry is, as the job plan found it.
-  std::string of(const std::string& path, LinkCheck link) {
-    const PathParts parts = pathParts(path);
-    if (namesNoFile(parts.name) || link != LinkCheck::NotALink) return diskFiles().identity(path);
-    const std::string folder = parts.folder.empty() ? std::string(".") : parts.folder;
-    auto [known, isNew] = folders_.try_emplace(folder);
-    if (isNew) known->second = diskFiles().identity(folder);
-    return joinedPath(known->second, parts.name);
-  }
-
- private:
-  std::map<std::string, std::string> folders_;  // folder as named: its identity
-};
 
 // Include files are converted as they stand, never into interface blocks, and
 // written so that both forms read them.
@@ -175,7 +155,6 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
   // The FILEs first; the include files they name follow, each once, in the
   // order met, and then the include files those name.
   std::map<std::string, std::string> outputWriters;  // output identity: its input
-  OutputIdentities outputIdentities;
   std::vector<BatchItem> items;
   for (std::size_t i = 0; i < plan.jobs.size(); ++i) {
     BatchItem item;
@@ -184,10 +163,9 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
       item.refusal = overwriteLine(item.job.inputPath, plan.jobs[*earlier].inputPath,
                                    plan.outputPaths[*earlier]);
     } else {
-      // Making the output folders changes no output's own entry: what the
-      // plan found there still holds.
-      outputWriters.emplace(outputIdentities.of(plan.outputPaths[i], plan.outputLinks[i]),
-                            item.job.inputPath);
+      // Making the output folders changes no identity the plan found: a
+      // folder it makes is no link.
+      outputWriters.emplace(plan.outputIdentities[i], item.job.inputPath);
     }
     items.push_back(std::move(item));
   }
@@ -280,7 +258,7 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
       groups.push_back({});
       for (std::size_t i = 0; i < items.size(); ++i) groups.front().push_back(i);
     } else if (firstRound) {
-      groups = groupJobsSharingFiles(plan.jobs, options);
+      groups = groupJobsSharingFiles(plan);
     } else {
       // Include files are each converted once, into outputs of their own.
       for (std::size_t i = 0; i < items.size(); ++i) groups.push_back({i});

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "file_identities.h"
 #include "quorin/path_text.h"
 
 namespace quorin::cli {
@@ -15,12 +16,7 @@ class DiskFiles : public IncludeFileSystem {
     std::error_code error;
     return fs::is_regular_file(pathFromText(path), error);
   }
-  std::string identity(const std::string& path) const override {
-    std::error_code error;
-    fs::path resolved = fs::weakly_canonical(fs::absolute(pathFromText(path), error), error);
-    if (error) resolved = fs::absolute(pathFromText(path), error).lexically_normal();
-    return textFromPath(resolved);
-  }
+  std::string identity(const std::string& path) const override { return fileIdentity(path); }
 };
 
 // `base` and `relative` joined without a trailing separator when `relative`

@@ -10,7 +10,6 @@
 #include "command_options.h"
 #include "input_files.h"
 #include "parallel_runner.h"
-#include "system_io.h"
 
 namespace quorin::cli {
 
@@ -21,10 +20,11 @@ struct JobPlan {
   /// Such a job is not converted; the earlier one is.
   std::vector<std::optional<std::size_t>> overwrites;
   std::vector<std::string> repeatedInputs;  ///< named again into the same folder: converted once
-  /// Per job of `jobs`: its output path, and whether a link stood there
-  /// when the plan was made (Unknown when its name names no file).
+  /// Per job of `jobs`: the identities of its input and its output (see
+  /// fileIdentity), and its output path.
+  std::vector<std::string> inputIdentities;
   std::vector<std::string> outputPaths;
-  std::vector<LinkCheck> outputLinks;
+  std::vector<std::string> outputIdentities;
 };
 
 /// Keeps the first of the jobs that convert one file into one folder, and
@@ -33,10 +33,9 @@ struct JobPlan {
 /// destination).
 JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& options);
 
-/// Jobs that read or write the same file (an input that is another job's
-/// output, or one output for two inputs) share a group, so that they run in
-/// their sequential order.
-WorkGroups groupJobsSharingFiles(const std::vector<ConversionJob>& jobs,
-                                 const CommandOptions& options);
+/// The jobs of a plan that read or write the same file (an input that is
+/// another job's output, or one output for two inputs) share a group, so
+/// that they run in their sequential order.
+WorkGroups groupJobsSharingFiles(const JobPlan& plan);
 
 }  // namespace quorin::cli

@@ -39,9 +39,9 @@ TEST(PlanJobs, MarksEachJobWhoseOutputAnEarlierJobWrites) {
 
 class PlanJobsOnDisk : public CommandTest {};
 
-// The plan keeps each output's path and what stood there, which the run
-// goes on from without looking again.
-TEST_F(PlanJobsOnDisk, RecordsEachOutputAndWhetherALinkStandsThere) {
+// The plan keeps each output's path and identity, which the run goes on
+// from without looking again.
+TEST_F(PlanJobsOnDisk, RecordsEachOutputAndTheFileItNames) {
   QUORIN_SKIP_ON_WINDOWS("symbolic links");
   write("src/a.f", kSumUpSource);
   write("src/b.f", kSumUpSource);
@@ -52,8 +52,11 @@ TEST_F(PlanJobsOnDisk, RecordsEachOutputAndWhetherALinkStandsThere) {
       planJobs({{src + "/a.f", out}, {src + "/b.f", out}, {src + "/c.f", out}}, CommandOptions{});
   EXPECT_EQ(plan.outputPaths,
             (std::vector<std::string>{out + "/a.f90", out + "/b.f90", out + "/c.f90"}));
-  EXPECT_EQ(plan.outputLinks,
-            (std::vector<LinkCheck>{LinkCheck::NotALink, LinkCheck::Link, LinkCheck::NotALink}));
+  // The identities are of the folder as resolved, and the link's of its target.
+  const std::string resolvedOut = std::filesystem::canonical(folder_ / "out").string();
+  EXPECT_EQ(plan.outputIdentities,
+            (std::vector<std::string>{resolvedOut + "/a.f90", resolvedOut + "/a.f90", resolvedOut + "/c.f90"}));
+  EXPECT_EQ(plan.inputIdentities[2], std::filesystem::canonical(folder_ / "src").string() + "/c.f");
   // Through the link, b.f would write the output of a.f.
   EXPECT_EQ(plan.overwrites,
             (std::vector<std::optional<std::size_t>>{std::nullopt, 0, std::nullopt}));

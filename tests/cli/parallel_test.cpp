@@ -157,11 +157,10 @@ TEST(GroupJobsSharingFiles, JobsWritingOrReadingOneFileShareAGroup) {
   CommandOptions options;
   const std::vector<ConversionJob> jobs = {
       {"src/a.f", "out"}, {"src/b.f", "out"}, {"src/a.for", "out"},  // a.f and a.for: out/a.f90
-      {"src/b.f", "out"},                                            // b.f again
+      {"src/b.f", "other"},                                          // reads what job 1 reads
       {"src/c.f", "out"}, {"out/a.f90", ""},                         // reads what job 0 writes
   };
-  EXPECT_EQ(groupJobsSharingFiles(jobs, options),
-            (WorkGroups{{0, 2, 5}, {1, 3}, {4}}));
+  EXPECT_EQ(groupJobsSharingFiles(planJobs(jobs, options)), (WorkGroups{{0, 2, 5}, {1, 3}, {4}}));
 }
 
 class GroupJobsOnDisk : public CommandTest {};
@@ -173,12 +172,13 @@ TEST_F(GroupJobsOnDisk, PathsThroughLinksAndDotsNameOneFile) {
   std::filesystem::create_directory_symlink("src", folder_ / "link");
   std::filesystem::create_symlink("a.f", folder_ / "src/alias.f");
   const auto at = [&](const std::string& relative) { return (folder_ / relative).string(); };
+  // Each job converts into a folder of its own, so the plan keeps them all.
   const std::vector<ConversionJob> jobs = {
-      {at("src/a.f"), ""},     {at("./src/a.f"), ""},         {at("link/a.f"), ""},
-      {at("src/alias.f"), ""},  // a link to a.f
-      {at("src/b.f"), ""},     {at("gone/../src/b.f90"), ""},  // reads what job 4 writes
+      {at("src/a.f"), at("one")},     {at("./src/a.f"), at("two")},   {at("link/a.f"), at("three")},
+      {at("src/alias.f"), at("four")},  // a link to a.f
+      {at("src/b.f"), ""},            {at("gone/../src/b.f90"), at("one")},  // reads what job 4 writes
   };
-  EXPECT_EQ(groupJobsSharingFiles(jobs, CommandOptions{}), (WorkGroups{{0, 1, 2, 3}, {4, 5}}));
+  EXPECT_EQ(groupJobsSharingFiles(planJobs(jobs, CommandOptions{})), (WorkGroups{{0, 1, 2, 3}, {4, 5}}));
 }
 
 }  // namespace
