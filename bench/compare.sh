@@ -3,15 +3,18 @@
 # it, and `cat` of all its sources as one stream against the filter
 # (`quorin -`) on that stream, in one run: the five commands alternate, each
 # RUNS times, and the medians are printed with their ratios to the floors
-# (`cp -r` for the tree, `cat` for the stream). Then the peak resident
-# memory of `quorin -j 1` and of the filter on the stream and on a 1 MB and
-# a 200 MB input.
+# (`cp -r` for the tree, `cat` for the stream). Alternating with them,
+# io_floor times the reads and writes of `quorin -j 1` alone, with outputs
+# converted before: the part of -j 1 that is no conversion. Then the peak
+# resident memory of `quorin -j 1` and of the filter on the stream and on a
+# 1 MB and a 200 MB input.
 #
 #   bench/compare.sh [DIR]
 #
 # DIR defaults to a generated tree of 2,000 files and about 800,000 lines.
 # Environment: QUORIN (default build/quorin), GENERATOR (default
-# build/bench/generate_tree), RUNS (default 5), JOBS (default: the core
+# build/bench/generate_tree), IO_FLOOR (default build/bench/io_floor; left
+# out where missing), RUNS (default 5), JOBS (default: the core
 # count), WORK (scratch folder, default a fresh one under TMPDIR), SKIP_MEMORY=1
 # to leave out the memory part. ENGINE_BENCH (default build/bench/engine_bench)
 # is run RUNS times after the timings; with BASELINE_BENCH, the engine_bench
@@ -23,6 +26,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 quorin=${QUORIN:-$root/build/quorin}
 generator=${GENERATOR:-$root/build/bench/generate_tree}
+io_floor=${IO_FLOOR:-$root/build/bench/io_floor}
 runs=${RUNS:-5}
 jobs=${JOBS:-$(nproc)}
 
@@ -101,6 +105,7 @@ single_times=""
 parallel_times=""
 cat_times=""
 filter_times=""
+floor_times=""
 for ((run = 1; run <= runs; ++run)); do
   rm -rf "$work/copy" "$work/out"
   copy_times+=" $(elapsed cp -r "$tree" "$work/copy")"
@@ -108,6 +113,12 @@ for ((run = 1; run <= runs; ++run)); do
   single_times+=" $(elapsed "$quorin" -q -r -j 1 -d "$work/out" "$tree")"
   rm -rf "$work/copy" "$work/out"
   parallel_times+=" $(elapsed "$quorin" -q -r -j "$jobs" -d "$work/out" "$tree")"
+  if [ -x "$io_floor" ]; then
+    rm -rf "$work/floor"
+    # It prints the microseconds of its reads and writes alone.
+    floor_times+=" $("$io_floor" "$tree" "$work/floor")"
+    rm -rf "$work/floor"
+  fi
   cat_times+=" $(elapsed_stream cat)"
   filter_times+=" $(elapsed_stream "$quorin" -q -)"
 done
@@ -135,6 +146,11 @@ row "cp -r" "$copy" "$copy" "cp -r"
 row "quorin -j 1 -d OUT" "$single" "$copy" "cp -r"
 row "quorin -j $jobs -d OUT" "$parallel" "$copy" "cp -r"
 echo "  (all times, microseconds: cp -r$copy_times; -j 1$single_times; -j $jobs$parallel_times)"
+if [ -n "$floor_times" ]; then
+  floor=$(echo "$floor_times" | median)
+  row "-j 1's reads and writes" "$floor" "$copy" "cp -r"
+  echo "  (io_floor: the reads and writes of -j 1 with no conversion; all times, microseconds:$floor_times)"
+fi
 echo "Stream: the $files files as one, $bytes bytes, on standard input; standard output to a file"
 row "cat <IN >OUT" "$cat_median" "$cat_median" "cat"
 row "quorin - <IN >OUT" "$filter" "$cat_median" "cat"
