@@ -147,10 +147,14 @@ std::string summaryLine(std::size_t completed, std::size_t failed, std::size_t v
 
 ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector<SourceTree>& trees,
                   const CommandOptions& options, const std::string& compiler) {
+  // The folders come first, so that the plan finds every output's folder in
+  // place: the identities it records are those the run writes to, and its
+  // look at each output's name leaves the system knowing that name, which
+  // the parallel conversions then ask for again at no cost.
+  createOutputFolders(requested, options.destination);
   const JobPlan plan = planJobs(requested, options);
   if (!options.quiet)
     for (const auto& input : plan.repeatedInputs) printProblem(input + ": named more than once; converted once");
-  createOutputFolders(plan.jobs, options.destination);
 
   // The FILEs first; the include files they name follow, each once, in the
   // order met, and then the include files those name.
@@ -163,8 +167,6 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
       item.refusal = overwriteLine(item.job.inputPath, plan.jobs[*earlier].inputPath,
                                    plan.outputPaths[*earlier]);
     } else {
-      // Making the output folders changes no identity the plan found: a
-      // folder it makes is no link.
       outputWriters.emplace(plan.outputIdentities[i], item.job.inputPath);
     }
     items.push_back(std::move(item));
