@@ -88,49 +88,6 @@ struct LeadingWords {
   }
 };
 
-constexpr auto kPackedRows = [] {
-  std::array<PackedWord, kKeywordCount + 1> rows{};
-  for (int k = 1; k <= kKeywordCount; ++k) rows[static_cast<std::size_t>(k)] = packWord(keywordRow(k).upper);
-  return rows;
-}();
-
-// The prefix words and types, packed in that order.
-constexpr std::size_t kHeaderWordCount = kPrefixWords.size() + kTypeWords.size();
-constexpr auto kPackedHeaderWords = [] {
-  std::array<PackedWord, kHeaderWordCount> words{};
-  std::size_t k = 0;
-  for (const std::string_view word : kPrefixWords) words[k++] = packWord(word);
-  for (const std::string_view word : kTypeWords) words[k++] = packWord(word);
-  return words;
-}();
-
-// The place of the words whose first two letters are `first` and `second`
-// in the tables by pair of letters; -1 when either is no letter, since
-// every keyword, prefix and type begins with two letters.
-constexpr int pairOfLetters(char first, char second) {
-  if (!isUpperCaseLetter(first) || !isUpperCaseLetter(second)) return -1;
-  return (first - 'A') * 26 + (second - 'A');
-}
-constexpr int pairOf(std::string_view word) { return pairOfLetters(word[0], word[1]); }
-
-// For each pair of first letters, bit k - 1: keyword row k begins with them.
-constexpr auto kRowsByPair = [] {
-  std::array<std::uint64_t, 26 * 26> pairs{};
-  for (int k = 1; k <= kKeywordCount; ++k)
-    pairs[static_cast<std::size_t>(pairOf(keywordRow(k).upper))] |= std::uint64_t{1} << (k - 1);
-  return pairs;
-}();
-
-// For each pair, bit k: kPackedHeaderWords[k] begins with it.
-constexpr auto kHeaderWordsByPair = [] {
-  std::array<unsigned, 26 * 26> pairs{};
-  std::size_t k = 0;
-  for (const std::string_view word : kPrefixWords) pairs[static_cast<std::size_t>(pairOf(word))] |= 1u << k++;
-  for (const std::string_view word : kTypeWords) pairs[static_cast<std::size_t>(pairOf(word))] |= 1u << k++;
-  return pairs;
-}();
-
-
 // The words a statement that begins with each letter may begin with: its
 // keywords, prefixes and types, and for D the DO WHILE ( a DO needs when
 // no label or loop variable follows it; and for each second letter those
@@ -141,6 +98,7 @@ struct LetterWords {
   std::array<int, kCapacity> lengths{};
   std::array<int, kCapacity> rows{};  // the keyword row of words[k]; 0 for none
   unsigned headerWords = 0;           // bit k: words[k] is a prefix or type
+  unsigned keywordWords = 0;          // bit k: words[k] is a keyword
   int count = 0;
   std::array<unsigned, 26> bySecondLetter{};  // bit k: words[k]
 };
@@ -164,6 +122,7 @@ constexpr auto kWordsByLetter = [] {
       letter.bySecondLetter[static_cast<std::size_t>(word[1] - 'A')] |= 1u << k;
     }
     if (header) letter.headerWords |= 1u << k;
+    if (row != 0) letter.keywordWords |= 1u << k;
   };
   for (int k = 1; k <= kKeywordCount; ++k) take(keywordRow(k).upper, k, false);
   for (const std::string_view word : kPrefixWords) take(word, 0, true);
@@ -171,6 +130,38 @@ constexpr auto kWordsByLetter = [] {
   take("DOWHILE(", 0, false);
   return letters;
 }();
+
+// The words whose first two letters are `first` and `second`: bit k for
+// words[k] of the words of `first`; none when either is no letter, since
+// every keyword, prefix and type begins with two letters.
+struct PairWords {
+  const LetterWords* words;
+  unsigned candidates;
+};
+
+constexpr LetterWords kNoWords{};
+
+PairWords wordsBeginningWith(char first, char second) {
+  if (!isUpperCaseLetter(first) || !isUpperCaseLetter(second)) return {&kNoWords, 0};
+  const LetterWords& words = kWordsByLetter[static_cast<std::size_t>(first - 'A')];
+  return {&words, words.bySecondLetter[static_cast<std::size_t>(second - 'A')]};
+}
+
+// The keyword rows among each letter's words stand in the order of the
+// table, so that the first row a statement begins with is the one found.
+constexpr bool rowsInTableOrder() {
+  for (const LetterWords& letter : kWordsByLetter) {
+    int previous = 0;
+    for (int k = 0; k < letter.count; ++k) {
+      const int row = letter.rows[static_cast<std::size_t>(k)];
+      if (row == 0) continue;
+      if (row <= previous) return false;
+      previous = row;
+    }
+  }
+  return true;
+}
+static_assert(rowsInTableOrder());
 
 // Positions from..from+7 of `text`, blanks past `length`.
 word_bytes::Word eightBlankPast(const StatementText& text, int from, int length) {
@@ -247,13 +238,10 @@ bool readKeywordInPlace(const StatementText& text, int length, LeadingCharacters
 // their first two letters alone. Leading characters read at once know it.
 bool mayBeginHeaderWithPrefixes(const LeadingCharacters& leading) {
   if (leading.headerWord >= 0) return leading.headerWord != 0;
-  const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
-  if (pair < 0) return false;
-  const LeadingWords words(leading);
-  for (unsigned candidates = kHeaderWordsByPair[static_cast<std::size_t>(pair)]; candidates != 0;
-       candidates &= candidates - 1)
-    if (words.startWith(kPackedHeaderWords[static_cast<std::size_t>(std::countr_zero(candidates))]))
-      return true;
+  const auto [words, candidates] = wordsBeginningWith(leading.upper[1], leading.upper[2]);
+  const LeadingWords leadingWords(leading);
+  for (unsigned left = candidates & words->headerWords; left != 0; left &= left - 1)
+    if (leadingWords.startWith(words->words[static_cast<std::size_t>(std::countr_zero(left))])) return true;
   return false;
 }
 
@@ -312,17 +300,17 @@ KeywordMatch lookUpKeyword(const LeadingCharacters& leading, bool loopComma) {
   // of cases, so `Go To` is GOTO too: the leading characters are read so.
   if (leading.keyword != 0) return knownMatch(leading, loopComma);
   // Only the rows that begin with the first two letters can match; they
-  // are tried in the order of the table.
-  const int pair = pairOfLetters(leading.upper[1], leading.upper[2]);
-  if (pair < 0) return {};
-  const LeadingWords words(leading);
-  for (std::uint64_t rows = kRowsByPair[static_cast<std::size_t>(pair)]; rows != 0; rows &= rows - 1) {
-    const int k = std::countr_zero(rows) + 1;
-    const KeywordRow& row = keywordRow(k);
-    if (!words.startWith(kPackedRows[static_cast<std::size_t>(k)])) continue;
-    if (k == kDo && !canFollowDo(leading.upper, loopComma)) continue;
+  // are tried in the order of the table, which the words keep.
+  const auto [words, candidates] = wordsBeginningWith(leading.upper[1], leading.upper[2]);
+  const LeadingWords leadingWords(leading);
+  for (unsigned left = candidates & words->keywordWords; left != 0; left &= left - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(left));
+    const int number = words->rows[k];
+    if (!leadingWords.startWith(words->words[k])) continue;
+    if (number == kDo && !canFollowDo(leading.upper, loopComma)) continue;
+    const KeywordRow& row = keywordRow(number);
     const bool upperCase = leading.upperCaseFor(row.length);
-    return {k, upperCase, upperCase && row.length <= leading.inPlace};
+    return {number, upperCase, upperCase && row.length <= leading.inPlace};
   }
   return {};
 }
