@@ -325,7 +325,8 @@ bool Converter::processStatement(StatementLead lead) {
     // A plain statement changes no nesting.
     if (control != ControlClass::Plain) controlBeforeWrite(control);
   }
-  applyModernStyle(control);
+  // The default style leaves the statement as it is: no call for it.
+  if (options.lowerCaseKeywords || options.relationalSymbols) applyModernStyle(control);
   if (values.heldForInterfaceBody) {
     LineSink* const output = files.output;
     files.output = &interfaceBody.lines;
