@@ -349,7 +349,7 @@ void Converter::putPrefixesBack(const HeaderPrefixes& prefixes) {
   }
 }
 
-void Converter::normaliseKeyword(const KeywordRow& row, const KeywordMatch& match) {
+inline void Converter::normaliseKeyword(const KeywordRow& row, const KeywordMatch& match) {
   const int n = row.length;
   // The keyword in upper case from position 1; blanks that stood before or
   // inside it now stand after it.
@@ -375,7 +375,7 @@ void Converter::normaliseKeyword(const KeywordRow& row, const KeywordMatch& matc
   }
 }
 
-void Converter::followKeyword(int number) {
+inline void Converter::followKeyword(int number) {
   const KeywordRow& row = keywordRow(number);
   const int n = row.length;
   if (options.interfaceOnly) {
