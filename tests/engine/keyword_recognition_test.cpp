@@ -444,6 +444,9 @@ TEST(FindHeaderPrefixes, OnlyBeforeASubroutineOrFunctionHeader) {
       {"INTEGERPUREFUNCTIONF (N) ", {8}},
       {"PUREINTEGER * 8ELEMENTALFUNCTIONF (N) ", {1, 16}},
       {"recursive subroutine s", {1}},
+      // Leading characters read one by one, past blanks before or inside them.
+      {"  RECURSIVESUBROUTINES (N) ", {3}},
+      {" INTEGERPUREFUNCTIONF (N) ", {9}},
       // No header after them, or no prefix at all.
       {"INTEGERPUREFUNCTION", {}},
       {"REALRECURSIVESUBROUTINES", {}},
