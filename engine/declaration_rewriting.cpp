@@ -312,16 +312,17 @@ void rewriteAssumedLength(Converter& c) {
   c.values.keywordEnd = 19;
 }
 
-// The `)` that closes the `(` at `open` when no character that can begin a
-// constant stands before it; 0 when one does or no `)` closes it. Eight
-// characters are passed at once while they cannot hold the `)`: while the
-// depth is greater than the count of `)` among them.
+// The `)` that closes the `(` at `open` of a logical IF when no character
+// that can begin a constant stands before it; 0 when one does or no `)`
+// closes it. Before the `(` stand only the letters IF and blanks, which can
+// begin none. Eight characters are passed at once while they cannot hold
+// the `)`: while the depth is greater than the count of `)` among them.
 int closeWithoutConstants(const StatementText& text, int length, int open) {
   // A quote or an apostrophe may begin a constant, and an H only where it
   // may end a count; positions are offsets of `statement`.
   const std::string_view statement = text.view(1, length);
   const auto offset = [](int position) { return static_cast<std::size_t>(position - 1); };
-  bool marks = word_bytes::holdsConstantMark(text, 1, open);
+  bool marks = false;
   int depth = 1;
   for (int i = open + 1; i <= length && !marks;) {
     if (word_bytes::kLowByteFirst && i + 7 <= length) {
