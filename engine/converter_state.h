@@ -68,14 +68,15 @@ class LineSource {
   /// Takes the next line of the text at hand when an LF ends it there;
   /// false, taking nothing, when none does.
   bool takeReadyLine(std::string_view& line) {
-    if (ready_.position >= ready_.text.size()) return false;
-    const std::string_view rest = ready_.text.substr(ready_.position);
-    const auto* newline = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-    if (newline == nullptr) return false;
-    const std::size_t length = static_cast<std::size_t>(newline - rest.data());
-    line = rest.substr(0, length);
-    // The next CR is searched for once it is passed, not in every line.
+    // The position never passes the end of the text: no checked substr.
     const std::size_t lineStart = ready_.position;
+    if (lineStart >= ready_.text.size()) return false;
+    const char* const start = ready_.text.data() + lineStart;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', ready_.text.size() - lineStart));
+    if (newline == nullptr) return false;
+    const std::size_t length = static_cast<std::size_t>(newline - start);
+    line = std::string_view(start, length);
+    // The next CR is searched for once it is passed, not in every line.
     ready_.position += length + 1;
     if (ready_.nextCr < ready_.position) [[unlikely]] {
       crFreeLength_ = ready_.nextCr - lineStart;
@@ -168,7 +169,7 @@ inline std::string_view commentTextAfterMark(std::string_view line) {
   std::size_t end = line.size();
   while (line[end - 1] == ' ' || line[end - 1] == '\t') --end;
   const bool debug = line[0] == 'D' || line[0] == 'd';
-  return line.substr(debug ? 0 : 1, debug ? end : end - 1);
+  return debug ? std::string_view(line.data(), end) : std::string_view(line.data() + 1, end - 1);
 }
 
 /// The source line just read, and what reading carries from one line to the
