@@ -51,27 +51,28 @@ inline StatementCharacters lookOver(const StatementText& text, int length) {
     for (int i = 1; i <= length; ++i) noteCharacter(found, text, i);
     return found;
   }
-  const auto look = [&](int i, std::uint64_t word, std::uint64_t used) {
+  const auto look = [&](int i, std::uint64_t word, std::uint64_t next, std::uint64_t used) {
     // Apostrophe and double quote differ from "&" and "#" only in the two
     // bits that 5 sets: one test finds all four, and most words hold none.
     if ((word_bytes::bytesRoughlyEqual(word | 0x0505050505050505, '\'') & used) != 0) {
       apostrophes |= word_bytes::bytesRoughlyEqual(word, '\'') & used;
       quotes |= word_bytes::bytesRoughlyEqual(word, '"') & used;
     }
-    // A byte's blank moves one byte up to meet the comma after it; the
-    // word's first byte looks at the last of the word before.
-    const std::uint64_t commas = word_bytes::bytesRoughlyEqual(word, ',') & used;
-    if (commas != 0) {
-      const std::uint64_t blankBefore = i > 1 && text[i - 1] == ' ' ? 0x80 : 0;
-      spacedCommas |= commas & ((word_bytes::bytesRoughlyEqual(word, ' ') << 8) | blankBefore);
-    }
+    // A blank and the comma after it: each byte of the word is looked at
+    // with the byte after it, from the word one position on.
+    spacedCommas |= word_bytes::roughZeroBytes((word ^ word_bytes::repeated(' ')) |
+                                               (next ^ word_bytes::repeated(','))) & used;
     const std::uint64_t letters = word | word_bytes::repeated(' ');
     for (std::uint64_t hs = word_bytes::bytesRoughlyEqual(letters, 'h') & used; hs != 0; hs &= hs - 1)
       if (mayEndCount(text, i + word_bytes::firstMarkedByte(hs))) found.mayHoldQuotedOrHollerith = true;
   };
   int i = 1;
-  for (; i + 7 <= length; i += 8) look(i, text.eightAt(i), word_bytes::kHighBits);
-  if (i <= length) look(i, word_bytes::lastEightAt(text, i), word_bytes::firstBytes(length - i + 1));
+  // The words one position on stay within the text: the last whole word
+  // is left to the closing look, which reads no further than the capacity.
+  for (; i + 8 <= length; i += 8) look(i, text.eightAt(i), text.eightAt(i + 1), word_bytes::kHighBits);
+  if (i <= length)
+    look(i, word_bytes::lastEightAt(text, i), word_bytes::lastEightAt(text, i + 1),
+         word_bytes::firstBytes(length - i + 1));
   found.apostrophe = apostrophes != 0;
   found.blankBeforeComma = spacedCommas != 0;
   if (quotes != 0) found.mayHoldQuotedOrHollerith = true;
