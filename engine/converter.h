@@ -421,8 +421,9 @@ class Converter {
   }
 
   // ==== Modern style (modern_style.cpp) ===================================
-  /// reads: statement, values, options, `controlClass`; writes: statement
-  /// (relational symbols, letter operators and THEN in their case).
+  /// Only where options.restyles(). reads: statement, values, options,
+  /// `controlClass`; writes: statement (relational symbols, letter
+  /// operators and THEN in their case).
   void applyModernStyle(ControlClass controlClass);
   /// reads: options; writes: statement positions from..to in lower case
   /// when keywords are asked for in lower case.

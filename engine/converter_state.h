@@ -130,6 +130,8 @@ struct OptionsInEffect {
   bool relationalSymbols = false;   // .EQ. and its kin written as == and its kin
   bool trimTrailingBlanks = false;  // no output line ends in blanks
 
+  /// Keywords or relational operators are written in a style of their own.
+  bool restyles() const { return lowerCaseKeywords || relationalSymbols; }
   /// Text columns of a source line: 7 to the line length.
   int textColumns() const { return lineLength - 6; }
   /// Characters a statement holds: 40 lines of its text columns.

@@ -210,7 +210,6 @@ void Converter::putInKeywordCase(int from, int to) {
 }
 
 void Converter::applyModernStyle(ControlClass controlClass) {
-  if (!options.lowerCaseKeywords && !options.relationalSymbols) return;
   // A FORMAT statement's edit descriptors and texts stay as written.
   if (values.formatMark || values.keywordNumber == kFormat) return;
   if (!options.blankSeparation && beginsAsFormat(statement.text, statement.length)) return;

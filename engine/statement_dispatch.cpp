@@ -326,7 +326,7 @@ bool Converter::processStatement(StatementLead lead) {
     if (control != ControlClass::Plain) controlBeforeWrite(control);
   }
   // The default style leaves the statement as it is: no call for it.
-  if (options.lowerCaseKeywords || options.relationalSymbols) applyModernStyle(control);
+  if (options.restyles()) applyModernStyle(control);
   if (values.heldForInterfaceBody) {
     LineSink* const output = files.output;
     files.output = &interfaceBody.lines;
