@@ -25,6 +25,12 @@ constexpr bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e
 /// Writes up to two blanks after the first `used` positions; returns the new
 /// length, which never passes `capacity`.
 int appendTwoBlanks(StatementText& text, int used, int capacity) {
+  if (used + 2 <= capacity) {
+    // Two stores; the general blanking calls a library function.
+    text[used + 1] = ' ';
+    text[used + 2] = ' ';
+    return used + 2;
+  }
   const int length = std::min(used + 2, capacity);
   text.blank(used + 1, length);
   return length;
