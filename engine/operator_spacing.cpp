@@ -168,6 +168,18 @@ char lastWritten(const char* out, std::size_t written) {
   return last != ' ' ? last : out[written - 2];
 }
 
+/// The offset of the first non-blank character of `in` from offset `at`
+/// on. Eight characters are looked at in one step: a run of blanks, which
+/// is mostly one or none, then ends without a test of each character. The
+/// NUL after the text stops a run; the words read may reach seven
+/// characters past it.
+std::size_t skipBlanks(const char* in, std::size_t at) {
+  using namespace word_bytes;
+  for (;; at += 8)
+    if (const Word text = wordAt(in + at) ^ repeated(' '); text != 0)
+      return at + static_cast<std::size_t>(zeroBytesAtStart(text));
+}
+
 /// The loop of spaceConstantFree, which reads up to the NUL at position
 /// length + 1 of `source`.
 int spaceUpToNul(const StatementText& source, int length, StatementText& spaced) {
@@ -188,10 +200,8 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
     }
     ++at;
     if (kind == CharacterKind::Blank) {
-      // Indentation and lined-up declarations come in runs of blanks; the
-      // NUL stops a run.
-      if (in[at] == ' ')
-        while (source.holdsEightBlanks(static_cast<int>(at) + 1)) at += 8;
+      // Indentation and lined-up declarations come in runs of blanks.
+      at = skipBlanks(in, at);
       continue;
     }
     if (kind == CharacterKind::Bracket) {
@@ -202,14 +212,14 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
       out[written + 1] = opening ? c : ' ';
       written += 2;
       // Blanks after a bracket are common, as in "IF( N"; none is written.
-      while (in[at] == ' ') ++at;
+      at = skipBlanks(in, at);
       continue;
     }
     std::string_view form;
     if (kind == CharacterKind::Operator) {
       // The next non-blank character; the NUL reads as no character.
       // The blanks after it are passed at once: none is written.
-      while (in[at] == ' ') ++at;
+      at = skipBlanks(in, at);
       form = spacedFormOf(c, lastWritten(out, written), in[at]);
     } else if (kind == CharacterKind::End) {
       if (at > end) break;
