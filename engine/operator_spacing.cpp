@@ -6,6 +6,7 @@
 // the later steps use to find the end of its text.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "character_constants.h"
@@ -24,6 +25,12 @@ constexpr bool isExponentLetter(char c) { return c == 'd' || c == 'D' || c == 'e
 /// Writes up to two blanks after the first `used` positions; returns the new
 /// length, which never passes `capacity`.
 int appendTwoBlanks(StatementText& text, int used, int capacity) {
+  if (used + 2 <= capacity) {
+    // Two stores; the general blanking calls a library function.
+    text[used + 1] = ' ';
+    text[used + 2] = ' ';
+    return used + 2;
+  }
   const int length = std::min(used + 2, capacity);
   text.blank(used + 1, length);
   return length;
@@ -161,6 +168,18 @@ char lastWritten(const char* out, std::size_t written) {
   return last != ' ' ? last : out[written - 2];
 }
 
+/// The offset of the first non-blank character of `in` from offset `at`
+/// on. Eight characters are looked at in one step: a run of blanks, which
+/// is mostly one or none, then ends without a test of each character. The
+/// NUL after the text stops a run; the words read may reach seven
+/// characters past it.
+std::size_t skipBlanks(const char* in, std::size_t at) {
+  using namespace word_bytes;
+  for (;; at += 8)
+    if (const Word text = wordAt(in + at) ^ repeated(' '); text != 0)
+      return at + static_cast<std::size_t>(zeroBytesAtStart(text));
+}
+
 /// The loop of spaceConstantFree, which reads up to the NUL at position
 /// length + 1 of `source`.
 int spaceUpToNul(const StatementText& source, int length, StatementText& spaced) {
@@ -181,10 +200,8 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
     }
     ++at;
     if (kind == CharacterKind::Blank) {
-      // Indentation and lined-up declarations come in runs of blanks; the
-      // NUL stops a run.
-      if (in[at] == ' ')
-        while (source.holdsEightBlanks(static_cast<int>(at) + 1)) at += 8;
+      // Indentation and lined-up declarations come in runs of blanks.
+      at = skipBlanks(in, at);
       continue;
     }
     if (kind == CharacterKind::Bracket) {
@@ -195,14 +212,14 @@ int spaceUpToNul(const StatementText& source, int length, StatementText& spaced)
       out[written + 1] = opening ? c : ' ';
       written += 2;
       // Blanks after a bracket are common, as in "IF( N"; none is written.
-      while (in[at] == ' ') ++at;
+      at = skipBlanks(in, at);
       continue;
     }
     std::string_view form;
     if (kind == CharacterKind::Operator) {
       // The next non-blank character; the NUL reads as no character.
       // The blanks after it are passed at once: none is written.
-      while (in[at] == ' ') ++at;
+      at = skipBlanks(in, at);
       form = spacedFormOf(c, lastWritten(out, written), in[at]);
     } else if (kind == CharacterKind::End) {
       if (at > end) break;
@@ -599,6 +616,46 @@ int closeUpNumbersAndOperators(StatementText& text, int length) {
 
 namespace {
 
+/// Most statements fit in a line: the first positions of their text are
+/// copied and blanked as one run of this many, a few stores of whole
+/// registers and no call.
+constexpr int kShortRun = 64;
+static_assert(kShortRun <= StatementText::capacity);
+
+/// Copies positions 1..trimmed of `text` to `unspaced`, and for a short
+/// text the blanks after it up to kShortRun.
+void keepUnspaced(const StatementText& text, int trimmed, StatementText& unspaced) {
+  if (trimmed <= kShortRun)
+    std::memcpy(&unspaced[1], &text[1], kShortRun);
+  else
+    unspaced.copyFrom(1, text, 1, trimmed);
+}
+
+/// Blanks the first kShortRun positions of `text` when they hold all of its
+/// `trimmed` characters and the blanks after them (the assembled text has
+/// `assembled` positions): the columns that spacing leaves after the
+/// rebuilt text then need no blanking. Returns whether it did so.
+bool blankShortText(StatementText& text, int trimmed, int assembled) {
+  if (trimmed > kShortRun || assembled < kShortRun) return false;
+  std::memset(&text[1], ' ', kShortRun);
+  return true;
+}
+
+/// Blanks what the text of `length` characters spaced from the assembled
+/// statement may have left of it: its text up to `trimmed`, unless
+/// `blankAfterText` says those columns are blank already, and, since later
+/// layouts copy whole pieces of 66 characters, the rest of the last piece.
+/// The assembled statement's columns after `assembled` are blank already.
+void blankAfterSpaced(StatementText& text, int length, int trimmed, int assembled, int capacity,
+                      bool blankAfterText) {
+  if (!blankAfterText && trimmed > length) text.blank(length + 1, trimmed);
+  // An assembled text of whole pieces holds the last piece of any text
+  // no longer than it.
+  if (length <= assembled && assembled % kTextColumns == 0) return;
+  if (length % kTextColumns != 0 && length < capacity)
+    text.blank(std::max(length, assembled) + 1, (length / kTextColumns + 1) * kTextColumns);
+}
+
 /// squeezeStatement for text known to show a sign of a constant.
 Squeeze squeezeAroundConstants(const StatementText& text, int length, StatementText& squeezed,
                                int capacity) {
@@ -646,7 +703,7 @@ void Converter::spaceOperators() {
   statement.blanksNormalised = true;
   // The statement as written, for one that turns out to begin with no
   // keyword; the spacing reads it from there and rewrites the text.
-  statement.unspacedText.copyFrom(1, statement.text, 1, trimmed);
+  keepUnspaced(statement.text, trimmed, statement.unspacedText);
   statement.unspacedLength = trimmed;
 
   // A labelled FORMAT keeps its spacing. Most statements are none, hold no
@@ -658,9 +715,15 @@ void Converter::spaceOperators() {
     return;
   }
   int length = -1;
+  bool blankAfterText = false;
   const bool readOnce = !format && 3 * (trimmed + 2) <= capacity;
-  if (readOnce) length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
+  if (readOnce) {
+    blankAfterText = blankShortText(statement.text, trimmed, statement.length);
+    length = spaceConstantFree(statement.unspacedText, trimmed, statement.text);
+  }
   if (length < 0) {
+    // Part of the text may have been written.
+    blankAfterText = false;
     // Where the reading stopped, it saw the sign of a Hollerith constant.
     const Squeeze squeeze =
         readOnce ? squeezeAroundConstants(statement.unspacedText, trimmed, scratch.squeezed, capacity)
@@ -679,14 +742,8 @@ void Converter::spaceOperators() {
       return;
     }
   }
-  const int assembled = statement.length;
+  blankAfterSpaced(statement.text, length, trimmed, statement.length, capacity, blankAfterText);
   statement.length = length;
-  if (trimmed > length) statement.text.blank(length + 1, trimmed);
-  // Later layouts copy whole pieces of 66 characters, so nothing of the old
-  // text may stay in the last piece. The assembled statement's columns
-  // after its text are blank already.
-  if (length % kTextColumns != 0 && length < capacity)
-    statement.text.blank(std::max(length, assembled) + 1, (length / kTextColumns + 1) * kTextColumns);
 }
 
 }  // namespace quorin::detail

@@ -154,6 +154,17 @@ TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
   EXPECT_EQ(statementOf(converter), "X = 1 + 2  ");
   EXPECT_EQ(converter.statement.text.view(12, 55), std::string(55, ' '));
   EXPECT_EQ(converter.statement.text[67], 'Q');
+
+  // The same where the reading stops at a Hollerith constant and the text
+  // is spaced again from its squeezed form.
+  converter.statement.text.fill('Q');
+  converter.statement.text.blank(1, 66);
+  converter.statement.text.put(1, "X     =     2HAB     +     Y");
+  converter.statement.length = 66;
+  converter.spaceOperators();
+  EXPECT_EQ(statementOf(converter), "X = 2HAB + Y  ");
+  EXPECT_EQ(converter.statement.text.view(15, 52), std::string(52, ' '));
+  EXPECT_EQ(converter.statement.text[67], 'Q');
 }
 
 TEST(SpaceOperators, ANulInTheTextIsAPlainCharacter) {
