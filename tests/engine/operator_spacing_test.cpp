@@ -2,6 +2,8 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "converter.h"
 #include "operator_spacing.h"
@@ -145,26 +147,23 @@ TEST(SpaceOperators, BlanksTheOldTextAndTheRestOfTheLastPiece) {
             std::string(static_cast<std::size_t>(132 - length), ' '));
   EXPECT_EQ(converter.statement.text[133], 'Q');
 
-  // A rebuilt text shorter than the old one: the old text is blanked out.
-  converter.statement.text.fill('Q');
-  converter.statement.text.blank(1, 66);
-  converter.statement.text.put(1, "X     =     1     +     2");
-  converter.statement.length = 66;
-  converter.spaceOperators();
-  EXPECT_EQ(statementOf(converter), "X = 1 + 2  ");
-  EXPECT_EQ(converter.statement.text.view(12, 55), std::string(55, ' '));
-  EXPECT_EQ(converter.statement.text[67], 'Q');
-
-  // The same where the reading stops at a Hollerith constant and the text
-  // is spaced again from its squeezed form.
-  converter.statement.text.fill('Q');
-  converter.statement.text.blank(1, 66);
-  converter.statement.text.put(1, "X     =     2HAB     +     Y");
-  converter.statement.length = 66;
-  converter.spaceOperators();
-  EXPECT_EQ(statementOf(converter), "X = 2HAB + Y  ");
-  EXPECT_EQ(converter.statement.text.view(15, 52), std::string(52, ' '));
-  EXPECT_EQ(converter.statement.text[67], 'Q');
+  // A rebuilt text shorter than the old one: the old text is blanked out,
+  // also where the reading stops at a Hollerith constant and the text is
+  // spaced again from its squeezed form.
+  for (const auto& [source, spaced] : {std::pair{"X     =     1     +     2", "X = 1 + 2  "},
+                                       std::pair{"X     =     2HAB     +     Y", "X = 2HAB + Y  "}}) {
+    converter.statement.text.fill('Q');
+    converter.statement.text.blank(1, 66);
+    converter.statement.text.put(1, source);
+    converter.statement.length = 66;
+    converter.spaceOperators();
+    const std::string_view expected(spaced);
+    EXPECT_EQ(statementOf(converter), expected) << source;
+    const int after = static_cast<int>(expected.size()) + 1;
+    EXPECT_EQ(converter.statement.text.view(after, 67 - after), std::string(static_cast<std::size_t>(67 - after), ' '))
+        << source;
+    EXPECT_EQ(converter.statement.text[67], 'Q') << source;
+  }
 }
 
 TEST(SpaceOperators, ANulInTheTextIsAPlainCharacter) {
