@@ -7,7 +7,6 @@
 // under OUT as a conversion writes it (an unnamed file, linked in whole under
 // its name), and the microseconds that took are printed: what -j 1 would take
 // if the conversion itself cost nothing.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,23 +15,18 @@
 #include <vector>
 
 #include "file_lines.h"
+#include "input_files.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
+#include "system_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The suffixes a run over a folder takes as sources.
-bool isSource(const fs::path& path) {
-  std::string suffix = quorin::textFromPath(path.extension());
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return suffix == ".f" || suffix == ".for" || suffix == ".ftn" || suffix == ".f77";
-}
-
-bool readWhole(const fs::path& path, std::string& text) {
-  std::FILE* file = std::fopen(quorin::textFromPath(path).c_str(), "rb");
+// Reads the source at `path` whole, opened as a conversion opens it.
+bool readWhole(const std::string& path, std::string& text, std::string* problem) {
+  std::FILE* file = quorin::detail::openInputFile(path, problem);
   if (file == nullptr) return false;
   std::setvbuf(file, nullptr, _IONBF, 0);
   text.clear();
@@ -40,11 +34,12 @@ bool readWhole(const fs::path& path, std::string& text) {
   for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
   const bool read = std::ferror(file) == 0;
   std::fclose(file);
+  if (!read) *problem = "read error";
   return read;
 }
 
 struct Job {
-  fs::path source;
+  std::string source;
   std::string outputPath;
   std::string output;  // the converted text, made before the timing
 };
@@ -56,29 +51,26 @@ int main(int argc, char** argv) {
     std::fputs("usage: io_floor TREE OUT\n", stderr);
     return 2;
   }
-  const fs::path tree = quorin::pathFromText(argv[1]);
-  const fs::path out = quorin::pathFromText(argv[2]);
+  // The jobs a recursive run over the tree makes, in its order.
+  const quorin::cli::CollectedInputs inputs = quorin::cli::collectInputs({argv[1]}, argv[2], true);
+  if (!inputs.problems.empty()) {
+    std::fprintf(stderr, "io_floor: %s\n", inputs.problems.front().c_str());
+    return 1;
+  }
   std::vector<Job> jobs;
-  std::error_code error;
-  for (const auto& entry : fs::recursive_directory_iterator(tree, error)) {
-    if (!entry.is_regular_file() || !isSource(entry.path())) continue;
-    const fs::path folder = out / entry.path().parent_path().lexically_relative(tree);
-    fs::create_directories(folder, error);
+  for (const quorin::cli::ConversionJob& conversion : inputs.jobs) {
+    std::error_code error;
+    fs::create_directories(quorin::pathFromText(conversion.folder), error);
     Job job;
-    job.source = entry.path();
-    job.outputPath = quorin::outputPathFor(quorin::textFromPath(entry.path()), quorin::textFromPath(folder),
-                                           false);
-    std::string text;
-    if (!readWhole(job.source, text)) {
-      std::fprintf(stderr, "io_floor: cannot read %s\n", quorin::textFromPath(job.source).c_str());
+    job.source = conversion.inputPath;
+    job.outputPath = quorin::outputPathFor(conversion.inputPath, conversion.folder, false);
+    std::string text, problem;
+    if (!readWhole(job.source, text, &problem)) {
+      std::fprintf(stderr, "io_floor: %s: %s\n", job.source.c_str(), problem.c_str());
       return 1;
     }
     job.output = quorin::convertText(text, {}).output;
     jobs.push_back(std::move(job));
-  }
-  if (error) {
-    std::fprintf(stderr, "io_floor: cannot list %s: %s\n", argv[1], error.message().c_str());
-    return 1;
   }
 
   std::string text;
@@ -86,8 +78,8 @@ int main(int argc, char** argv) {
   for (const Job& job : jobs) {
     std::string problem;
     quorin::detail::ReplacingFileSink sink;
-    if (!readWhole(job.source, text) || !sink.open(job.outputPath, &problem)) {
-      std::fprintf(stderr, "io_floor: %s: %s\n", quorin::textFromPath(job.source).c_str(), problem.c_str());
+    if (!readWhole(job.source, text, &problem) || !sink.open(job.outputPath, &problem)) {
+      std::fprintf(stderr, "io_floor: %s: %s\n", job.source.c_str(), problem.c_str());
       return 1;
     }
     sink.writeLines(job.output);
