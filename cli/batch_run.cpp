@@ -15,7 +15,6 @@
 #include "oracle.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
-#include "system_io.h"
 #include "terminal.h"
 #include "verify_step.h"
 
