@@ -247,11 +247,6 @@ struct StatementValues {
 /// LF; lines of up to 72 columns are blank-padded to 72, longer ones whole.
 class HeldComments {
  public:
-  // Room for a whole block of held lines of up to 72 columns from the
-  // start, and none of it filled: a converter is built for each file, and
-  // growing or clearing the room line by line would cost more than the
-  // lines of a small file.
-  HeldComments() : text_(std::make_unique_for_overwrite<char[]>(kInitialRoom)) {}
   int count() const { return count_; }
   bool full() const { return count_ == kHeldCommentCapacity; }
   /// Holds `mark` followed by `rest` as one line, padded with blanks to 72
@@ -288,10 +283,14 @@ class HeldComments {
   /// Grows the text so that `size` more characters fit after the lines.
   void makeRoom(std::size_t size);
 
+  // Room for a whole block of held lines of up to 72 columns from the
+  // start, and none of it filled: a converter is built for each file, and
+  // growing or clearing the room line by line would cost more than the
+  // lines of a small file.
   static constexpr std::size_t kInitialRoom = kHeldCommentCapacity * (kLineColumns + 1);
 
-  std::unique_ptr<char[]> text_;  // room_ characters; only the first used_ count
   std::size_t room_ = kInitialRoom;
+  std::unique_ptr<char[]> text_ = std::make_unique_for_overwrite<char[]>(room_);  // only the first used_ count
   std::size_t used_ = 0;
   int count_ = 0;
 };
