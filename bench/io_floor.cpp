@@ -16,6 +16,7 @@
 
 #include "file_lines.h"
 #include "input_files.h"
+#include "native_files.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
 #include "system_files.h"
@@ -24,18 +25,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads the source at `path` whole, opened as a conversion opens it.
+// Reads the source at `path` whole, opened as a conversion opens it and
+// read in the blocks a conversion reads, ending where it ends: at a short
+// read that reaches the size the file was seen with, or at a read that
+// finds nothing.
 bool readWhole(const std::string& path, std::string& text, std::string* problem) {
-  std::FILE* file = quorin::detail::openInputFile(path, problem);
-  if (file == nullptr) return false;
-  std::setvbuf(file, nullptr, _IONBF, 0);
+  quorin::detail::InputFile file;
+  if (!file.open(path, {}, problem)) return false;
   text.clear();
   char block[65536];
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
-  const bool read = std::ferror(file) == 0;
-  std::fclose(file);
-  if (!read) *problem = "read error";
-  return read;
+  for (;;) {
+    const long got = quorin::detail::readFromDescriptor(file.descriptor(), block, sizeof block);
+    if (got < 0) {
+      *problem = "read error";
+      return false;
+    }
+    text.append(block, static_cast<std::size_t>(got));
+    if (got == 0 || (static_cast<std::size_t>(got) < sizeof block && file.sizeSeen() > 0 &&
+                      text.size() >= file.sizeSeen()))
+      return true;
+  }
 }
 
 struct Job {

@@ -43,10 +43,6 @@ bool sameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(pathFromText(a), pathFromText(b), error);
 }
 
-// The source is read in blocks of its own: a stdio buffer would only add
-// a copy of every byte, and a system call to size it.
-void readUnbuffered(std::FILE* file) { std::setvbuf(file, nullptr, _IONBF, 0); }
-
 // Compilers run the preprocessor over .F, .FOR, .FTN, .FPP and .fpp files.
 bool isPreprocessedSuffix(std::string_view suffix) {
   bool upperCase = false;
@@ -58,10 +54,6 @@ bool isPreprocessedSuffix(std::string_view suffix) {
   if (lowered == "fpp") return true;
   return upperCase && (lowered == "f" || lowered == "for" || lowered == "ftn");
 }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -110,11 +102,11 @@ namespace {
 
 // Why the output may not be written: it is the input itself (open as
 // `inputFile`), or read-only. The output is looked at once.
-std::optional<std::string> outputRefusal(const std::string& input, std::FILE* inputFile,
+std::optional<std::string> outputRefusal(const std::string& input, const detail::InputFile& inputFile,
                                          const std::string& outputPath) {
   const detail::OutputTarget target = input == outputPath
                                           ? detail::OutputTarget{true, false}
-                                          : detail::examineOutput(input, inputFile, outputPath);
+                                          : detail::examineOutput(input, inputFile.descriptor(), outputPath);
   if (target.isInput) return "its output " + outputPath + " would replace the input itself";
   if (target.readOnly) return "cannot write " + outputPath + ": " + std::strerror(errno);
   return std::nullopt;
@@ -132,10 +124,28 @@ void describeStop(FileConversion& result, bool keepEarlierOutput) {
   }
 }
 
+// The entry of a file whose output may not be written: the log says only
+// that, whatever the conversion found.
+FileConversion refusedEntry(std::string_view inputPath, std::string outputPath, std::string_view note,
+                            std::string refusal) {
+  FileConversion result;
+  result.status = kOutputNotOpened;
+  result.logEntry = logHeading(inputPath);
+  result.logEntry += note;
+  result.logEntry += cannotOpenLine(inputPath);
+  result.outputPath = std::move(outputPath);
+  result.problem = std::move(refusal);
+  return result;
+}
+
 // Converts `inputPath` into `outputPath`; `note` (lines, if any) follows the
-// log entry's heading.
+// log entry's heading. Only an output named as its input is refused before
+// the conversion; any other entry at the output's name is looked at when it
+// is found, as the output is about to take that name, so that a new output
+// costs no look of its own.
 FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
-                             const ConversionOptions& options, std::string_view note) {
+                             const ConversionOptions& options, std::string_view note,
+                             const SourceSeen& seen) {
   FileConversion result;
   result.logEntry = logHeading(inputPath);
   result.logEntry += note;
@@ -148,24 +158,38 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
     return result;
   };
 
-  std::unique_ptr<std::FILE, FileCloser> inputFile(detail::openInputFile(input, &result.problem));
-  if (!inputFile) return fail(kInputNotOpened, notFoundLine(inputPath));
-  readUnbuffered(inputFile.get());
+  detail::InputFile inputFile;
+  if (!inputFile.open(input, seen, &result.problem)) return fail(kInputNotOpened, notFoundLine(inputPath));
 
-  if (auto refusal = outputRefusal(input, inputFile.get(), result.outputPath)) {
-    result.problem = std::move(*refusal);
+  std::optional<std::string> refusal;
+  const auto refused = [&] {
+    return refusedEntry(inputPath, std::move(result.outputPath), note, std::move(*refusal));
+  };
+  // Asked once an entry stands at the output's name.
+  const auto mayReplace = [&] {
+    refusal = outputRefusal(input, inputFile, result.outputPath);
+    return !refusal;
+  };
+  if (input == result.outputPath && !mayReplace()) return refused();
+  detail::ReplacingFileSink output;
+  if (!output.open(result.outputPath, &result.problem)) {
+    // An output that may not be written is refused as such, even where its
+    // folder takes no new file either.
+    if (!mayReplace()) return refused();
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
-  detail::ReplacingFileSink output;
-  if (!output.open(result.outputPath, &result.problem))
-    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
 
-  detail::FileLineSource source(inputFile.get());
+  detail::FileLineSource source(inputFile);
   std::string report;
   ConversionNotes notes;
   const ConversionStatus status =
       detail::convertLines(options, source, output, report, result.includes, notes);
 
+  // An earlier output, when there is one, is more use than a truncated or
+  // partial one; but one that may not be written is refused first.
+  const bool partial = source.failed() || status == kIllegalLine;
+  const bool earlierOutput = partial && detail::entryExists(result.outputPath);
+  if (earlierOutput && !mayReplace()) return refused();
   // A read error would leave a truncated output in place of a good one.
   if (source.failed()) {
     output.abandon();
@@ -174,10 +198,11 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   }
   // A file that stops at an illegal line leaves a partial output; where an
   // earlier output exists that is more use than the partial one, so it stays.
-  const bool keepEarlierOutput = status == kIllegalLine && detail::entryExists(result.outputPath);
+  const bool keepEarlierOutput = status == kIllegalLine && earlierOutput;
   if (keepEarlierOutput) {
     output.abandon();
-  } else if (!output.commit(&result.problem)) {
+  } else if (!output.commit(&result.problem, mayReplace)) {
+    if (refusal) return refused();
     return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   }
   result.status = status;
@@ -190,16 +215,18 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
 }  // namespace
 
 FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
-                                  const ConversionOptions& options, std::string_view extension) {
+                                  const ConversionOptions& options, std::string_view extension,
+                                  const SourceSeen& seen) {
   return convertToPath(inputPath, outputPathFor(inputPath, folder, options.interfaceOnly, extension),
-                       options, {});
+                       options, {}, seen);
 }
 
 FileConversion convertIncludeFileToEntry(std::string_view inputPath, std::string_view outputPath,
                                          const ConversionOptions& options) {
   return convertToPath(inputPath, std::string(outputPath), options,
                        "**** Include file: converted without an END line, in lines that fixed and free form "
-                       "both read. ****\n");
+                       "both read. ****\n",
+                       {});
 }
 
 ConversionStatus FileConverter::convert(std::string_view inputPath, std::string_view folder,

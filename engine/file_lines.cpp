@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "native_files.h"
+
 namespace quorin::detail {
 namespace {
 
@@ -21,7 +23,38 @@ constexpr std::size_t kStatementLineKept = 256;
 
 FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[kBlockSize]) {}
 
+FileLineSource::FileLineSource(const InputFile& input)
+    : descriptor_(input.descriptor()), sizeSeen_(input.sizeSeen()), block_(new char[kBlockSize]) {}
+
+std::size_t FileLineSource::readBlock() {
+  std::size_t got = 0;
+  while (got < kBlockSize && !ended_) {
+    const long count = readFromDescriptor(descriptor_, block_.get() + got, kBlockSize - got);
+    if (count < 0) {
+      failed_ = true;
+      error_ = errno != 0 ? errno : EIO;
+      break;
+    }
+    got += static_cast<std::size_t>(count);
+    readSoFar_ += static_cast<std::size_t>(count);
+    // A regular file reads short only at its end. Once what was read
+    // reaches the size the file was seen with, that is taken as the end,
+    // sparing the read that would find nothing more; short of that size
+    // (a file system that hands out less at a time) the reading goes on.
+    ended_ = count == 0 || (got < kBlockSize && sizeSeen_ > 0 && readSoFar_ >= sizeSeen_);
+  }
+  return got;
+}
+
 bool FileLineSource::refill() {
+  if (file_ == nullptr) {
+    // After a read error the input ends, as below.
+    const std::size_t end = failed_ || ended_ ? 0 : readBlock();
+    ready_.text = std::string_view(block_.get(), end);
+    ready_.position = 0;
+    findNextCr();
+    return end > 0;
+  }
   // After a read error the input ends: what the stream would hand out
   // later no longer follows what was read.
   errno = 0;
@@ -158,17 +191,15 @@ bool ReplacingFileSink::open(const std::string& target, std::string* problem) {
     if (problem) *problem = "cannot create " + target + ": " + std::strerror(errno);
     return false;
   }
-  // The sink gathers whole blocks itself: a stdio buffer would only copy
-  // them once more.
-  std::setvbuf(pending_.stream(), nullptr, _IONBF, 0);
   block_.used = 0;
   return true;
 }
 
 void ReplacingFileSink::writeBlock(const char* text, std::size_t size) {
-  if (pending_.stream() == nullptr || error_ != 0 || size == 0) return;
+  if (pending_.descriptor() < 0 || error_ != 0 || size == 0) return;
+  // The sink gathers whole blocks itself, so they go straight to the file.
   errno = 0;
-  if (std::fwrite(text, 1, size, pending_.stream()) != size) error_ = errno != 0 ? errno : EIO;
+  if (!writeToDescriptor(pending_.descriptor(), text, size)) error_ = errno != 0 ? errno : EIO;
 }
 
 void ReplacingFileSink::writeLongLine(std::string_view line) {
@@ -188,14 +219,16 @@ void ReplacingFileSink::writeLongLines(std::string_view lines) {
   if (!block_.addLines(lines)) writeBlock(lines.data(), lines.size());
 }
 
-bool ReplacingFileSink::commit(std::string* problem) {
-  if (pending_.stream() == nullptr) return false;
+bool ReplacingFileSink::commit(std::string* problem, const PendingFile::ReplaceCheck& mayReplace) {
+  if (pending_.descriptor() < 0) return false;
   writeBlock(block_.chars.get(), block_.used);
   block_.used = 0;
-  if (error_ != 0)
+  if (error_ != 0) {
     pending_.discard();
-  else if (!pending_.commit())
+  } else if (!pending_.commit(mayReplace)) {
     error_ = errno != 0 ? errno : EIO;
+    if (error_ == ECANCELED) return false;
+  }
   if (error_ != 0) {
     if (problem) *problem = "cannot write " + target_ + ": " + std::strerror(error_);
     return false;

@@ -3,6 +3,7 @@
 // that goes to an open stream (a pipe, standard output) as it is written.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ struct LineBlock {
 class FileLineSource : public LineSource {
  public:
   explicit FileLineSource(std::FILE* file);
+  /// Reads the open source file `input` by its descriptor.
+  explicit FileLineSource(const InputFile& input);
   bool readLine(std::string_view& line) override;
   /// Ends the input now: no line is handed out any more.
   void stop() {
@@ -58,14 +61,21 @@ class FileLineSource : public LineSource {
 
  private:
   bool refill();
+  /// Fills the block from the descriptor as fread would, up to its end, an
+  /// error or the end of the file: how much it holds.
+  std::size_t readBlock();
   /// readLine for a line that does not end in the block read.
   bool readCarriedLine(std::string_view& line);
   /// Appends a piece of a line that runs across blocks; `endsLine` when an
   /// LF follows the piece.
   void carry(const char* start, std::size_t length, bool endsLine);
 
-  std::FILE* file_;
-  // Not cleared: only what fread fills is read, ready_.text.
+  std::FILE* file_ = nullptr;
+  int descriptor_ = -1;      // read in place of file_ when there is one
+  std::uint64_t sizeSeen_ = 0;  // the size the file had when it was looked at
+  std::uint64_t readSoFar_ = 0;
+  bool ended_ = false;       // the descriptor is at the end of the file
+  // Not cleared: only what a read fills is read, ready_.text.
   std::unique_ptr<char[]> block_;
   std::string carried_;  // a line that runs across blocks
   bool carriedWhole_ = false;  // it is a comment line, kept whole
@@ -131,7 +141,10 @@ class ReplacingFileSink : public LineSink {
     if (!block_.addLines(lines)) writeLongLines(lines);
   }
   /// False, with `problem` set, when the output could not be written whole.
-  bool commit(std::string* problem);
+  /// An entry found at the target is replaced only when `mayReplace` (if
+  /// any) agrees; otherwise the output is discarded and `problem` left as
+  /// it was.
+  bool commit(std::string* problem, const PendingFile::ReplaceCheck& mayReplace = {});
   void abandon() { pending_.discard(); }
 
  private:

@@ -4,6 +4,7 @@
 // Paths are UTF-8 text. Failures leave errno set.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,19 +14,30 @@ namespace quorin::detail {
 /// What stands at a path, for telling a source file from what is none.
 enum class EntryKind { Unreachable, Folder, RegularFile, Other };
 
-/// errno tells why the entry is Unreachable.
-EntryKind entryKindOf(const std::string& path);
+/// errno tells why the entry is Unreachable. `size`, when given, receives
+/// the size of what stands there.
+EntryKind entryKindOf(const std::string& path, std::uint64_t* size = nullptr);
 
 /// Opens an existing file for reading, as bytes.
 std::FILE* openForReading(const std::string& path);
 
-/// Creates a file that must not exist yet and opens it for writing: its
-/// descriptor, or -1.
-int createNewFile(const std::string& path);
+/// Opens an existing file for reading bytes: its descriptor, or -1. With
+/// `withoutWaiting`, a FIFO put there meanwhile is opened at once rather
+/// than waited on until some other process writes to it.
+int openDescriptorForReading(const std::string& path, bool withoutWaiting);
 
-/// The descriptor as a stream for writing bytes; the descriptor is closed
-/// when that fails.
-std::FILE* writingStreamOf(int descriptor);
+/// Reads up to `size` bytes: how many, 0 at the end of the file, or -1.
+long readFromDescriptor(int descriptor, char* text, std::size_t size);
+
+/// Writes all of `size` bytes; false when a write fails.
+bool writeToDescriptor(int descriptor, const char* text, std::size_t size);
+
+/// 0, or -1 when the system reports a failure as it closes the file.
+int closeDescriptor(int descriptor);
+
+/// Creates a file that must not exist yet and opens it for writing bytes:
+/// its descriptor, or -1.
+int createNewFile(const std::string& path);
 
 void removeFile(const std::string& path);
 

@@ -20,23 +20,32 @@ std::string temporaryName(std::string_view folder, std::string_view name, unsign
          std::to_string(attempt);
 }
 
-std::FILE* openInputFile(const std::string& path, std::string* problem) {
-  switch (entryKindOf(path)) {
-    case EntryKind::Unreachable:
-      *problem = std::string("cannot open it: ") + std::strerror(errno);
-      return nullptr;
-    case EntryKind::Folder:
-      *problem = "it is a folder, not a source file";
-      return nullptr;
-    case EntryKind::Other:
-      *problem = "it is not a regular file";
-      return nullptr;
-    case EntryKind::RegularFile:
-      break;
+InputFile::~InputFile() {
+  if (descriptor_ >= 0) closeDescriptor(descriptor_);
+}
+
+bool InputFile::open(const std::string& path, const SourceSeen& seen, std::string* problem) {
+  size_ = seen.size;
+  if (!seen.regularFile) {
+    switch (entryKindOf(path, &size_)) {
+      case EntryKind::Unreachable:
+        *problem = std::string("cannot open it: ") + std::strerror(errno);
+        return false;
+      case EntryKind::Folder:
+        *problem = "it is a folder, not a source file";
+        return false;
+      case EntryKind::Other:
+        *problem = "it is not a regular file";
+        return false;
+      case EntryKind::RegularFile:
+        break;
+    }
   }
-  std::FILE* file = openForReading(path);
-  if (file == nullptr) *problem = std::string("cannot open it: ") + std::strerror(errno);
-  return file;
+  // Something else than the regular file seen may stand there by now; it
+  // must not hold the run up, whatever it is.
+  descriptor_ = openDescriptorForReading(path, seen.regularFile);
+  if (descriptor_ < 0) *problem = std::string("cannot open it: ") + std::strerror(errno);
+  return descriptor_ >= 0;
 }
 
 bool PendingFile::create(const std::string& target) {
@@ -47,27 +56,19 @@ bool PendingFile::create(const std::string& target) {
 bool PendingFile::createNamedTemporary() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = temporaryPath(target_, attempt);
-    const int descriptor = createNewFile(temporary_);
-    if (descriptor >= 0) {
-      if ((file_ = writingStreamOf(descriptor)) != nullptr) return true;
-      const int error = errno;
-      removeFile(temporary_);
-      errno = error;
-      break;
-    }
+    descriptor_ = createNewFile(temporary_);
+    if (descriptor_ >= 0) return true;
     if (errno != EEXIST) break;
   }
   temporary_.clear();
   return false;
 }
 
-bool PendingFile::commit() {
-  if (file_ == nullptr) return false;
-  int error = 0;
-  if (std::fflush(file_) != 0) error = errno;
-  if (error == 0) error = secureBeforeClose();
-  if (std::fclose(file_) != 0 && error == 0) error = errno;
-  file_ = nullptr;
+bool PendingFile::commit(const ReplaceCheck& mayReplace) {
+  if (descriptor_ < 0) return false;
+  int error = secureBeforeClose(mayReplace);
+  if (closeDescriptor(descriptor_) != 0 && error == 0) error = errno;
+  descriptor_ = -1;
   if (error == 0) error = moveIntoPlace();
   if (error != 0) {
     discard();
@@ -79,9 +80,9 @@ bool PendingFile::commit() {
 }
 
 void PendingFile::discard() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
+  if (descriptor_ >= 0) {
+    closeDescriptor(descriptor_);
+    descriptor_ = -1;
   }
   if (!temporary_.empty()) {
     removeFile(temporary_);

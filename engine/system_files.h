@@ -4,15 +4,36 @@
 // Paths are UTF-8 text. Failures leave errno set.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "quorin/quorin.h"
+
 namespace quorin::detail {
 
-/// Opens a source file for reading, as bytes; it must be a regular file.
-/// nullptr, with `problem` set to the reason, otherwise.
-std::FILE* openInputFile(const std::string& path, std::string* problem);
+/// A source file open for reading bytes; closed with the object.
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  /// Opens the source at `path`; it must be a regular file. Where `seen`
+  /// says the caller found one there, it is not looked at again. False,
+  /// with `problem` set to the reason, otherwise.
+  bool open(const std::string& path, const SourceSeen& seen, std::string* problem);
+  int descriptor() const { return descriptor_; }
+  /// The size the file had when it was looked at.
+  std::uint64_t sizeSeen() const { return size_; }
+
+ private:
+  int descriptor_ = -1;
+  std::uint64_t size_ = 0;
+};
 
 /// Opens a log for writing as bytes: emptied, or with `append` written on
 /// after what it holds (made when missing). A FIFO of that name fails at once
@@ -33,14 +54,17 @@ struct OutputTarget {
 
 /// Looks at `outputPath` once: whether it is the file open as `input` (read
 /// from `inputPath`), and, when it is not, whether it may not be written.
-OutputTarget examineOutput(const std::string& inputPath, std::FILE* input,
-                           const std::string& outputPath);
+OutputTarget examineOutput(const std::string& inputPath, int input, const std::string& outputPath);
 
 /// A file written beside its target that takes the target's name only at
 /// `commit`; until then the target is untouched, and `discard` (or the
 /// destructor) removes it.
 class PendingFile {
  public:
+  /// Asked once an entry is found at the target, before it is replaced:
+  /// false keeps the entry and discards the file.
+  using ReplaceCheck = std::function<bool()>;
+
   PendingFile() = default;
   ~PendingFile() { discard(); }
   PendingFile(const PendingFile&) = delete;
@@ -48,12 +72,14 @@ class PendingFile {
 
   /// Creates the file, open for writing; false when it cannot be created.
   bool create(const std::string& target);
-  std::FILE* stream() const { return file_; }
+  /// The file's descriptor for writing bytes; -1 when there is none.
+  int descriptor() const { return descriptor_; }
   /// Closes the file and gives it the target's name. An existing target is
   /// replaced only once the new text is on the disk, so that after a crash
-  /// the target is either the earlier file or the whole new one. False when
-  /// any of it fails; the file is then discarded.
-  bool commit();
+  /// the target is either the earlier file or the whole new one, and only
+  /// when `mayReplace` (if any) agrees; otherwise errno is ECANCELED. False
+  /// when any of it fails; the file is then discarded.
+  bool commit(const ReplaceCheck& mayReplace = {});
   void discard();
 
  private:
@@ -62,14 +88,14 @@ class PendingFile {
   bool createNamedTemporary();
   /// Before the file is closed: what keeps an existing target safe until
   /// the new text is on the disk. An errno value, or 0.
-  int secureBeforeClose();
+  int secureBeforeClose(const ReplaceCheck& mayReplace);
   /// After the file is closed: it takes the target's name. An errno value, or 0.
   int moveIntoPlace();
 
   std::string target_;
   std::string temporary_;  // the named temporary's path, while there is one
-  std::FILE* file_ = nullptr;
-  bool unnamed_ = false;   // file_ has no name yet (an O_TMPFILE file)
+  int descriptor_ = -1;
+  bool unnamed_ = false;   // the file has no name yet (an O_TMPFILE file)
 };
 
 }  // namespace quorin::detail

@@ -51,28 +51,43 @@ std::string temporaryPath(const std::string& target, int attempt) {
                        ::GetCurrentProcessId(), attempt);
 }
 
-EntryKind entryKindOf(const std::string& path) {
+EntryKind entryKindOf(const std::string& path, std::uint64_t* size) {
   struct _stat64 status {};
   if (::_wstat64(nativePath(path).c_str(), &status) != 0) return EntryKind::Unreachable;
+  if (size != nullptr) *size = static_cast<std::uint64_t>(status.st_size);
   if ((status.st_mode & _S_IFMT) == _S_IFDIR) return EntryKind::Folder;
   return (status.st_mode & _S_IFMT) == _S_IFREG ? EntryKind::RegularFile : EntryKind::Other;
 }
 
-std::FILE* openForReading(const std::string& path) { return ::_wfopen(nativePath(path).c_str(), L"rb"); }
+int openDescriptorForReading(const std::string& path, bool) {
+  return ::_wopen(nativePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+long readFromDescriptor(int descriptor, char* text, std::size_t size) {
+  // _read takes at most INT_MAX bytes at a time.
+  const unsigned int count = size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
+  return ::_read(descriptor, text, count);
+}
+
+bool writeToDescriptor(int descriptor, const char* text, std::size_t size) {
+  while (size > 0) {
+    const unsigned int count = size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
+    const int written = ::_write(descriptor, text, count);
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    text += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+int closeDescriptor(int descriptor) { return ::_close(descriptor); }
 
 int createNewFile(const std::string& path) {
   return ::_wopen(nativePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                   _S_IREAD | _S_IWRITE);
-}
-
-std::FILE* writingStreamOf(int descriptor) {
-  std::FILE* file = ::_fdopen(descriptor, "wb");
-  if (file == nullptr) {
-    const int error = errno;
-    ::_close(descriptor);
-    errno = error;
-  }
-  return file;
 }
 
 void removeFile(const std::string& path) { ::_wunlink(nativePath(path).c_str()); }
@@ -90,7 +105,7 @@ bool isReadOnlyFile(const std::string& path) {
   return ::_waccess(native.c_str(), 0) == 0 && ::_waccess(native.c_str(), 2) != 0;
 }
 
-OutputTarget examineOutput(const std::string& inputPath, std::FILE*, const std::string& outputPath) {
+OutputTarget examineOutput(const std::string& inputPath, int, const std::string& outputPath) {
   OutputTarget target;
   std::error_code error;
   target.isInput = std::filesystem::equivalent(pathFromText(inputPath), pathFromText(outputPath), error);
@@ -101,10 +116,11 @@ OutputTarget examineOutput(const std::string& inputPath, std::FILE*, const std::
 // Windows has no file without a name that could take one later.
 bool PendingFile::createUnnamed() { return false; }
 
-int PendingFile::secureBeforeClose() {
+int PendingFile::secureBeforeClose(const ReplaceCheck& mayReplace) {
   // Only an earlier output needs protecting by a write through to the disk.
-  if (exists(target_) && !::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file_)))))
-    return errnoOfLastError();
+  if (!exists(target_)) return 0;
+  if (mayReplace && !mayReplace()) return ECANCELED;
+  if (!::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor_)))) return errnoOfLastError();
   return 0;
 }
 

@@ -151,14 +151,22 @@ bool preprocessedByCompilers(std::string_view path);
 /// or in the current directory when there is none).
 std::string logPathFor(std::string_view folder);
 
+/// What a caller found at a source's path earlier in the same run, so that
+/// the conversion need not look at it again before opening it.
+struct SourceSeen {
+  bool regularFile = false;  ///< a regular file stood there, not a link
+  std::uint64_t size = 0;    ///< of that file
+};
+
 /// Converts one file and writes its output, without touching any ErrorLog.
 /// The output is replaced only once it has been written whole. A file that
 /// stops at an illegal line leaves its partial output only where no output
 /// existed; an earlier output is kept, and the log entry ends with a line
-/// saying so. `extension` as for `outputPathFor`.
+/// saying so. `extension` as for `outputPathFor`. `seen` is what the caller
+/// found at `inputPath`; when it found nothing, the conversion looks itself.
 FileConversion convertFileToEntry(std::string_view inputPath, std::string_view folder,
                                   const ConversionOptions& options,
-                                  std::string_view extension = {});
+                                  std::string_view extension = {}, const SourceSeen& seen = {});
 
 /// Converts one include file into `outputPath`, chosen by the caller, with
 /// what convertFileToEntry does otherwise; the log entry says that the file
