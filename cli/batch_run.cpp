@@ -30,6 +30,7 @@ struct BatchItem {
   std::string outputPath;     // an include file's, chosen by the include plan
   std::string refusal;        // not converted, for this reason (a problem line)
   std::string refusalEntry;   // the log entry of a refused item; empty: none
+  SourceSeen inputSeen;       // what the plan found at the input
 };
 
 struct JobOutcome {
@@ -112,16 +113,20 @@ bool useLog(ErrorLog& log, const std::string& path, const std::vector<std::strin
 }
 
 // Makes DIR and every mirrored sub-folder that receives output; a folder that
-// cannot be made shows up as an output that cannot be written.
-void createOutputFolders(const std::vector<ConversionJob>& jobs, const std::string& destination) {
+// cannot be made shows up as an output that cannot be written. The folders
+// it made, which hold nothing yet.
+std::set<std::string> createOutputFolders(const std::vector<ConversionJob>& jobs,
+                                          const std::string& destination) {
   std::set<std::string> folders;
   if (!destination.empty()) folders.insert(destination);
   for (const auto& job : jobs)
     if (!job.folder.empty()) folders.insert(job.folder);
+  std::set<std::string> made;
   for (const auto& folder : folders) {
     std::error_code error;
-    fs::create_directories(pathFromText(folder), error);
+    if (fs::create_directories(pathFromText(folder), error)) made.insert(folder);
   }
+  return made;
 }
 
 std::string summaryLine(std::size_t completed, std::size_t failed, std::size_t verifiedCount,
@@ -147,11 +152,9 @@ std::string summaryLine(std::size_t completed, std::size_t failed, std::size_t v
 ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector<SourceTree>& trees,
                   const CommandOptions& options, const std::string& compiler) {
   // The folders come first, so that the plan finds every output's folder in
-  // place: the identities it records are those the run writes to, and its
-  // look at each output's name leaves the system knowing that name, which
-  // the parallel conversions then ask for again at no cost.
-  createOutputFolders(requested, options.destination);
-  const JobPlan plan = planJobs(requested, options);
+  // place: the identities it records are those the run writes to. A folder
+  // the run has just made holds nothing, so no output in it is looked at.
+  const JobPlan plan = planJobs(requested, options, createOutputFolders(requested, options.destination));
   if (!options.quiet)
     for (const auto& input : plan.repeatedInputs) printProblem(input + ": named more than once; converted once");
 
@@ -162,6 +165,7 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
   for (std::size_t i = 0; i < plan.jobs.size(); ++i) {
     BatchItem item;
     item.job = plan.jobs[i];
+    item.inputSeen = plan.inputsSeen[i];
     if (const auto earlier = plan.overwrites[i]) {
       item.refusal = overwriteLine(item.job.inputPath, plan.jobs[*earlier].inputPath,
                                    plan.outputPaths[*earlier]);
@@ -200,7 +204,7 @@ ExitCode runBatch(const std::vector<ConversionJob>& requested, const std::vector
             item.isInclude
                 ? convertIncludeFileToEntry(item.job.inputPath, item.outputPath, forIncludes)
                 : convertFileToEntry(item.job.inputPath, item.job.folder, options.conversion,
-                                     options.suffix);
+                                     options.suffix, item.inputSeen);
       } catch (const std::exception& e) {
         outcome.conversion.status = kOutputNotOpened;
         outcome.conversion.problem = std::string("conversion failed: ") + e.what();

@@ -17,16 +17,32 @@ std::string fileIdentity(const std::string& path) {
   return textFromPath(resolved);
 }
 
-std::string FileIdentities::of(const std::string& path, LinkCheck* link) {
+std::string FileIdentities::of(const std::string& path, LinkCheck* link, SourceSeen* seen) {
   const PathParts parts = pathParts(path);
   const bool namesFile = !namesNoFile(parts.name);
-  const LinkCheck found = namesFile ? linkCheckOf(path) : LinkCheck::Unknown;
+  const std::string folder = parts.folder.empty() ? std::string(".") : parts.folder;
+  const bool known = namesFile && emptyFolders_.count(folder) != 0;
+  const LinkCheck found = known ? LinkCheck::NotALink : namesFile ? linkCheckOf(path, seen) : LinkCheck::Unknown;
   if (link != nullptr) *link = found;
   if (found != LinkCheck::NotALink) return fileIdentity(path);
-  const std::string folder = parts.folder.empty() ? std::string(".") : parts.folder;
-  auto [known, isNew] = folders_.try_emplace(folder);
-  if (isNew) known->second = fileIdentity(folder);
-  return joinedPath(known->second, parts.name);
+  return belowFolder(folder, parts.name);
+}
+
+std::string FileIdentities::ofNoLink(const std::string& path) {
+  const PathParts parts = pathParts(path);
+  if (namesNoFile(parts.name)) return of(path);
+  return belowFolder(parts.folder.empty() ? std::string(".") : parts.folder, parts.name);
+}
+
+std::string FileIdentities::belowFolder(const std::string& folder, const std::string& name) {
+  auto [resolved, isNew] = folders_.try_emplace(folder);
+  if (isNew) resolved->second = fileIdentity(folder);
+  return joinedPath(resolved->second, name);
+}
+
+void FileIdentities::holdsNothing(const std::string& folder) {
+  // As the folder part of the paths below it: without trailing separators.
+  emptyFolders_.insert(pathParts(joinedPath(folder, "x")).folder);
 }
 
 }  // namespace quorin::cli

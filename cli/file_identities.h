@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "system_io.h"
@@ -20,11 +21,22 @@ std::string fileIdentity(const std::string& path);
 class FileIdentities {
  public:
   /// `link`, when given, tells what the look at the path's own entry found
-  /// (Unknown when its name names no file, and there was none to take).
-  std::string of(const std::string& path, LinkCheck* link = nullptr);
+  /// (Unknown when its name names no file, and there was none to take);
+  /// `seen`, when given, whether that entry is a regular file.
+  std::string of(const std::string& path, LinkCheck* link = nullptr, SourceSeen* seen = nullptr);
+  /// `of` a path whose entry is known to be no link (as a folder's walk
+  /// tells), without a look at it.
+  std::string ofNoLink(const std::string& path);
+  /// Tells that `folder` (as named) holds nothing: a path below it is then
+  /// known to name no link without a look at its entry.
+  void holdsNothing(const std::string& folder);
 
  private:
+  /// The identity of `name` in `folder` (as named), resolved once.
+  std::string belowFolder(const std::string& folder, const std::string& name);
+
   std::map<std::string, std::string> folders_;  // folder as named: its identity
+  std::set<std::string> emptyFolders_;          // see holdsNothing
 };
 
 }  // namespace quorin::cli

@@ -26,7 +26,7 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
 void collectFolder(const fs::path& folder, const std::string& outputFolder, bool recursive,
                    CollectedInputs& inputs) {
   std::error_code error;
-  std::vector<std::string> files;
+  std::vector<std::pair<std::string, bool>> files;  // name, a plain file (no link)
   std::vector<std::string> subFolders;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = textFromPath(it->path().filename());
@@ -35,7 +35,8 @@ void collectFolder(const fs::path& folder, const std::string& outputFolder, bool
     if (it->is_directory(statError) && !it->is_symlink(statError)) {
       if (recursive) subFolders.push_back(name);
     } else if (it->is_regular_file(statError) && isFortranSourceName(name)) {
-      files.push_back(name);
+      // The folder's listing tells most entries' kind, so this costs no call.
+      files.emplace_back(name, !it->is_symlink(statError) && !statError);
     }
   }
   if (error) {
@@ -46,7 +47,8 @@ void collectFolder(const fs::path& folder, const std::string& outputFolder, bool
   std::sort(subFolders.begin(), subFolders.end());
   // Each file is named below the folder's text, with no path built for it.
   const std::string folderText = textFromPath(folder);
-  for (const auto& name : files) inputs.jobs.push_back({joinedPath(folderText, name), outputFolder});
+  for (const auto& [name, plainFile] : files)
+    inputs.jobs.push_back({joinedPath(folderText, name), outputFolder, plainFile});
   for (const auto& name : subFolders) {
     const std::string subOutput = outputFolder.empty() ? "" : joinedPath(outputFolder, name);
     collectFolder(folder / pathFromText(name), subOutput, recursive, inputs);

@@ -13,6 +13,8 @@ namespace quorin::cli {
 struct ConversionJob {
   std::string inputPath;
   std::string folder;
+  /// The walk of a folder found a regular file, not a link, under this name.
+  bool plainFile = false;
 };
 
 /// A folder whose files a run converts, and where their outputs go: the

@@ -16,16 +16,21 @@ std::string outputOf(const ConversionJob& job, const CommandOptions& options) {
 
 }  // namespace
 
-JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& options) {
+JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& options,
+                 const std::set<std::string>& emptyFolders) {
   JobPlan plan;
   FileIdentities identities;
+  for (const std::string& folder : emptyFolders) identities.holdsNothing(folder);
   std::map<std::pair<std::string, std::string>, std::size_t> firstConversion;  // input, folder
   std::map<std::string, std::size_t> firstWriter;                             // output
   // The jobs of a tree share their few folders; nothing on the disk changes
   // while the plan is made, so each is resolved once.
   std::map<std::string, std::string> folders;  // folder as named: its identity
   for (const ConversionJob& job : jobs) {
-    std::string input = identities.of(job.inputPath);
+    // A regular file the walk found needs no look of its own.
+    SourceSeen seen{job.plainFile};
+    std::string input = job.plainFile ? identities.ofNoLink(job.inputPath)
+                                      : identities.of(job.inputPath, nullptr, &seen);
     std::string folder;
     if (!job.folder.empty()) {
       auto [known, isNew] = folders.try_emplace(job.folder);
@@ -44,6 +49,7 @@ JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& o
     plan.inputIdentities.push_back(std::move(input));
     plan.outputPaths.push_back(std::move(output));
     plan.outputIdentities.push_back(std::move(outputIdentity));
+    plan.inputsSeen.push_back(seen);
   }
   return plan;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,18 @@ struct JobPlan {
   std::vector<std::string> inputIdentities;
   std::vector<std::string> outputPaths;
   std::vector<std::string> outputIdentities;
+  /// Per job of `jobs`: what the look at its input found, for the
+  /// conversion, which then need not look again.
+  std::vector<SourceSeen> inputsSeen;
 };
 
 /// Keeps the first of the jobs that convert one file into one folder, and
 /// marks each job whose output is the output of an earlier job (`x.f` and
 /// `x.for` in one folder, or two folders holding `x.f` converted into one
-/// destination).
-JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& options);
+/// destination). `emptyFolders` are folders known to hold nothing yet (made
+/// by the run just before): no output in them is looked at.
+JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& options,
+                 const std::set<std::string>& emptyFolders = {});
 
 /// The jobs of a plan that read or write the same file (an input that is
 /// another job's output, or one output for two inputs) share a group, so

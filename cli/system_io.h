@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "quorin/quorin.h"
+
 namespace quorin::cli {
 
 /// The command line's words as UTF-8 texts, the program's name first. On
@@ -26,7 +28,8 @@ enum class LinkCheck {
   Link,
   Unknown,   ///< the system could not look (other than finding nothing there)
 };
-LinkCheck linkCheckOf(const std::string& path);
+/// `seen`, when given, is told whether a regular file stands there.
+LinkCheck linkCheckOf(const std::string& path, SourceSeen* seen = nullptr);
 /// Opens the file a UTF-8 path names for reading bytes; nullptr with errno
 /// set when it cannot be opened.
 std::FILE* openForReading(const std::string& path);

@@ -13,10 +13,11 @@ void useByteStandardStreams() {}
 
 bool standardInputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
 
-LinkCheck linkCheckOf(const std::string& path) {
+LinkCheck linkCheckOf(const std::string& path, SourceSeen* seen) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0)
     return errno == ENOENT || errno == ENOTDIR ? LinkCheck::NotALink : LinkCheck::Unknown;
+  if (seen != nullptr) seen->regularFile = S_ISREG(status.st_mode);
   return S_ISLNK(status.st_mode) ? LinkCheck::Link : LinkCheck::NotALink;
 }
 

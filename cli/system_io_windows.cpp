@@ -39,11 +39,14 @@ void useByteStandardStreams() {
 
 bool standardInputIsTerminal() { return ::_isatty(::_fileno(stdin)) != 0; }
 
-LinkCheck linkCheckOf(const std::string& path) {
+LinkCheck linkCheckOf(const std::string& path, SourceSeen* seen) {
   std::error_code error;
   switch (std::filesystem::symlink_status(pathFromText(path), error).type()) {
     case std::filesystem::file_type::symlink: return LinkCheck::Link;
     case std::filesystem::file_type::none: return LinkCheck::Unknown;
+    case std::filesystem::file_type::regular:
+      if (seen != nullptr) seen->regularFile = true;
+      return LinkCheck::NotALink;
     default: return LinkCheck::NotALink;
   }
 }

@@ -18,8 +18,9 @@ enum class EntryKind { Unreachable, Folder, RegularFile, Other };
 /// the size of what stands there.
 EntryKind entryKindOf(const std::string& path, std::uint64_t* size = nullptr);
 
-/// Opens an existing file for reading, as bytes.
-std::FILE* openForReading(const std::string& path);
+/// What the open file `descriptor` is; errno tells why it is Unreachable.
+/// `size` as for entryKindOf.
+EntryKind openFileKind(int descriptor, std::uint64_t* size);
 
 /// Opens an existing file for reading bytes: its descriptor, or -1. With
 /// `withoutWaiting`, a FIFO put there meanwhile is opened at once rather

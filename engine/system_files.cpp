@@ -24,28 +24,38 @@ InputFile::~InputFile() {
   if (descriptor_ >= 0) closeDescriptor(descriptor_);
 }
 
-bool InputFile::open(const std::string& path, const SourceSeen& seen, std::string* problem) {
-  size_ = seen.size;
-  if (!seen.regularFile) {
-    switch (entryKindOf(path, &size_)) {
-      case EntryKind::Unreachable:
-        *problem = std::string("cannot open it: ") + std::strerror(errno);
-        return false;
-      case EntryKind::Folder:
-        *problem = "it is a folder, not a source file";
-        return false;
-      case EntryKind::Other:
-        *problem = "it is not a regular file";
-        return false;
-      case EntryKind::RegularFile:
-        break;
-    }
+namespace {
+
+// Why a source of that kind is not converted; empty for a regular file.
+std::string kindProblem(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Unreachable: return std::string("cannot open it: ") + std::strerror(errno);
+    case EntryKind::Folder: return "it is a folder, not a source file";
+    case EntryKind::Other: return "it is not a regular file";
+    case EntryKind::RegularFile: break;
   }
-  // Something else than the regular file seen may stand there by now; it
-  // must not hold the run up, whatever it is.
+  return {};
+}
+
+}  // namespace
+
+bool InputFile::open(const std::string& path, const SourceSeen& seen, std::string* problem) {
+  // A path not seen yet is looked at before it is opened: opening a device
+  // or a FIFO could wait or do something of its own.
+  if (!seen.regularFile && !(*problem = kindProblem(entryKindOf(path, &size_))).empty()) return false;
+  // Something else than the regular file seen may stand there by now: it is
+  // opened without waiting, and what was opened is looked at then.
   descriptor_ = openDescriptorForReading(path, seen.regularFile);
-  if (descriptor_ < 0) *problem = std::string("cannot open it: ") + std::strerror(errno);
-  return descriptor_ >= 0;
+  if (descriptor_ < 0) {
+    *problem = std::string("cannot open it: ") + std::strerror(errno);
+    return false;
+  }
+  if (seen.regularFile && !(*problem = kindProblem(openFileKind(descriptor_, &size_))).empty()) {
+    closeDescriptor(descriptor_);
+    descriptor_ = -1;
+    return false;
+  }
+  return true;
 }
 
 bool PendingFile::create(const std::string& target) {

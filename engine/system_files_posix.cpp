@@ -95,6 +95,14 @@ EntryKind entryKindOf(const std::string& path, std::uint64_t* size) {
   return S_ISREG(status.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
 }
 
+EntryKind openFileKind(int descriptor, std::uint64_t* size) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return EntryKind::Unreachable;
+  *size = static_cast<std::uint64_t>(status.st_size);
+  if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
+  return S_ISREG(status.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+}
+
 int openDescriptorForReading(const std::string& path, bool withoutWaiting) {
   constexpr int kReading = O_RDONLY | O_NOCTTY | O_CLOEXEC;
   if (withoutWaiting) {

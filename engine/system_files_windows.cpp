@@ -59,6 +59,14 @@ EntryKind entryKindOf(const std::string& path, std::uint64_t* size) {
   return (status.st_mode & _S_IFMT) == _S_IFREG ? EntryKind::RegularFile : EntryKind::Other;
 }
 
+EntryKind openFileKind(int descriptor, std::uint64_t* size) {
+  struct _stat64 status {};
+  if (::_fstat64(descriptor, &status) != 0) return EntryKind::Unreachable;
+  *size = static_cast<std::uint64_t>(status.st_size);
+  if ((status.st_mode & _S_IFMT) == _S_IFDIR) return EntryKind::Folder;
+  return (status.st_mode & _S_IFMT) == _S_IFREG ? EntryKind::RegularFile : EntryKind::Other;
+}
+
 int openDescriptorForReading(const std::string& path, bool) {
   return ::_wopen(nativePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }

@@ -152,10 +152,9 @@ bool preprocessedByCompilers(std::string_view path);
 std::string logPathFor(std::string_view folder);
 
 /// What a caller found at a source's path earlier in the same run, so that
-/// the conversion need not look at it again before opening it.
+/// the conversion need not look at the path again before opening it.
 struct SourceSeen {
   bool regularFile = false;  ///< a regular file stood there, not a link
-  std::uint64_t size = 0;    ///< of that file
 };
 
 /// Converts one file and writes its output, without touching any ErrorLog.
