@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "input_files.h"
 #include "job_plan.h"
 #include "command_runner.h"
 #include "parallel_runner.h"
@@ -179,6 +180,37 @@ TEST_F(GroupJobsOnDisk, PathsThroughLinksAndDotsNameOneFile) {
       {at("src/b.f"), ""},            {at("gone/../src/b.f90"), at("one")},  // reads what job 4 writes
   };
   EXPECT_EQ(groupJobsSharingFiles(planJobs(jobs, CommandOptions{})), (WorkGroups{{0, 1, 2, 3}, {4, 5}}));
+}
+
+// The walk of a folder and the plan tell each conversion whether a regular
+// file stood at its input, so that it need not look again; a link is looked
+// at and resolved as before, and a folder the run just made changes no
+// identity.
+TEST_F(GroupJobsOnDisk, TheWalkAndThePlanTellWhichInputsAreRegularFiles) {
+  QUORIN_SKIP_ON_WINDOWS("symbolic links");
+  write("src/a.f", kSumUpSource);
+  write("src/b.f", kSumUpSource);
+  std::filesystem::create_symlink("a.f", folder_ / "src/alias.f");
+  const auto at = [&](const std::string& relative) { return (folder_ / relative).string(); };
+  std::vector<ConversionJob> jobs = collectInputs({at("src")}, at("out"), false).jobs;
+  ASSERT_EQ(jobs.size(), 3u);
+  EXPECT_EQ(jobs[0].inputPath, at("src/a.f"));
+  EXPECT_TRUE(jobs[0].plainFile);
+  EXPECT_FALSE(jobs[1].plainFile);  // alias.f, a link
+  EXPECT_TRUE(jobs[2].plainFile);
+  jobs.push_back({at("src/b.f"), at("other")});   // named, so looked at by the plan
+  jobs.push_back({at("src/gone.f"), at("out")});  // nothing there
+  std::filesystem::create_directories(folder_ / "out");
+  const JobPlan looked = planJobs(jobs, CommandOptions{});
+  const JobPlan plan = planJobs(jobs, CommandOptions{}, {at("out") + "/"});
+  // alias.f names a.f, which goes into the same folder: converted once.
+  EXPECT_EQ(plan.repeatedInputs, std::vector<std::string>{at("src/alias.f")});
+  std::vector<bool> regular;
+  for (const SourceSeen& seen : plan.inputsSeen) regular.push_back(seen.regularFile);
+  EXPECT_EQ(regular, (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(plan.inputIdentities, looked.inputIdentities);
+  EXPECT_EQ(plan.outputIdentities, looked.outputIdentities);
+  EXPECT_EQ(groupJobsSharingFiles(plan), (WorkGroups{{0}, {1, 2}, {3}}));
 }
 
 }  // namespace

@@ -176,6 +176,56 @@ TEST(LineSources, TellHowFarALineHoldsNoCr) {
   std::fclose(file);
 }
 
+// Lines of 64 columns up to `size` bytes, the last one cut short.
+std::string linesOfSize(std::size_t size) {
+  std::string text;
+  for (std::size_t n = 0; text.size() < size; ++n) text += n % 65 == 64 ? '\n' : static_cast<char>('A' + n % 26);
+  return text;
+}
+
+std::string readThrough(FileLineSource& source) {
+  std::string text;
+  std::string_view line;
+  while (source.readLine(line)) {
+    text += line;
+    text += '\n';
+  }
+  EXPECT_FALSE(source.failed());
+  return text;
+}
+
+// A source read by its descriptor ends where the file ends: after the last
+// block whether that is short, whole or empty, whether the file was seen
+// first or not, and also when the file has grown or shrunk since it was
+// looked at.
+using DescriptorSource = ReplacingOutput;  // for its scratch folder
+
+TEST_F(DescriptorSource, ReadsTheFileWhole) {
+  struct Case {
+    std::size_t size;        // when the file is opened
+    std::size_t laterSize;   // after: grown to, or cut to
+  };
+  const Case cases[] = {{0, 0},          {1, 1},          {100, 100},      {65535, 65535}, {65536, 65536},
+                        {65537, 65537},  {131072, 131072}, {200001, 200001}, {100, 70000},  {65536, 65600},
+                        {70000, 100},    {200001, 65536}};
+  for (const SourceSeen seen : {SourceSeen{}, SourceSeen{true}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.size) + " then " + std::to_string(c.laterSize) +
+                   (seen.regularFile ? ", seen" : ""));
+      writeTarget(linesOfSize(c.size));
+      InputFile input;
+      std::string problem;
+      ASSERT_TRUE(input.open(target_, seen, &problem)) << problem;
+      EXPECT_EQ(input.sizeSeen(), c.size);
+      if (c.laterSize != c.size) writeTarget(linesOfSize(c.laterSize));  // the same file, rewritten
+      FileLineSource source(input);
+      std::string expected = linesOfSize(c.laterSize);
+      if (!expected.empty() && expected.back() != '\n') expected += '\n';
+      EXPECT_EQ(readThrough(source), expected);
+    }
+  }
+}
+
 TEST_F(ReplacingOutput, MissingFolderIsReported) {
   ReplacingFileSink sink;
   std::string problem;

@@ -105,6 +105,26 @@ const FileFault kFaults[] = {
        return Placed{(root / "src/prog.f").string(), (root / "out").string()};
      },
      kOutputNotOpened, [](const Placed& p) { return std::optional(cannotOpenEntry(p.input)); }, "would replace the input itself"},
+    // The output is looked at only once something is found at its name;
+    // a link there to the input is still the input.
+    {"OutputIsALinkToTheInput",
+     [](const fs::path& root) {
+       writeFile(root / "src/prog.f", kUnit);
+       fs::create_directories(root / "out");
+       fs::create_symlink(root / "src/prog.f", root / "out/prog.f90");
+       return Placed{(root / "src/prog.f").string(), (root / "out").string()};
+     },
+     kOutputNotOpened, [](const Placed& p) { return std::optional(cannotOpenEntry(p.input)); }, "would replace the input itself",
+     false, "symbolic links"},
+    // A partial output would not replace the input either: the refusal
+    // comes before the earlier output is kept.
+    {"IllegalLineWhereTheOutputIsTheInput",
+     [](const fs::path& root) {
+       writeFile(root / "src/prog.f", source({"X     Z = 3", "      END"}));
+       fs::create_hard_link(root / "src/prog.f", root / "out/prog.f90");
+       return Placed{(root / "src/prog.f").string(), (root / "out").string()};
+     },
+     kOutputNotOpened, [](const Placed& p) { return std::optional(cannotOpenEntry(p.input)); }, "would replace the input itself"},
     {"OutputNameIsAFolder",
      [](const fs::path& root) {
        writeFile(root / "src/prog.f", kUnit);
@@ -207,6 +227,55 @@ TEST_P(FileFaults, FailTheFileAndLeaveInputAndEarlierOutputAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Robustness, FileFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A caller that found a regular file at the input's path earlier in the run
+// tells so, and the conversion does not look at the path again; what stands
+// there by then is what counts, and it is refused as when nothing was seen,
+// without waiting on a FIFO.
+struct ReplacedInput {
+  const char* name;
+  std::function<void(const fs::path& input)> place;
+  const char* problemMentions;
+  const char* posixOnly = nullptr;
+};
+
+const ReplacedInput kReplacedInputs[] = {
+    {"Removed", [](const fs::path&) {}, "No such file"},
+    {"AFolder", [](const fs::path& input) { fs::create_directories(input); }, "folder"},
+    {"AFifo", [](const fs::path& input) { makeFifo(input); }, "regular", "FIFOs"},
+    {"ALinkToAFifo",
+     [](const fs::path& input) {
+       makeFifo(input.parent_path() / "fifo");
+       fs::create_symlink("fifo", input);
+     },
+     "regular", "FIFOs"},
+    {"ADanglingLink", [](const fs::path& input) { fs::create_symlink("gone.f", input); }, "No such file",
+     "symbolic links"},
+};
+
+void PrintTo(const ReplacedInput& c, std::ostream* os) { *os << c.name; }
+
+class InputsReplacedSinceSeen : public ScratchFolder, public ::testing::WithParamInterface<ReplacedInput> {};
+
+TEST_P(InputsReplacedSinceSeen, AreRefusedAsTheyStandNow) {
+  const ReplacedInput& c = GetParam();
+  if (c.posixOnly != nullptr) {
+    QUORIN_SKIP_ON_WINDOWS(c.posixOnly);
+  }
+  fs::create_directories(root_ / "src");
+  c.place(root_ / "src/prog.f");
+  placeEarlierOutput(root_);
+  const auto before = filesBelow(root_);
+  const std::string input = (root_ / "src/prog.f").string();
+  const FileConversion result = convertFileToEntry(input, (root_ / "out").string(), {}, {}, SourceSeen{true});
+  EXPECT_EQ(result.status, kInputNotOpened);
+  EXPECT_EQ(result.logEntry, logHeading(input) + notFoundEntry(input));
+  EXPECT_NE(result.problem.find(c.problemMentions), std::string::npos) << result.problem;
+  EXPECT_EQ(filesBelow(root_), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, InputsReplacedSinceSeen, ::testing::ValuesIn(kReplacedInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class FileOutputs : public ScratchFolder {};
