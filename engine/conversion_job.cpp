@@ -1,10 +1,8 @@
 // The conversion job: names the output, opens the input and the output, runs
 // the conversion and forms the file's ErrorLog entry.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "converter.h"
