@@ -47,7 +47,11 @@ bool InputFile::open(const std::string& path, const SourceSeen& seen, std::strin
   // opened without waiting, and what was opened is looked at then.
   descriptor_ = openDescriptorForReading(path, seen.regularFile);
   if (descriptor_ < 0) {
-    *problem = std::string("cannot open it: ") + std::strerror(errno);
+    const int error = errno;
+    // Where a folder now stands, Windows refuses the opening: what stands
+    // there tells why better than the refusal does.
+    if (seen.regularFile && !(*problem = kindProblem(entryKindOf(path))).empty()) return false;
+    *problem = std::string("cannot open it: ") + std::strerror(error);
     return false;
   }
   if (seen.regularFile && !(*problem = kindProblem(openFileKind(descriptor_, &size_))).empty()) {
