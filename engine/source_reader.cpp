@@ -183,17 +183,20 @@ int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) 
   return 0;
 }
 
-// All columns to the line length blank; a statement line is told by its
-// first eight.
+// All columns to the line length blank. A statement line is told by its
+// first sixteen, looked at together: its text may begin in either word of
+// eight, as its indentation has it, which a test of each would have to
+// guess.
 bool allBlank(const SourceColumns& line, int lineLength) {
   static_assert(kLineColumns % 8 == 0);
+  if (((line.eightAt(1) ^ repeated(' ')) | (line.eightAt(9) ^ repeated(' '))) != 0) return false;
   // Cards first: a bound known here lets the loop be unrolled.
   if (lineLength == kLineColumns) {
-    for (int column = 1; column <= kLineColumns; column += 8)
+    for (int column = 17; column <= kLineColumns; column += 8)
       if (!line.holdsEightBlanks(column)) return false;
     return true;
   }
-  int column = 1;
+  int column = 17;
   for (; column + 7 <= lineLength; column += 8)
     if (!line.holdsEightBlanks(column)) return false;
   for (; column <= lineLength; ++column)
