@@ -48,9 +48,14 @@ constexpr std::uint64_t columnMask(int from, int to) {
 // of the one before it.
 void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
   if (lineLength == kLineColumns) {
-    // The padding first, a copy of fixed length, then the line over it.
+    // The padding first, a copy of fixed length, then the line over it:
+    // in words of eight where it has one.
     kBlankLine.copy(&columns[1], kBlankLine.size());
-    line.copy(&columns[1], std::min(line.size(), kBlankLine.size()));
+    const std::string_view card = line.substr(0, kBlankLine.size());
+    if (card.size() >= 8)
+      word_bytes::copyInWords<kLineColumns>(&columns[1], card);
+    else
+      card.copy(&columns[1], card.size());
     return;
   }
   const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(lineLength)));
