@@ -112,10 +112,14 @@ ControlClass Converter::classifyControl() {
   const auto& text = statement.text;
   ControlClass controlClass = ControlClass::Plain;
 
+  // The three conditions in one test, which is rarely met: each on its
+  // own would be a guess for every statement. The stack's first entry
+  // stands in for an empty stack and is ruled out with it.
   const Nesting& nesting = unit.nesting;
-  if (nesting.doDepth > 0 && statement.label == nesting.doLabelStack[nesting.doDepth] &&
-      statement.label != kUnlabelledLoop)
-    return ControlClass::DoEnd;
+  const bool endsLoop = (nesting.doDepth > 0) &
+                        (statement.label == nesting.doLabelStack[std::max(nesting.doDepth, 1)]) &
+                        (statement.label != kUnlabelledLoop);
+  if (endsLoop) return ControlClass::DoEnd;
 
   // Indented statements begin with runs of blanks: passed eight at a time.
   const int first = text.firstNonBlank(length);

@@ -262,7 +262,7 @@ class Converter {
   /// reads: statement. Found once for the tests that most statements fail
   /// by their first character.
   StatementLead statementLead() const {
-    const int position = statement.text.firstNonBlank(statement.length);
+    const int position = statement.text.firstNonBlankIndented(statement.length);
     return {position, position <= statement.length ? toUpperCase(statement.text[position]) : '\0'};
   }
   /// reads: statement, whose lead is `lead`.

@@ -95,6 +95,22 @@ struct FixedText : OneBased<char, N> {
     while (position <= length && (*this)[position] == ' ') ++position;
     return position;
   }
+  /// firstNonBlank for text as it stands in its source lines, where the
+  /// indentation varies from statement to statement: a first non-blank
+  /// among the first sixteen positions is found without a branch on where.
+  int firstNonBlankIndented(int length) const {
+    using namespace word_bytes;
+    if (length < 16) return firstNonBlank(length);
+    const Word head = eightAt(1) ^ repeated(' ');
+    const Word tail = eightAt(9) ^ repeated(' ');
+    if ((head | tail) == 0) return firstNonBlank(length);
+    // A mark in the last byte of each word keeps the count from testing
+    // for a zero word; the select takes the word that has the text.
+    const Word lastByte = kLowByteFirst ? Word{1} << 63 : Word{1};
+    const int inHead = 1 + zeroBytesAtStart(head | lastByte);
+    const int inTail = 9 + zeroBytesAtStart(tail | lastByte);
+    return head != 0 ? inHead : inTail;
+  }
   /// Positions from..from+7 as one word, position `from` in its lowest
   /// byte on a little-endian machine (they must lie within the capacity).
   std::uint64_t eightAt(int from) const {

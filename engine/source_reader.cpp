@@ -48,9 +48,14 @@ constexpr std::uint64_t columnMask(int from, int to) {
 // of the one before it.
 void placeLine(SourceColumns& columns, std::string_view line, int lineLength) {
   if (lineLength == kLineColumns) {
-    // The padding first, a copy of fixed length, then the line over it.
+    // The padding first, a copy of fixed length, then the line over it:
+    // in words of eight where it has one.
     kBlankLine.copy(&columns[1], kBlankLine.size());
-    line.copy(&columns[1], std::min(line.size(), kBlankLine.size()));
+    const std::string_view card = line.substr(0, kBlankLine.size());
+    if (card.size() >= 8)
+      word_bytes::copyInWords<kLineColumns>(&columns[1], card);
+    else
+      card.copy(&columns[1], card.size());
     return;
   }
   const int length = static_cast<int>(std::min(line.size(), static_cast<std::size_t>(lineLength)));
@@ -183,17 +188,20 @@ int scanLineText(const FixedText<N>& line, int end, ConstantScanner& constants) 
   return 0;
 }
 
-// All columns to the line length blank; a statement line is told by its
-// first eight.
+// All columns to the line length blank. A statement line is told by its
+// first sixteen, looked at together: its text may begin in either word of
+// eight, as its indentation has it, which a test of each would have to
+// guess.
 bool allBlank(const SourceColumns& line, int lineLength) {
   static_assert(kLineColumns % 8 == 0);
+  if (((line.eightAt(1) ^ repeated(' ')) | (line.eightAt(9) ^ repeated(' '))) != 0) return false;
   // Cards first: a bound known here lets the loop be unrolled.
   if (lineLength == kLineColumns) {
-    for (int column = 1; column <= kLineColumns; column += 8)
+    for (int column = 17; column <= kLineColumns; column += 8)
       if (!line.holdsEightBlanks(column)) return false;
     return true;
   }
-  int column = 1;
+  int column = 17;
   for (; column + 7 <= lineLength; column += 8)
     if (!line.holdsEightBlanks(column)) return false;
   for (; column <= lineLength; ++column)

@@ -207,4 +207,19 @@ int findNonBlank(const Text& text, int from, int last) {
   return findMarked(text, from, last, nonBlankBytes);
 }
 
+/// Copies `text`, of 8 to `Most` characters, to `to` in words of eight with
+/// no branch on its length, which a copy of a line's varying length would
+/// mispredict: each word that would reach past the text is moved back to
+/// end with it, overlapping the one before. Nothing past the text is read
+/// or written.
+template <std::size_t Most>
+void copyInWords(char* to, std::string_view text) {
+  const std::size_t lastWord = text.size() - 8;
+  for (std::size_t at = 0; at < Most; at += 8) {
+    const std::size_t from = std::min(at, lastWord);
+    const Word word = wordAt(text.data() + from);
+    std::memcpy(to + from, &word, sizeof word);
+  }
+}
+
 }  // namespace quorin::detail::word_bytes

@@ -67,6 +67,10 @@ TEST(FixedText, FirstNonBlankFindsACharacterAtEveryPlaceOfAWord) {
     for (int length = 0; length <= 31; ++length) {
       const int expected = position <= length ? position : length + 1;
       ASSERT_EQ(text.firstNonBlank(length), expected) << "X at " << position << " of " << length;
+      // The form for indented text finds the same, within the first
+      // sixteen positions and past them.
+      ASSERT_EQ(text.firstNonBlankIndented(length), expected)
+          << "X at " << position << " of " << length << ", indented";
     }
   }
 }

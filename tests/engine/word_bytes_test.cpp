@@ -202,6 +202,19 @@ TEST(WordScan, FirstBytesKeepTheMarksBeforeTheEnd) {
   EXPECT_EQ(word_bytes::kHighBits & word_bytes::firstBytes(3), 0x808080u);
 }
 
+TEST(WordCopy, CopiesEveryLengthExactlyAndNothingPastIt) {
+  // Each length from one word to a card's width, from a text that goes on
+  // after the part copied, into a buffer that shows any byte written past it.
+  std::string source;
+  for (int i = 0; i < 80; ++i) source.push_back(static_cast<char>('!' + i));
+  for (std::size_t length = 8; length <= 72; ++length) {
+    std::string copied(80, '#');
+    word_bytes::copyInWords<72>(copied.data(), std::string_view(source).substr(0, length));
+    EXPECT_EQ(copied.substr(0, length), source.substr(0, length)) << length;
+    EXPECT_EQ(copied.substr(length), std::string(80 - length, '#')) << length;
+  }
+}
+
 
 }  // namespace
 }  // namespace quorin::detail
