@@ -161,6 +161,21 @@ TEST(ReadingCycle, ThirtyNineContinuationLinesAreJoinedAndTheFortiethStartsError
   EXPECT_NE(result.report.find(" Global syntax error flag           T"), std::string::npos);
 }
 
+TEST(ReadingCycle, StatementLinesOfEveryLengthKeepTheirColumnsUpToColumn72) {
+  // Every length from a bare label field to past the sequence field, with
+  // no two columns alike, so that a character copied to the wrong column,
+  // or one left out, shows.
+  const std::string columns = "X=ABCDEFGHIJKLMNOPQRSTUVWXYZ+0123456789+abcdefghijklmnopqrstuvwxyz+zyxwvu";
+  for (std::size_t length = 7; length <= 6 + columns.size(); ++length) {
+    const std::string line = "      " + columns.substr(0, length - 6);
+    const std::string text = line.substr(6, 72 - 6);
+    const std::vector<std::string> lines =
+        linesOf(convertText(source({line, "      END"}), withoutBlankSeparation()).output);
+    ASSERT_FALSE(lines.empty()) << length;
+    EXPECT_EQ(lines[0], "      " + text + " ") << length;
+  }
+}
+
 TEST(ReadingCycle, ContinuationErrorsCopyTheUnitUnconverted) {
   // A continuation line with nothing pending, then a labelled continuation.
   const TextConversion result = convertText(
