@@ -30,6 +30,9 @@ int openDescriptorForReading(const std::string& path, bool withoutWaiting);
 /// Reads up to `size` bytes: how many, 0 at the end of the file, or -1.
 long readFromDescriptor(int descriptor, char* text, std::size_t size);
 
+/// Writes up to `size` bytes, at least one: how many, or -1.
+long writeSomeToDescriptor(int descriptor, const char* text, std::size_t size);
+
 /// Writes all of `size` bytes; false when a write fails.
 bool writeToDescriptor(int descriptor, const char* text, std::size_t size);
 

@@ -20,6 +20,20 @@ std::string temporaryName(std::string_view folder, std::string_view name, unsign
          std::to_string(attempt);
 }
 
+bool writeToDescriptor(int descriptor, const char* text, std::size_t size) {
+  while (size > 0) {
+    const long written = writeSomeToDescriptor(descriptor, text, size);
+    if (written <= 0) {
+      // A write that takes nothing would never end the loop.
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    text += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 InputFile::~InputFile() {
   if (descriptor_ >= 0) closeDescriptor(descriptor_);
 }

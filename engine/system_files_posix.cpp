@@ -121,18 +121,11 @@ long readFromDescriptor(int descriptor, char* text, std::size_t size) {
   }
 }
 
-bool writeToDescriptor(int descriptor, const char* text, std::size_t size) {
-  while (size > 0) {
+long writeSomeToDescriptor(int descriptor, const char* text, std::size_t size) {
+  for (;;) {
     const ssize_t written = ::write(descriptor, text, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    text += written;
-    size -= static_cast<std::size_t>(written);
+    if (written >= 0 || errno != EINTR) return static_cast<long>(written);
   }
-  return true;
 }
 
 int closeDescriptor(int descriptor) { return ::close(descriptor); }

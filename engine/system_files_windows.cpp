@@ -77,18 +77,10 @@ long readFromDescriptor(int descriptor, char* text, std::size_t size) {
   return ::_read(descriptor, text, count);
 }
 
-bool writeToDescriptor(int descriptor, const char* text, std::size_t size) {
-  while (size > 0) {
-    const unsigned int count = size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
-    const int written = ::_write(descriptor, text, count);
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    text += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
+long writeSomeToDescriptor(int descriptor, const char* text, std::size_t size) {
+  // _write, as _read, takes at most INT_MAX bytes at a time.
+  const unsigned int count = size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
+  return ::_write(descriptor, text, count);
 }
 
 int closeDescriptor(int descriptor) { return ::_close(descriptor); }
