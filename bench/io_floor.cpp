@@ -16,7 +16,6 @@
 
 #include "file_lines.h"
 #include "input_files.h"
-#include "native_files.h"
 #include "quorin/path_text.h"
 #include "quorin/quorin.h"
 #include "system_files.h"
@@ -25,26 +24,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads the source at `path` whole, opened as a conversion opens it and
-// read in the blocks a conversion reads, ending where it ends: at a short
-// read that reaches the size the file was seen with, or at a read that
-// finds nothing.
+// Reads the source at `path` whole, opened and read as a conversion opens
+// and reads it, in blocks of the same size.
 bool readWhole(const std::string& path, std::string& text, std::string* problem) {
   quorin::detail::InputFile file;
   if (!file.open(path, {}, problem)) return false;
   text.clear();
   char block[65536];
-  for (;;) {
-    const long got = quorin::detail::readFromDescriptor(file.descriptor(), block, sizeof block);
-    if (got < 0) {
-      *problem = "read error";
-      return false;
-    }
-    text.append(block, static_cast<std::size_t>(got));
-    if (got == 0 || (static_cast<std::size_t>(got) < sizeof block && file.sizeSeen() > 0 &&
-                      text.size() >= file.sizeSeen()))
-      return true;
-  }
+  while (!file.atEnd()) text.append(block, file.read(block, sizeof block));
+  if (file.error() != 0) *problem = "read error";
+  return file.error() == 0;
 }
 
 struct Job {

@@ -1,7 +1,5 @@
 #include "file_lines.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -23,48 +21,33 @@ constexpr std::size_t kStatementLineKept = 256;
 
 FileLineSource::FileLineSource(std::FILE* file) : file_(file), block_(new char[kBlockSize]) {}
 
-FileLineSource::FileLineSource(const InputFile& input)
-    : descriptor_(input.descriptor()), sizeSeen_(input.sizeSeen()), block_(new char[kBlockSize]) {}
+FileLineSource::FileLineSource(InputFile& input) : input_(&input), block_(new char[kBlockSize]) {}
 
 std::size_t FileLineSource::readBlock() {
-  std::size_t got = 0;
-  while (got < kBlockSize && !ended_) {
-    const long count = readFromDescriptor(descriptor_, block_.get() + got, kBlockSize - got);
-    if (count < 0) {
+  // After a read error the input ends: what would be handed out later no
+  // longer follows what was read.
+  if (failed_) return 0;
+  if (input_ != nullptr) {
+    const std::size_t got = input_->atEnd() ? 0 : input_->read(block_.get(), kBlockSize);
+    if (input_->error() != 0) {
       failed_ = true;
-      error_ = errno != 0 ? errno : EIO;
-      break;
+      error_ = input_->error();
     }
-    got += static_cast<std::size_t>(count);
-    readSoFar_ += static_cast<std::size_t>(count);
-    // A regular file reads short only at its end. Once what was read
-    // reaches the size the file was seen with, that is taken as the end,
-    // sparing the read that would find nothing more; short of that size
-    // (a file system that hands out less at a time) the reading goes on.
-    ended_ = count == 0 || (got < kBlockSize && sizeSeen_ > 0 && readSoFar_ >= sizeSeen_);
+    return got;
+  }
+  errno = 0;
+  // The end of the input is final: reading on past it would cost a call
+  // that finds nothing (and wait on a terminal for a second end).
+  const std::size_t got = std::feof(file_) ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
+  if (got < kBlockSize && std::ferror(file_)) {
+    failed_ = true;
+    error_ = errno != 0 ? errno : EIO;
   }
   return got;
 }
 
 bool FileLineSource::refill() {
-  if (file_ == nullptr) {
-    // After a read error the input ends, as below.
-    const std::size_t end = failed_ || ended_ ? 0 : readBlock();
-    ready_.text = std::string_view(block_.get(), end);
-    ready_.position = 0;
-    findNextCr();
-    return end > 0;
-  }
-  // After a read error the input ends: what the stream would hand out
-  // later no longer follows what was read.
-  errno = 0;
-  // The end of the input is final: reading on past it would cost a call
-  // that finds nothing (and wait on a terminal for a second end).
-  const std::size_t end = failed_ || std::feof(file_) ? 0 : std::fread(block_.get(), 1, kBlockSize, file_);
-  if (!failed_ && end < kBlockSize && std::ferror(file_)) {
-    failed_ = true;
-    error_ = errno != 0 ? errno : EIO;
-  }
+  const std::size_t end = readBlock();
   ready_.text = std::string_view(block_.get(), end);
   ready_.position = 0;
   findNextCr();
@@ -160,16 +143,7 @@ void BlockStreamSink::writeBlock() {
     if (std::fwrite(next, 1, left, file_) != left) fail(errno != 0 ? errno : EIO);
     return;
   }
-  while (left > 0) {
-    const ssize_t written = ::write(descriptor_, next, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      fail(written < 0 ? errno : EIO);
-      return;
-    }
-    next += written;
-    left -= static_cast<std::size_t>(written);
-  }
+  if (left > 0 && !writeToDescriptor(descriptor_, next, left)) fail(errno != 0 ? errno : EIO);
 }
 
 void BlockStreamSink::fail(int error) {

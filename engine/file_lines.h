@@ -46,8 +46,8 @@ struct LineBlock {
 class FileLineSource : public LineSource {
  public:
   explicit FileLineSource(std::FILE* file);
-  /// Reads the open source file `input` by its descriptor.
-  explicit FileLineSource(const InputFile& input);
+  /// Reads the open source file `input`.
+  explicit FileLineSource(InputFile& input);
   bool readLine(std::string_view& line) override;
   /// Ends the input now: no line is handed out any more.
   void stop() {
@@ -61,8 +61,8 @@ class FileLineSource : public LineSource {
 
  private:
   bool refill();
-  /// Fills the block from the descriptor as fread would, up to its end, an
-  /// error or the end of the file: how much it holds.
+  /// Fills the block from the stream or the file, up to its end, an error
+  /// or the end of the input: how much it holds.
   std::size_t readBlock();
   /// readLine for a line that does not end in the block read.
   bool readCarriedLine(std::string_view& line);
@@ -71,10 +71,7 @@ class FileLineSource : public LineSource {
   void carry(const char* start, std::size_t length, bool endsLine);
 
   std::FILE* file_ = nullptr;
-  int descriptor_ = -1;      // read in place of file_ when there is one
-  std::uint64_t sizeSeen_ = 0;  // the size the file had when it was looked at
-  std::uint64_t readSoFar_ = 0;
-  bool ended_ = false;       // the descriptor is at the end of the file
+  InputFile* input_ = nullptr;  // read in place of file_ when there is one
   // Not cleared: only what a read fills is read, ready_.text.
   std::unique_ptr<char[]> block_;
   std::string carried_;  // a line that runs across blocks

@@ -76,6 +76,25 @@ bool InputFile::open(const std::string& path, const SourceSeen& seen, std::strin
   return true;
 }
 
+std::size_t InputFile::read(char* text, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size && !atEnd()) {
+    const long count = readFromDescriptor(descriptor_, text + got, size - got);
+    if (count < 0) {
+      error_ = errno != 0 ? errno : EIO;
+      break;
+    }
+    got += static_cast<std::size_t>(count);
+    readSoFar_ += static_cast<std::size_t>(count);
+    // A regular file reads short only at its end. Once what was read
+    // reaches the size the file was seen with, that is taken as the end,
+    // sparing the read that would find nothing more; short of that size
+    // (a file system that hands out less at a time) the reading goes on.
+    ended_ = count == 0 || (got < size && size_ > 0 && readSoFar_ >= size_);
+  }
+  return got;
+}
+
 bool PendingFile::create(const std::string& target) {
   target_ = target;
   return createUnnamed() || createNamedTemporary();

@@ -29,10 +29,20 @@ class InputFile {
   int descriptor() const { return descriptor_; }
   /// The size the file had when it was looked at.
   std::uint64_t sizeSeen() const { return size_; }
+  /// Reads on into `text`, up to `size` bytes, as fread would: fewer only
+  /// at the end of the file or at a read error. How many it read.
+  std::size_t read(char* text, std::size_t size);
+  /// The end of the file was read, or a read failed: nothing more comes.
+  bool atEnd() const { return ended_ || error_ != 0; }
+  /// The errno of a failed read; 0 while none failed.
+  int error() const { return error_; }
 
  private:
   int descriptor_ = -1;
   std::uint64_t size_ = 0;
+  std::uint64_t readSoFar_ = 0;
+  bool ended_ = false;
+  int error_ = 0;
 };
 
 /// Opens a log for writing as bytes: emptied, or with `append` written on
