@@ -122,20 +122,6 @@ void describeStop(FileConversion& result, bool keepEarlierOutput) {
   }
 }
 
-// The entry of a file whose output may not be written: the log says only
-// that, whatever the conversion found.
-FileConversion refusedEntry(std::string_view inputPath, std::string outputPath, std::string_view note,
-                            std::string refusal) {
-  FileConversion result;
-  result.status = kOutputNotOpened;
-  result.logEntry = logHeading(inputPath);
-  result.logEntry += note;
-  result.logEntry += cannotOpenLine(inputPath);
-  result.outputPath = std::move(outputPath);
-  result.problem = std::move(refusal);
-  return result;
-}
-
 // Converts `inputPath` into `outputPath`; `note` (lines, if any) follows the
 // log entry's heading. Only an output named as its input is refused before
 // the conversion; any other entry at the output's name is looked at when it
@@ -160,8 +146,12 @@ FileConversion convertToPath(std::string_view inputPath, std::string outputPath,
   if (!inputFile.open(input, seen, &result.problem)) return fail(kInputNotOpened, notFoundLine(inputPath));
 
   std::optional<std::string> refusal;
+  // The entry of a file whose output may not be written says only that,
+  // whatever the conversion found, as when it is refused before it.
   const auto refused = [&] {
-    return refusedEntry(inputPath, std::move(result.outputPath), note, std::move(*refusal));
+    result.problem = std::move(*refusal);
+    result.includes.clear();
+    return fail(kOutputNotOpened, cannotOpenLine(inputPath));
   };
   // Asked once an entry stands at the output's name.
   const auto mayReplace = [&] {
