@@ -34,10 +34,14 @@ std::string FileIdentities::ofNoLink(const std::string& path) {
   return belowFolder(parts.folder.empty() ? std::string(".") : parts.folder, parts.name);
 }
 
-std::string FileIdentities::belowFolder(const std::string& folder, const std::string& name) {
+std::string FileIdentities::ofFolder(const std::string& folder) {
   auto [resolved, isNew] = folders_.try_emplace(folder);
   if (isNew) resolved->second = fileIdentity(folder);
-  return joinedPath(resolved->second, name);
+  return resolved->second;
+}
+
+std::string FileIdentities::belowFolder(const std::string& folder, const std::string& name) {
+  return joinedPath(ofFolder(folder), name);
 }
 
 void FileIdentities::holdsNothing(const std::string& folder) {

@@ -27,12 +27,14 @@ class FileIdentities {
   /// `of` a path whose entry is known to be no link (as a folder's walk
   /// tells), without a look at it.
   std::string ofNoLink(const std::string& path);
+  /// The identity of `folder`, resolved once for all its uses.
+  std::string ofFolder(const std::string& folder);
   /// Tells that `folder` (as named) holds nothing: a path below it is then
   /// known to name no link without a look at its entry.
   void holdsNothing(const std::string& folder);
 
  private:
-  /// The identity of `name` in `folder` (as named), resolved once.
+  /// The identity of `name` in `folder` (as named), the folder resolved once.
   std::string belowFolder(const std::string& folder, const std::string& name);
 
   std::map<std::string, std::string> folders_;  // folder as named: its identity

@@ -23,20 +23,13 @@ JobPlan planJobs(const std::vector<ConversionJob>& jobs, const CommandOptions& o
   for (const std::string& folder : emptyFolders) identities.holdsNothing(folder);
   std::map<std::pair<std::string, std::string>, std::size_t> firstConversion;  // input, folder
   std::map<std::string, std::size_t> firstWriter;                             // output
-  // The jobs of a tree share their few folders; nothing on the disk changes
-  // while the plan is made, so each is resolved once.
-  std::map<std::string, std::string> folders;  // folder as named: its identity
   for (const ConversionJob& job : jobs) {
     // A regular file the walk found needs no look of its own.
     SourceSeen seen{job.plainFile};
     std::string input = job.plainFile ? identities.ofNoLink(job.inputPath)
                                       : identities.of(job.inputPath, nullptr, &seen);
-    std::string folder;
-    if (!job.folder.empty()) {
-      auto [known, isNew] = folders.try_emplace(job.folder);
-      if (isNew) known->second = identities.of(job.folder);
-      folder = known->second;
-    }
+    // The jobs of a tree share their few folders, each resolved once.
+    const std::string folder = job.folder.empty() ? std::string() : identities.ofFolder(job.folder);
     if (!firstConversion.emplace(std::pair(input, folder), plan.jobs.size()).second) {
       plan.repeatedInputs.push_back(job.inputPath);
       continue;
