@@ -80,6 +80,13 @@ int linkUnnamedFile(int file, const std::string& target, std::string& temporary,
   return error;
 }
 
+// What `status` says stands there, and its size when `size` is given.
+EntryKind kindOf(const struct stat& status, std::uint64_t* size) {
+  if (size != nullptr) *size = static_cast<std::uint64_t>(status.st_size);
+  if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
+  return S_ISREG(status.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+}
+
 }  // namespace
 
 std::string temporaryPath(const std::string& target, int attempt) {
@@ -89,18 +96,12 @@ std::string temporaryPath(const std::string& target, int attempt) {
 
 EntryKind entryKindOf(const std::string& path, std::uint64_t* size) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return EntryKind::Unreachable;
-  if (size != nullptr) *size = static_cast<std::uint64_t>(status.st_size);
-  if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
-  return S_ISREG(status.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+  return ::stat(path.c_str(), &status) == 0 ? kindOf(status, size) : EntryKind::Unreachable;
 }
 
 EntryKind openFileKind(int descriptor, std::uint64_t* size) {
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0) return EntryKind::Unreachable;
-  *size = static_cast<std::uint64_t>(status.st_size);
-  if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
-  return S_ISREG(status.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+  return ::fstat(descriptor, &status) == 0 ? kindOf(status, size) : EntryKind::Unreachable;
 }
 
 int openDescriptorForReading(const std::string& path, bool withoutWaiting) {

@@ -42,6 +42,19 @@ int errnoOfLastError() {
 
 bool exists(const std::string& path) { return ::_waccess(nativePath(path).c_str(), 0) == 0; }
 
+// What `status` says stands there, and its size when `size` is given.
+EntryKind kindOf(const struct _stat64& status, std::uint64_t* size) {
+  if (size != nullptr) *size = static_cast<std::uint64_t>(status.st_size);
+  if ((status.st_mode & _S_IFMT) == _S_IFDIR) return EntryKind::Folder;
+  return (status.st_mode & _S_IFMT) == _S_IFREG ? EntryKind::RegularFile : EntryKind::Other;
+}
+
+// _read and _write take at most INT_MAX bytes at a time: what one call of
+// them is given of `size`.
+unsigned int countForOneCall(std::size_t size) {
+  return size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
+}
+
 }  // namespace
 
 std::string temporaryPath(const std::string& target, int attempt) {
@@ -53,18 +66,12 @@ std::string temporaryPath(const std::string& target, int attempt) {
 
 EntryKind entryKindOf(const std::string& path, std::uint64_t* size) {
   struct _stat64 status {};
-  if (::_wstat64(nativePath(path).c_str(), &status) != 0) return EntryKind::Unreachable;
-  if (size != nullptr) *size = static_cast<std::uint64_t>(status.st_size);
-  if ((status.st_mode & _S_IFMT) == _S_IFDIR) return EntryKind::Folder;
-  return (status.st_mode & _S_IFMT) == _S_IFREG ? EntryKind::RegularFile : EntryKind::Other;
+  return ::_wstat64(nativePath(path).c_str(), &status) == 0 ? kindOf(status, size) : EntryKind::Unreachable;
 }
 
 EntryKind openFileKind(int descriptor, std::uint64_t* size) {
   struct _stat64 status {};
-  if (::_fstat64(descriptor, &status) != 0) return EntryKind::Unreachable;
-  *size = static_cast<std::uint64_t>(status.st_size);
-  if ((status.st_mode & _S_IFMT) == _S_IFDIR) return EntryKind::Folder;
-  return (status.st_mode & _S_IFMT) == _S_IFREG ? EntryKind::RegularFile : EntryKind::Other;
+  return ::_fstat64(descriptor, &status) == 0 ? kindOf(status, size) : EntryKind::Unreachable;
 }
 
 int openDescriptorForReading(const std::string& path, bool) {
@@ -72,15 +79,11 @@ int openDescriptorForReading(const std::string& path, bool) {
 }
 
 long readFromDescriptor(int descriptor, char* text, std::size_t size) {
-  // _read takes at most INT_MAX bytes at a time.
-  const unsigned int count = size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
-  return ::_read(descriptor, text, count);
+  return ::_read(descriptor, text, countForOneCall(size));
 }
 
 long writeSomeToDescriptor(int descriptor, const char* text, std::size_t size) {
-  // _write, as _read, takes at most INT_MAX bytes at a time.
-  const unsigned int count = size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
-  return ::_write(descriptor, text, count);
+  return ::_write(descriptor, text, countForOneCall(size));
 }
 
 int closeDescriptor(int descriptor) { return ::_close(descriptor); }
