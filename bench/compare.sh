@@ -4,10 +4,11 @@
 # (`quorin -`) on that stream, in one run: the five commands alternate, each
 # RUNS times, and the medians are printed with their ratios to the floors
 # (`cp -r` for the tree, `cat` for the stream). Alternating with them,
-# io_floor times the reads and writes of `quorin -j 1` alone, with outputs
-# converted before: the part of -j 1 that is no conversion. Then the peak
-# resident memory of `quorin -j 1` and of the filter on the stream and on a
-# 1 MB and a 200 MB input.
+# io_floor times the two parts of `quorin -j 1` apart: its reads and writes
+# alone, with outputs converted before (the part that is no conversion), and
+# those conversions in memory (the part that is no reading or writing). Then
+# the peak resident memory of `quorin -j 1` and of the filter on the stream
+# and on a 1 MB and a 200 MB input.
 #
 #   bench/compare.sh [DIR]
 #
@@ -106,6 +107,7 @@ parallel_times=""
 cat_times=""
 filter_times=""
 floor_times=""
+converting_times=""
 for ((run = 1; run <= runs; ++run)); do
   rm -rf "$work/copy" "$work/out"
   copy_times+=" $(elapsed cp -r "$tree" "$work/copy")"
@@ -115,8 +117,11 @@ for ((run = 1; run <= runs; ++run)); do
   parallel_times+=" $(elapsed "$quorin" -q -r -j "$jobs" -d "$work/out" "$tree")"
   if [ -x "$io_floor" ]; then
     rm -rf "$work/floor"
-    # It prints the microseconds of its reads and writes alone.
-    floor_times+=" $("$io_floor" "$tree" "$work/floor")"
+    # It prints the microseconds of its reads and writes alone, then those
+    # of its conversions alone.
+    read -r floor_us converting_us < <("$io_floor" "$tree" "$work/floor")
+    floor_times+=" $floor_us"
+    converting_times+=" $converting_us"
     rm -rf "$work/floor"
   fi
   cat_times+=" $(elapsed_stream cat)"
@@ -148,8 +153,12 @@ row "quorin -j $jobs -d OUT" "$parallel" "$copy" "cp -r"
 echo "  (all times, microseconds: cp -r$copy_times; -j 1$single_times; -j $jobs$parallel_times)"
 if [ -n "$floor_times" ]; then
   floor=$(echo "$floor_times" | median)
+  converting=$(echo "$converting_times" | median)
   row "-j 1's reads and writes" "$floor" "$copy" "cp -r"
-  echo "  (io_floor: the reads and writes of -j 1 with no conversion; all times, microseconds:$floor_times)"
+  row "-j 1's conversions" "$converting" "$copy" "cp -r"
+  echo "  (io_floor: the reads and writes of -j 1 with no conversion, and its conversions in memory with"
+  echo "   no reads or writes; all times, microseconds:$floor_times; conversions:$converting_times)"
+  row "the two parts together" "$((floor + converting))" "$copy" "cp -r"
 fi
 echo "Stream: the $files files as one, $bytes bytes, on standard input; standard output to a file"
 row "cat <IN >OUT" "$cat_median" "$cat_median" "cat"

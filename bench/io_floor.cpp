@@ -1,12 +1,15 @@
-// The floor under `quorin -j 1 -d OUT TREE`: its reads and writes alone.
+// The two parts of `quorin -j 1 -d OUT TREE`: its reads and writes alone,
+// and its conversions alone.
 //
 //   io_floor TREE OUT
 //
-// Every source of TREE is converted in memory first, untimed. Then each one
-// is read from its file, and its output written into the mirror of its folder
-// under OUT as a conversion writes it (an unnamed file, linked in whole under
-// its name), and the microseconds that took are printed: what -j 1 would take
-// if the conversion itself cost nothing.
+// Every source of TREE is read and converted in memory first, untimed; then
+// converted again, which is timed. Then each source is read from its file, and
+// its output written into the mirror of its folder under OUT as a conversion
+// writes it (an unnamed file, linked in whole under its name), and that is
+// timed too. Printed on one line: the microseconds of the reads and writes,
+// what -j 1 would take if the conversion itself cost nothing, then those of
+// the conversions, what it would take if reading and writing cost nothing.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +41,7 @@ bool readWhole(const std::string& path, std::string& text, std::string* problem)
 
 struct Job {
   std::string source;
+  std::string text;    // the source's text, read before the timing
   std::string outputPath;
   std::string output;  // the converted text, made before the timing
 };
@@ -68,8 +72,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     job.output = quorin::convertText(text, {}).output;
+    job.text = std::move(text);
     jobs.push_back(std::move(job));
   }
+  // The conversions again, each output dropped as the next is made: the
+  // memory they take is used again, as in a run, where every output kept
+  // would take fresh pages.
+  std::size_t converted = 0;
+  const auto convertingStart = std::chrono::steady_clock::now();
+  for (const Job& job : jobs) converted += quorin::convertText(job.text, {}).output.size();
+  const auto converting = std::chrono::steady_clock::now() - convertingStart;
+  if (converted == 0) std::fputs("io_floor: the tree converted to nothing\n", stderr);
 
   std::string text;
   const auto start = std::chrono::steady_clock::now();
@@ -87,6 +100,9 @@ int main(int argc, char** argv) {
     }
   }
   const auto took = std::chrono::steady_clock::now() - start;
-  std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+  const auto microseconds = [](std::chrono::steady_clock::duration span) {
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(span).count());
+  };
+  std::printf("%lld %lld\n", microseconds(took), microseconds(converting));
   return 0;
 }
