@@ -12,6 +12,7 @@
 // the conversions, what it would take if reading and writing cost nothing.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -35,7 +36,7 @@ bool readWhole(const std::string& path, std::string& text, std::string* problem)
   text.clear();
   char block[65536];
   while (!file.atEnd()) text.append(block, file.read(block, sizeof block));
-  if (file.error() != 0) *problem = "read error";
+  if (file.error() != 0) *problem = std::string("read error: ") + std::strerror(file.error());
   return file.error() == 0;
 }
 
@@ -78,11 +79,9 @@ int main(int argc, char** argv) {
   // The conversions again, each output dropped as the next is made: the
   // memory they take is used again, as in a run, where every output kept
   // would take fresh pages.
-  std::size_t converted = 0;
   const auto convertingStart = std::chrono::steady_clock::now();
-  for (const Job& job : jobs) converted += quorin::convertText(job.text, {}).output.size();
+  for (const Job& job : jobs) quorin::convertText(job.text, {});
   const auto converting = std::chrono::steady_clock::now() - convertingStart;
-  if (converted == 0) std::fputs("io_floor: the tree converted to nothing\n", stderr);
 
   std::string text;
   const auto start = std::chrono::steady_clock::now();

@@ -192,15 +192,25 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder) {
   return files;
 }
 
+// A table of cases, each run in a scratch folder of its own; a case that
+// needs what Windows lacks names it, and is skipped there.
+template <typename Case>
+class FolderCases : public ScratchFolder, public ::testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    ScratchFolder::SetUp();
+    if (const char* needs = this->GetParam().posixOnly; needs != nullptr) {
+      QUORIN_SKIP_ON_WINDOWS(needs);
+    }
+  }
+};
+
 void PrintTo(const FileFault& c, std::ostream* os) { *os << c.name; }
 
-class FileFaults : public ScratchFolder, public ::testing::WithParamInterface<FileFault> {};
+class FileFaults : public FolderCases<FileFault> {};
 
 TEST_P(FileFaults, FailTheFileAndLeaveInputAndEarlierOutputAlone) {
   const FileFault& c = GetParam();
-  if (c.posixOnly != nullptr) {
-    QUORIN_SKIP_ON_WINDOWS(c.posixOnly);
-  }
   if (std::string_view(c.name) == "LogCannotBeWritten" && !fs::exists("/dev/full"))
     GTEST_SKIP() << "no /dev/full here";
   const Placed placed = c.place(root_);
@@ -256,14 +266,10 @@ const ReplacedInput kReplacedInputs[] = {
 
 void PrintTo(const ReplacedInput& c, std::ostream* os) { *os << c.name; }
 
-class InputsReplacedSinceSeen : public ScratchFolder, public ::testing::WithParamInterface<ReplacedInput> {};
+class InputsReplacedSinceSeen : public FolderCases<ReplacedInput> {};
 
 TEST_P(InputsReplacedSinceSeen, AreRefusedAsTheyStandNow) {
   const ReplacedInput& c = GetParam();
-  if (c.posixOnly != nullptr) {
-    QUORIN_SKIP_ON_WINDOWS(c.posixOnly);
-  }
-  fs::create_directories(root_ / "src");
   c.place(root_ / "src/prog.f");
   placeEarlierOutput(root_);
   const auto before = filesBelow(root_);
